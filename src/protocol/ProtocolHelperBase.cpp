@@ -1,0 +1,55 @@
+#include "ProtocolHelperBase.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+// Closes a stdio file when the scope ends.
+struct FileCloser
+{
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+thread_local unsigned char t_fileBuffer[ProtocolHelperBase::kMaxFileBuffer];
+} // namespace
+
+int ProtocolHelperBase::WriteImageFile(const char* path, int bufSize)
+{
+    FilePtr f(path ? std::fopen(path, "wb+") : nullptr);
+    if (!f)
+        return -1;
+    if (bufSize > kMaxFileBuffer)
+        bufSize = kMaxFileBuffer;
+    std::memset(t_fileBuffer, 0, static_cast<size_t>(bufSize));
+    int len = bufSize;
+    if (Serialize(t_fileBuffer, len) != 0)
+        return -2;
+    std::fwrite(t_fileBuffer, 1, static_cast<size_t>(len), f.get());
+    return 0;
+}
+
+int ProtocolHelperBase::WriteDumpFile(const char* path, int bufSize)
+{
+    FilePtr f(path ? std::fopen(path, "wb+") : nullptr);
+    if (!f)
+        return -1;
+    if (bufSize > kMaxFileBuffer)
+        bufSize = kMaxFileBuffer;
+    std::memset(t_fileBuffer, 0, static_cast<size_t>(bufSize));
+    int len = bufSize;
+    if (ReadableSerialize(reinterpret_cast<char*>(t_fileBuffer), len) != 0)
+        return -2;
+    std::fwrite(t_fileBuffer, 1, static_cast<size_t>(len), f.get());
+    return 0;
+}
+
+QString ProtocolHelperBase::NameFromField(const unsigned char* field, int width)
+{
+    if (!field || width <= 0)
+        return QString();
+    const void* end = std::memchr(field, 0, static_cast<size_t>(width));
+    const int n = end ? static_cast<int>(static_cast<const unsigned char*>(end) - field) : width;
+    return QString::fromUtf8(reinterpret_cast<const char*>(field), n);
+}
