@@ -1,0 +1,140 @@
+// Preset of the Harvin control surface: one preset of four scenes, each with
+// 4 mod triggers, 10 knobs, 10 sliders, 9 buttons and 6 transport keys, and its
+// conversions to the 1504-byte image and the readable dump.
+#pragma once
+
+#include "ProtocolHelperBase.h"
+
+typedef struct _tagHarvin_Global
+{
+    char SceneName[51]; // NUL-terminated; the image carries the first 50 bytes
+    unsigned char MidiChannel;
+} HarvinGlobal;
+static_assert(sizeof(HarvinGlobal) == 52, "HarvinGlobal travels byte for byte");
+
+typedef struct _tagHarvin_Modkey
+{
+    unsigned char AssignType;
+    unsigned char Behavior;
+    unsigned char CCNumber;
+    unsigned char OnValue;
+    unsigned char OffValue;
+    unsigned char MidiChannel;
+    unsigned char R;
+    unsigned char G;
+    unsigned char B;
+} HarvinModkey;
+static_assert(sizeof(HarvinModkey) == 9, "HarvinModkey travels byte for byte");
+
+typedef struct _tagHarvin_Knob
+{
+    unsigned char EnableFlag;
+    unsigned char CCNumber;
+    unsigned char RightValue;
+    unsigned char LeftValue;
+    unsigned char MidiChannel;
+} HarvinKnob;
+static_assert(sizeof(HarvinKnob) == 5, "HarvinKnob travels byte for byte");
+
+typedef struct _tagHarvin_Slider
+{
+    unsigned char EnableFlag;
+    unsigned char CCNumber;
+    unsigned char URValue;
+    unsigned char LLValue;
+    unsigned char MidiChannel;
+} HarvinSlider;
+static_assert(sizeof(HarvinSlider) == 5, "HarvinSlider travels byte for byte");
+
+typedef struct _tagHarvin_Btn
+{
+    unsigned char AssignType;
+    unsigned char CCNumber;
+    unsigned char Behavior;
+    unsigned char OnValue;
+    unsigned char OffValue;
+    unsigned char AttackValue;
+    unsigned char ReleaseValue;
+    unsigned char MidiChannel;
+    unsigned char R;
+    unsigned char G;
+    unsigned char B;
+} HarvinBtn;
+static_assert(sizeof(HarvinBtn) == 11, "HarvinBtn travels byte for byte");
+
+typedef struct _tagHarvin_Transportkey
+{
+    unsigned char AssignType;
+    unsigned char CCNumber;
+    unsigned char Behavior;
+    unsigned char MMCID;
+    unsigned char MMCCommand;
+    unsigned char OnValue;
+    unsigned char OffValue;
+    unsigned char MidiChannel;
+    unsigned char R;
+    unsigned char G;
+    unsigned char B;
+} HarvinTransportkey;
+static_assert(sizeof(HarvinTransportkey) == 11, "HarvinTransportkey travels byte for byte");
+
+// One scene's records in the order the helper holds them.
+struct HarvinScene
+{
+    static constexpr int kModkeyCount = 4;
+    static constexpr int kKnobCount = 10;
+    static constexpr int kSliderCount = 10;
+    static constexpr int kBtnCount = 9;
+    static constexpr int kTransportkeyCount = 6;
+
+    HarvinGlobal m_global;
+    HarvinModkey m_modkey[kModkeyCount];
+    HarvinKnob m_knob[kKnobCount];
+    HarvinSlider m_slider[kSliderCount];
+    HarvinBtn m_btn[kBtnCount];
+    HarvinTransportkey m_transportkey[kTransportkeyCount];
+};
+static_assert(sizeof(HarvinScene) == 52 + 4 * 9 + 10 * 5 + 10 * 5 + 9 * 11 + 6 * 11, "records are packed bytes");
+
+// The four scene blocks; the image map is expressed as byte offsets inside this struct.
+struct HarvinPresetRecords
+{
+    static constexpr int kSceneCount = 4;
+    HarvinScene m_scene[kSceneCount];
+};
+
+class HarvinProtocolHelper : public ProtocolHelperBase, public HarvinPresetRecords
+{
+public:
+    static constexpr int kImageLength = 1504;
+    static constexpr int kSceneImageLength = 376;
+
+    HarvinProtocolHelper();
+
+    static HarvinProtocolHelper& GetInstance()
+    {
+        static HarvinProtocolHelper instance;
+        return instance;
+    }
+
+    int Parse(const unsigned char* data, int len) override;
+    int Serialize(unsigned char* buf, int& len) override;
+    void Reset() override;
+    int ReadableSerialize(char* buf, int& len) override;
+    int ToFile(const char* path) override;
+    int ToReadableFile(const char* path) override;
+    QString GetPresetName() override;
+
+    static const char* ModkeyAssignType2Str(signed char code);
+    static int Str2ModkeyAssignType(const char* text);
+    static const char* BtnAssignType2Str(signed char code);
+    static int Str2BtnAssignType(const char* text);
+    static const char* TransportAssignType2Str(signed char code);
+    static int Str2TransportAssignType(const char* text);
+    static const char* Behavior2Str(signed char code);
+    static int Str2Behavior(const char* text);
+    static const char* EnableFlags2Str(signed char code);
+    static int Str2EnableFlags(const char* text);
+    static const char* MMCCommandType2Str(signed char code);
+    static int Str2MMCCommandType(const char* text);
+};

@@ -1,0 +1,82 @@
+// Transport keys and mod triggers as the Harvin surface defines them: texts,
+// image runs and dump lines. The Pelmor pad controller carries records of the
+// same shape and reuses all of it.
+#pragma once
+
+#include "CommUtils.h"
+#include "DumpBuilder.h"
+#include "EnumTable.h"
+#include "ImageLayout.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace harvin_controls {
+
+inline const char* const kNoteAssignTypes[] = {"No Assign", "Control Change", "Note"};
+inline const char* const kTransportAssignTypes[] = {"No Assign", "Control Change", "MMC"};
+inline const char* const kBehaviors[] = {"Momentary", "Toggle"};
+inline const char* const kEnableFlags[] = {"Disable", "Enable"};
+
+// Codes that do not fit a signed byte are no MMC command either.
+inline const char* MmcCommandText(int code)
+{
+    return (code < -128 || code > 127) ? "" : CCommUtils::MMCCommandType2Str(static_cast<signed char>(code));
+}
+
+// `count` records of `recordSize` one-byte fields stored one record after
+// another in the image: one run per field, stepping a whole record each time.
+inline void RecordMajor(layout::ImageLayout& l, int imageOffset, size_t arrayOffset, size_t recordSize, int count)
+{
+    for (size_t f = 0; f < recordSize; ++f)
+        l.Field(imageOffset + static_cast<int>(f), arrayOffset + f, recordSize, count, static_cast<int>(recordSize));
+}
+
+// Scene names are 51 bytes in the record; an editor may fill all of them, so
+// the dump never reads past the field.
+inline int SceneNameLength(const char* name, size_t width)
+{
+    return static_cast<int>(strnlen(name, width));
+}
+
+// Mod trigger m as both models start: a note m + 1, momentary, on the global channel.
+template <class Modkey>
+void ResetModTrigger(Modkey& m, int index)
+{
+    m.AssignType = 2;
+    m.Behavior = 0;
+    m.CCNumber = static_cast<unsigned char>(index + 1);
+    m.OnValue = 127;
+    m.OffValue = 0;
+    m.MidiChannel = 16;
+    m.R = 127;
+    m.G = 127;
+    m.B = 127;
+}
+
+template <class Modkey>
+void ModTriggerLine(dump::Builder& d, int index, const Modkey& m)
+{
+    d.Line("Mod Trigger_%d, AssignType:%s, Behavior:%s, CCNumber:%d, OnValue:%d, OffValue:%d, MidiChannel:%.02d, "
+           "RGB(%.03d, %.03d, %.03d)\r\n",
+           index, enumtable::Text(kNoteAssignTypes, m.AssignType), enumtable::Text(kBehaviors, m.Behavior),
+           m.CCNumber, m.OnValue, m.OffValue, m.MidiChannel, m.R, m.G, m.B);
+}
+
+template <class Transportkey>
+void TransportLine(dump::Builder& d, const char* label, const Transportkey& t)
+{
+    d.Line("transport_%s, AssignType:%s, CCNumber:%d, Behavior:%s, MMCID:%d, MMCCommand:%s, OnValue:%d, "
+           "OffValue:%d, MidiChannel:%.02d, RGB(%.03d, %.03d, %.03d)\r\n",
+           label, enumtable::Text(kTransportAssignTypes, t.AssignType), t.CCNumber,
+           enumtable::Text(kBehaviors, t.Behavior), t.MMCID, MmcCommandText(t.MMCCommand), t.OnValue, t.OffValue,
+           t.MidiChannel, t.R, t.G, t.B);
+}
+
+template <class Name>
+void SceneNameLine(dump::Builder& d, const Name& name)
+{
+    d.Line("Scene Name:%.*s\r\n", SceneNameLength(name, sizeof name), name);
+}
+
+} // namespace harvin_controls

@@ -1,0 +1,85 @@
+// Preset of the Ombrel mini keyboard (25 keys, one knob, no preset name) and
+// its conversions to the 185-byte image and the readable dump.
+#pragma once
+
+#include "ProtocolHelperBase.h"
+
+typedef struct _tagOmbrel_Global
+{
+    unsigned char MidiChannel;
+    unsigned char CCChannel; // above 15: follows the global channel
+    unsigned char PitchBendSpeed;
+    unsigned char KeyTranspose; // 0..24 for -12..+12
+    unsigned char VelocityCurve;
+    unsigned char ConstVelocity;
+} OmbrelGlobal;
+static_assert(sizeof(OmbrelGlobal) == 6, "OmbrelGlobal travels byte for byte");
+
+typedef struct _tagOmbrel_Key
+{
+    unsigned char AssignType;
+    unsigned char KeyBehavior;
+    unsigned char CCNumber;
+    unsigned char OnValue;
+    unsigned char OffValue;
+    unsigned char MidiChannel;
+} OmbrelKey;
+static_assert(sizeof(OmbrelKey) == 6, "OmbrelKey travels byte for byte");
+
+typedef struct _tagOmbrel_Knob
+{
+    unsigned char EnableFlag;
+    unsigned char CCNumber;
+    unsigned char RightValue;
+    unsigned char LeftValue;
+    unsigned char MidiChannel;
+} OmbrelKnob;
+static_assert(sizeof(OmbrelKnob) == 5, "OmbrelKnob travels byte for byte");
+
+// The records in the order the helper holds them; the image map is expressed
+// as byte offsets inside this struct.
+struct OmbrelPresetRecords
+{
+    static constexpr int kKeyCount = 25;
+    static constexpr int kHiddenBlockSize = 24;
+
+    OmbrelGlobal m_global;
+    // Device settings no editor shows: only Reset and Parse change them.
+    unsigned char m_hiddenBlock[kHiddenBlockSize];
+    OmbrelKey m_key[kKeyCount];
+    OmbrelKnob m_knob;
+};
+static_assert(sizeof(OmbrelPresetRecords) == 6 + 24 + 25 * 6 + 5, "records are packed bytes");
+
+class OmbrelProtocolHelper : public ProtocolHelperBase, public OmbrelPresetRecords
+{
+public:
+    static constexpr int kImageLength = 185;
+
+    OmbrelProtocolHelper();
+
+    static OmbrelProtocolHelper& GetInstance()
+    {
+        static OmbrelProtocolHelper instance;
+        return instance;
+    }
+
+    int Parse(const unsigned char* data, int len) override;
+    int Serialize(unsigned char* buf, int& len) override;
+    void Reset() override;
+    int ReadableSerialize(char* buf, int& len) override;
+    int ToFile(const char* path) override;
+    int ToReadableFile(const char* path) override;
+    QString GetPresetName() override;
+
+    static const char* VelocityCurve2Str(signed char code);
+    static int Str2VelocityCurve(const char* text);
+    static const char* KeyAssignType2Str(signed char code);
+    static int Str2KeyAssignType(const char* text);
+    static const char* KeyBehavior2Str(signed char code);
+    static int Str2KeyBehavior(const char* text);
+    static const char* EnableFlags2Str(signed char code);
+    static int Str2EnableFlags(const char* text);
+    static unsigned char Transpose2Unsigned(signed char value);
+    static signed char Transpose2Signed(unsigned char value);
+};

@@ -1,0 +1,233 @@
+#include "PelmorProtocolHelper.h"
+
+#include "HarvinSharedControls.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using namespace harvin_controls;
+using Records = PelmorPresetRecords;
+
+struct TransportDefault
+{
+    const char* label; // as the dump names the key
+    unsigned char ccNumber;
+    unsigned char mmcCommand;
+};
+const TransportDefault kTransportKeys[PelmorScene::kTransportkeyCount] = {
+    {"loop", 49, 2}, {"rew", 47, 5}, {"ff", 48, 4}, {"rec", 44, 6}, {"stop", 46, 1}, {"play", 45, 3},
+};
+
+const unsigned char kPadNotes[PelmorScene::kPadCount] = {39, 48, 45, 43, 51, 49, 36, 38, 40, 42, 44, 46};
+
+const char* const kSliderLine = "slider, EnableFlag:%s, CCNumber:%d, URValue:%d, LLValue:%d, MidiChannel:%.02d\r\n";
+const char* const kPadLine = "pad_%d, AssignType:%s, CCNumber:%d, MidiChannel:%d, Behavior:%s,  OnValue:%d, "
+                             "OffValue:%d, RGB(%.03d, %.03d, %.03d)\r\n";
+
+constexpr int kFileBufferSize = 1992;
+constexpr int kDumpBufferSize = 102400;
+
+// Every byte of the image belongs to a field; nothing is normalised.
+const layout::ImageLayout& PelmorImage()
+{
+    static const layout::ImageLayout image = [] {
+        layout::ImageLayout l(PelmorProtocolHelper::kImageLength);
+        for (int s = 0; s < Records::kSceneCount; ++s) {
+            const int img = s * PelmorProtocolHelper::kSceneImageLength;
+            const size_t scene = offsetof(Records, m_scene) + static_cast<size_t>(s) * sizeof(PelmorScene);
+            const size_t global = scene + offsetof(PelmorScene, m_global);
+
+            l.Field(img + 0, global + offsetof(PelmorGlobal, MidiChannel), 0, 1);
+            l.Bytes(img + 1, global + offsetof(PelmorGlobal, SceneName), 50);
+            l.Field(img + 51, global + offsetof(PelmorGlobal, TransportChannel), 0, 1);
+            RecordMajor(l, img + 52, scene + offsetof(PelmorScene, m_transportkey), sizeof(PelmorTransportkey),
+                        PelmorScene::kTransportkeyCount);
+            RecordMajor(l, img + 118, scene + offsetof(PelmorScene, m_modkey), sizeof(PelmorModkey),
+                        PelmorScene::kModkeyCount);
+            RecordMajor(l, img + 136, scene + offsetof(PelmorScene, m_slider), sizeof(PelmorSlider), 1);
+            l.FieldMajor(img + 141, scene + offsetof(PelmorScene, m_pad), sizeof(PelmorPad), PelmorScene::kPadCount,
+                         0, sizeof(PelmorPad));
+        }
+        return l;
+    }();
+    return image;
+}
+
+void ResetScene(PelmorScene& sc, int sceneIndex)
+{
+    // Only the text and its terminator are written: the bytes behind it keep their value.
+    std::snprintf(sc.m_global.SceneName, sizeof sc.m_global.SceneName, "SCENE%d", sceneIndex + 1);
+    sc.m_global.MidiChannel = 9;
+    sc.m_global.TransportChannel = 16;
+    for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k) {
+        PelmorTransportkey& t = sc.m_transportkey[k];
+        t.AssignType = 1;
+        t.CCNumber = kTransportKeys[k].ccNumber;
+        t.Behavior = 0;
+        t.MMCID = 127;
+        t.MMCCommand = kTransportKeys[k].mmcCommand;
+        t.OnValue = 127;
+        t.OffValue = 0;
+        t.MidiChannel = 16;
+        t.R = t.G = t.B = 127;
+    }
+    for (int m = 0; m < PelmorScene::kModkeyCount; ++m)
+        ResetModTrigger(sc.m_modkey[m], m);
+    sc.m_slider.EnableFlag = 1;
+    sc.m_slider.CCNumber = 3;
+    sc.m_slider.URValue = 127;
+    sc.m_slider.LLValue = 0;
+    sc.m_slider.MidiChannel = 16;
+    for (int p = 0; p < PelmorScene::kPadCount; ++p) {
+        PelmorPad& pad = sc.m_pad[p];
+        pad.AssignType = 2;
+        pad.CCNumber = kPadNotes[p];
+        pad.MidiChannel = 16;
+        pad.Behavior = 0;
+        pad.OnValue = 127;
+        pad.OffValue = 0;
+        pad.R = 127;
+        pad.G = 127;
+        pad.B = 0;
+    }
+}
+
+void DumpScene(dump::Builder& d, const PelmorScene& sc)
+{
+    SceneNameLine(d, sc.m_global.SceneName);
+    d.Line("Global Midi Channel:%.02d\r\n", sc.m_global.MidiChannel);
+    if (sc.m_global.TransportChannel > 15)
+        d.Line("Transport Channel:%s\r\n", "Global");
+    else
+        d.Line("Transport Channel:%.02d\r\n", sc.m_global.TransportChannel + 1);
+    for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k)
+        TransportLine(d, kTransportKeys[k].label, sc.m_transportkey[k]);
+    for (int m = 0; m < PelmorScene::kModkeyCount; ++m)
+        ModTriggerLine(d, m, sc.m_modkey[m]);
+    d.Line(kSliderLine, enumtable::Text(kEnableFlags, sc.m_slider.EnableFlag), sc.m_slider.CCNumber,
+           sc.m_slider.URValue, sc.m_slider.LLValue, sc.m_slider.MidiChannel);
+    for (int p = 0; p < PelmorScene::kPadCount; ++p) {
+        const PelmorPad& pad = sc.m_pad[p];
+        d.Line(kPadLine, p, enumtable::Text(kNoteAssignTypes, pad.AssignType), pad.CCNumber, pad.MidiChannel,
+               enumtable::Text(kBehaviors, pad.Behavior), pad.OnValue, pad.OffValue, pad.R, pad.G, pad.B);
+    }
+    d.Line("\r\n");
+}
+
+} // namespace
+
+PelmorProtocolHelper::PelmorProtocolHelper() : PelmorPresetRecords{}
+{
+    Reset();
+}
+
+int PelmorProtocolHelper::Parse(const unsigned char* data, int len)
+{
+    if (!data || len < kImageLength)
+        return -1;
+    // Clearing scene 0 gives its name the terminator the image does not carry.
+    std::memset(&m_scene[0], 0, sizeof m_scene[0]);
+    PelmorImage().Unpack(data, static_cast<PelmorPresetRecords*>(this));
+    return 0;
+}
+
+int PelmorProtocolHelper::Serialize(unsigned char* buf, int& len)
+{
+    if (!buf || len < kImageLength)
+        return -1;
+    std::memset(buf, 0, kImageLength);
+    PelmorImage().Pack(static_cast<const PelmorPresetRecords*>(this), buf);
+    len = kImageLength;
+    return 0;
+}
+
+void PelmorProtocolHelper::Reset()
+{
+    for (int s = 0; s < kSceneCount; ++s)
+        ResetScene(m_scene[s], s);
+}
+
+int PelmorProtocolHelper::ReadableSerialize(char* buf, int& len)
+{
+    dump::Buffer<kDumpBufferSize> d;
+    for (const PelmorScene& sc : m_scene)
+        DumpScene(d, sc);
+    return d.CopyOut(buf, len);
+}
+
+int PelmorProtocolHelper::ToFile(const char* path)
+{
+    return WriteImageFile(path, kFileBufferSize);
+}
+
+int PelmorProtocolHelper::ToReadableFile(const char* path)
+{
+    return WriteDumpFile(path, kDumpBufferSize);
+}
+
+QString PelmorProtocolHelper::GetPresetName()
+{
+    return NameFromField(m_scene[0].m_global.SceneName, sizeof m_scene[0].m_global.SceneName);
+}
+
+const char* PelmorProtocolHelper::TransportAssignType2Str(unsigned char code)
+{
+    return enumtable::Text(kTransportAssignTypes, code);
+}
+
+int PelmorProtocolHelper::Str2TransportAssignType(const char* text)
+{
+    return enumtable::Code(kTransportAssignTypes, text);
+}
+
+const char* PelmorProtocolHelper::ModkeyAssignType2Str(unsigned char code)
+{
+    return enumtable::Text(kNoteAssignTypes, code);
+}
+
+int PelmorProtocolHelper::Str2ModkeyAssignType(const char* text)
+{
+    return enumtable::Code(kNoteAssignTypes, text);
+}
+
+const char* PelmorProtocolHelper::PadAssignType2Str(unsigned char code)
+{
+    return enumtable::Text(kNoteAssignTypes, code);
+}
+
+int PelmorProtocolHelper::Str2PadAssignType(const char* text)
+{
+    return enumtable::Code(kNoteAssignTypes, text);
+}
+
+const char* PelmorProtocolHelper::Behavior2Str(unsigned char code)
+{
+    return enumtable::Text(kBehaviors, code);
+}
+
+int PelmorProtocolHelper::Str2Behavior(const char* text)
+{
+    return enumtable::Code(kBehaviors, text);
+}
+
+const char* PelmorProtocolHelper::EnableFlags2Str(unsigned char code)
+{
+    return enumtable::Text(kEnableFlags, code);
+}
+
+int PelmorProtocolHelper::Str2EnableFlags(const char* text)
+{
+    return enumtable::Code(kEnableFlags, text);
+}
+
+const char* PelmorProtocolHelper::MMCCommandType2Str(unsigned char code)
+{
+    return MmcCommandText(code);
+}
+
+int PelmorProtocolHelper::Str2MMCCommandType(const char* text)
+{
+    return CCommUtils::Str2MMCCommandType(text);
+}

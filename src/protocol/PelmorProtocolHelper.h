@@ -1,0 +1,127 @@
+// Preset of the Pelmor pad controller: one preset of four scenes, each with 6
+// transport keys, 2 mod triggers, one slider and 12 pads, and its conversions
+// to the 996-byte image and the readable dump.
+#pragma once
+
+#include "ProtocolHelperBase.h"
+
+typedef struct _tagPelmor_Global
+{
+    char SceneName[51]; // NUL-terminated; the image carries the first 50 bytes
+    unsigned char MidiChannel;
+    unsigned char TransportChannel; // above 15: follows the global channel
+} PelmorGlobal;
+static_assert(sizeof(PelmorGlobal) == 53, "PelmorGlobal travels byte for byte");
+
+typedef struct _tagPelmor_Transportkey
+{
+    unsigned char AssignType;
+    unsigned char CCNumber;
+    unsigned char Behavior;
+    unsigned char MMCID;
+    unsigned char MMCCommand;
+    unsigned char OnValue;
+    unsigned char OffValue;
+    unsigned char MidiChannel;
+    unsigned char R;
+    unsigned char G;
+    unsigned char B;
+} PelmorTransportkey;
+static_assert(sizeof(PelmorTransportkey) == 11, "PelmorTransportkey travels byte for byte");
+
+typedef struct _tagPelmor_Modkey
+{
+    unsigned char AssignType;
+    unsigned char Behavior;
+    unsigned char CCNumber;
+    unsigned char OnValue;
+    unsigned char OffValue;
+    unsigned char MidiChannel;
+    unsigned char R;
+    unsigned char G;
+    unsigned char B;
+} PelmorModkey;
+static_assert(sizeof(PelmorModkey) == 9, "PelmorModkey travels byte for byte");
+
+typedef struct _tagPelmor_Slider
+{
+    unsigned char EnableFlag;
+    unsigned char CCNumber;
+    unsigned char URValue;
+    unsigned char LLValue;
+    unsigned char MidiChannel;
+} PelmorSlider;
+static_assert(sizeof(PelmorSlider) == 5, "PelmorSlider travels byte for byte");
+
+typedef struct _tagPelmor_Pad
+{
+    unsigned char AssignType;
+    unsigned char CCNumber;
+    unsigned char MidiChannel;
+    unsigned char Behavior;
+    unsigned char OnValue;
+    unsigned char OffValue;
+    unsigned char R;
+    unsigned char G;
+    unsigned char B;
+} PelmorPad;
+static_assert(sizeof(PelmorPad) == 9, "PelmorPad travels byte for byte");
+
+// One scene's records in the order the helper holds them. Transport keys are
+// LOOP, REW, FF, REC, STOP, PLAY.
+struct PelmorScene
+{
+    static constexpr int kTransportkeyCount = 6;
+    static constexpr int kModkeyCount = 2;
+    static constexpr int kPadCount = 12;
+
+    PelmorGlobal m_global;
+    PelmorTransportkey m_transportkey[kTransportkeyCount];
+    PelmorModkey m_modkey[kModkeyCount];
+    PelmorSlider m_slider;
+    PelmorPad m_pad[kPadCount];
+};
+static_assert(sizeof(PelmorScene) == 53 + 6 * 11 + 2 * 9 + 5 + 12 * 9, "records are packed bytes");
+
+// The four scene blocks; the image map is expressed as byte offsets inside this struct.
+struct PelmorPresetRecords
+{
+    static constexpr int kSceneCount = 4;
+    PelmorScene m_scene[kSceneCount];
+};
+
+class PelmorProtocolHelper : public ProtocolHelperBase, public PelmorPresetRecords
+{
+public:
+    static constexpr int kImageLength = 996;
+    static constexpr int kSceneImageLength = 249;
+
+    PelmorProtocolHelper();
+
+    static PelmorProtocolHelper& GetInstance()
+    {
+        static PelmorProtocolHelper instance;
+        return instance;
+    }
+
+    int Parse(const unsigned char* data, int len) override;
+    int Serialize(unsigned char* buf, int& len) override;
+    void Reset() override;
+    int ReadableSerialize(char* buf, int& len) override;
+    int ToFile(const char* path) override;
+    int ToReadableFile(const char* path) override;
+    QString GetPresetName() override;
+
+    static const char* TransportAssignType2Str(unsigned char code);
+    static int Str2TransportAssignType(const char* text);
+    static const char* ModkeyAssignType2Str(unsigned char code);
+    static int Str2ModkeyAssignType(const char* text);
+    static const char* PadAssignType2Str(unsigned char code);
+    static int Str2PadAssignType(const char* text);
+    static const char* Behavior2Str(unsigned char code);
+    static int Str2Behavior(const char* text);
+    static const char* EnableFlags2Str(unsigned char code);
+    static int Str2EnableFlags(const char* text);
+    static const char* MMCCommandType2Str(unsigned char code);
+    static int Str2MMCCommandType(const char* text);
+};
