@@ -217,7 +217,11 @@ inline void CheckFieldOffset(std::unique_ptr<ProtocolHelperBase> fresh, FieldRef
     for (int i = 0; i < length; ++i) {
         const char expected = i == offset ? static_cast<char>(written) : defaults.at(i);
         if (out.at(i) != expected)
-            QFAIL(qPrintable(QStringLiteral("byte %1 changed, expected only %2").arg(i).arg(offset)));
+            QFAIL(qPrintable(QStringLiteral("byte %1 is %2, expected %3 (field at %4)")
+                                 .arg(i)
+                                 .arg(static_cast<unsigned char>(out.at(i)))
+                                 .arg(static_cast<unsigned char>(expected))
+                                 .arg(offset)));
     }
 }
 

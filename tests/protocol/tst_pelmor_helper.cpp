@@ -1,0 +1,412 @@
+// The Pelmor preset holder: four scenes of transport keys, mod triggers, a
+// slider and pads; image map, names, dump lines and converters.
+#include "PelmorProtocolHelper.h"
+#include "image_helper_checks.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+using namespace imagechecks;
+using H = PelmorProtocolHelper;
+
+namespace {
+
+constexpr int kLen = H::kImageLength;
+constexpr int kScene = H::kSceneImageLength;
+constexpr int kLinesPerScene = 3 + 6 + 2 + 1 + 12 + 1;
+
+H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
+
+struct FieldCase
+{
+    const char* name;
+    FieldRef field;
+    int offset;
+};
+
+#define PELMOR_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
+
+const FieldCase kFields[] = {
+    {"scene 0 MidiChannel", PELMOR_FIELD(m_scene[0].m_global.MidiChannel), 0},
+    {"scene 2 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& {
+         return reinterpret_cast<unsigned char&>(As(b).m_scene[2].m_global.SceneName[0]);
+     }, 2 * kScene + 1},
+    {"scene 0 name byte 49", [](ProtocolHelperBase& b) -> unsigned char& {
+         return reinterpret_cast<unsigned char&>(As(b).m_scene[0].m_global.SceneName[49]);
+     }, 50},
+    {"scene 3 TransportChannel", PELMOR_FIELD(m_scene[3].m_global.TransportChannel), 798},
+    {"scene 0 transport 0 AssignType", PELMOR_FIELD(m_scene[0].m_transportkey[0].AssignType), 52},
+    {"scene 0 transport 2 MMCCommand", PELMOR_FIELD(m_scene[0].m_transportkey[2].MMCCommand), 78},
+    {"scene 2 transport 5 B", PELMOR_FIELD(m_scene[2].m_transportkey[5].B), 2 * kScene + 117},
+    {"scene 1 mod trigger 1 R", PELMOR_FIELD(m_scene[1].m_modkey[1].R), kScene + 133},
+    {"scene 0 slider EnableFlag", PELMOR_FIELD(m_scene[0].m_slider.EnableFlag), 136},
+    {"scene 0 slider MidiChannel", PELMOR_FIELD(m_scene[0].m_slider.MidiChannel), 140},
+    {"scene 0 pad 0 AssignType", PELMOR_FIELD(m_scene[0].m_pad[0].AssignType), 141},
+    {"scene 0 pad 5 Behavior", PELMOR_FIELD(m_scene[0].m_pad[5].Behavior), 182},
+    {"scene 1 pad 11 B", PELMOR_FIELD(m_scene[1].m_pad[11].B), 497},
+    {"scene 3 pad 11 B", PELMOR_FIELD(m_scene[3].m_pad[11].B), 995},
+};
+
+#undef PELMOR_FIELD
+
+struct KeyDefault
+{
+    const char* label;
+    int cc;
+    int mmc;
+    const char* mmcText;
+};
+const KeyDefault kKeys[6] = {
+    {"loop", 49, 2, "Play"},         {"rew", 47, 5, "Rewind"}, {"ff", 48, 4, "Fast Forward"},
+    {"rec", 44, 6, "Record Strobe"}, {"stop", 46, 1, "Stop"},  {"play", 45, 3, "Deferred Play"},
+};
+const int kPadNotes[12] = {39, 48, 45, 43, 51, 49, 36, 38, 40, 42, 44, 46};
+
+// The default image written out from the byte map, independently of the helper.
+QByteArray ExpectedDefaultImage()
+{
+    QByteArray img(kLen, '\0');
+    auto put = [&img](int offset, int value) { img[offset] = static_cast<char>(value); };
+    for (int s = 0; s < 4; ++s) {
+        const int o = s * kScene;
+        put(o, 9);
+        const QByteArray name = "SCENE" + QByteArray::number(s + 1);
+        for (int i = 0; i < name.size(); ++i)
+            put(o + 1 + i, name.at(i));
+        put(o + 51, 16);
+        for (int k = 0; k < 6; ++k) {
+            const int rec[11] = {1, kKeys[k].cc, 0, 127, kKeys[k].mmc, 127, 0, 16, 127, 127, 127};
+            for (int f = 0; f < 11; ++f)
+                put(o + 52 + 11 * k + f, rec[f]);
+        }
+        for (int m = 0; m < 2; ++m) {
+            const int rec[9] = {2, 0, m + 1, 127, 0, 16, 127, 127, 127};
+            for (int f = 0; f < 9; ++f)
+                put(o + 118 + 9 * m + f, rec[f]);
+        }
+        const int slider[5] = {1, 3, 127, 0, 16};
+        for (int f = 0; f < 5; ++f)
+            put(o + 136 + f, slider[f]);
+        for (int p = 0; p < 12; ++p) {
+            const int pad[9] = {2, kPadNotes[p], 16, 0, 127, 0, 127, 127, 0};
+            for (int f = 0; f < 9; ++f)
+                put(o + 141 + 12 * f + p, pad[f]);
+        }
+    }
+    return img;
+}
+
+struct Converter
+{
+    const char* name;
+    const char* (*text)(int);
+    int (*code)(const char*);
+};
+
+#define PELMOR_CONVERTER(n) \
+    { #n, [](int c) { return H::n##2Str(static_cast<unsigned char>(c)); }, H::Str2##n }
+
+const Converter kConverters[] = {
+    PELMOR_CONVERTER(TransportAssignType), PELMOR_CONVERTER(ModkeyAssignType), PELMOR_CONVERTER(PadAssignType),
+    PELMOR_CONVERTER(Behavior),            PELMOR_CONVERTER(EnableFlags),      PELMOR_CONVERTER(MMCCommandType),
+};
+
+#undef PELMOR_CONVERTER
+
+} // namespace
+
+class TestPelmorHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultImage();
+    void resetRestoresFields();
+    void singleton();
+    void randomRoundTrip();
+    void lengthBoundaries();
+    void fieldOffsets_data();
+    void fieldOffsets();
+    void parseTerminatesSceneZeroNameOnly();
+    void presetName_data();
+    void presetName();
+    void dumpDefaultLines_data();
+    void dumpDefaultLines();
+    void dumpTransportChannel_data();
+    void dumpTransportChannel();
+    void dumpValueLines();
+    void dumpWorstCaseAndCapacity();
+    void files();
+    void converters_data();
+    void converters();
+    void converterOtherTexts_data();
+    void converterOtherTexts();
+};
+
+void TestPelmorHelper::defaultImage()
+{
+    H h;
+    QCOMPARE(Image(h, kLen), ExpectedDefaultImage());
+}
+
+void TestPelmorHelper::resetRestoresFields()
+{
+    H h;
+    QRandomGenerator rng(17);
+    QByteArray img = RandomImage(rng, kLen);
+    for (int s = 0; s < 4; ++s)
+        std::memset(img.data() + s * kScene + 1, 'p', 50);
+    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
+    h.Reset();
+    QByteArray expected = ExpectedDefaultImage();
+    for (int s = 0; s < 4; ++s)
+        std::memset(expected.data() + s * kScene + 1 + 7, 'p', 43); // behind "SCENEn" and its NUL
+    QCOMPARE(Image(h, kLen), expected);
+    QCOMPARE(h.GetPresetName(), QStringLiteral("SCENE1"));
+}
+
+void TestPelmorHelper::singleton()
+{
+    H& a = H::GetInstance();
+    QCOMPARE(&a, &H::GetInstance());
+    a.m_scene[1].m_pad[7].CCNumber = 99;
+    QCOMPARE(H::GetInstance().m_scene[1].m_pad[7].CCNumber, static_cast<unsigned char>(99));
+    a = H();
+    QCOMPARE(Image(H::GetInstance(), kLen), ExpectedDefaultImage());
+}
+
+void TestPelmorHelper::randomRoundTrip()
+{
+    H h;
+    CheckRandomRoundTrip(h, kLen, {}, 10000, 0x9E1u);
+}
+
+void TestPelmorHelper::lengthBoundaries()
+{
+    H h;
+    CheckLengthBoundaries(h, kLen, 31);
+}
+
+void TestPelmorHelper::fieldOffsets_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < static_cast<int>(sizeof kFields / sizeof kFields[0]); ++i)
+        QTest::newRow(kFields[i].name) << i;
+}
+
+void TestPelmorHelper::fieldOffsets()
+{
+    QFETCH(int, row);
+    const FieldCase& c = kFields[row];
+    // No field of this model is normalised, enable flag included.
+    CheckFieldOffset(std::make_unique<H>(), c.field, c.offset, kLen, false);
+}
+
+void TestPelmorHelper::parseTerminatesSceneZeroNameOnly()
+{
+    H h;
+    for (int s = 0; s < 4; ++s)
+        h.m_scene[s].m_global.SceneName[50] = 'Z';
+    const QByteArray img(kLen, 'N');
+    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
+    QCOMPARE(h.m_scene[0].m_global.SceneName[50], '\0');
+    for (int s = 1; s < 4; ++s)
+        QCOMPARE(h.m_scene[s].m_global.SceneName[50], 'Z');
+    QCOMPARE(h.GetPresetName(), QString(50, QLatin1Char('N')));
+    QCOMPARE(static_cast<int>(h.m_scene[0].m_slider.EnableFlag), static_cast<int>('N'));
+}
+
+void TestPelmorHelper::presetName_data()
+{
+    QTest::addColumn<QByteArray>("field"); // all 51 bytes of scene 0's name
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short") << QByteArray("Drums\0old", 9).leftJustified(51, '\0') << "Drums";
+    QTest::newRow("empty") << QByteArray(51, '\0') << "";
+    QTest::newRow("no terminator") << QByteArray(51, 'Q') << QString(51, QLatin1Char('Q'));
+}
+
+void TestPelmorHelper::presetName()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, name);
+    H h;
+    std::memcpy(h.m_scene[0].m_global.SceneName, field.constData(), 51);
+    h.m_scene[0].m_global.MidiChannel = 'R'; // the byte right behind the field
+    QCOMPARE(h.GetPresetName(), name);
+    QCOMPARE(DumpLines(h).at(0), QStringLiteral("Scene Name:") + name);
+}
+
+void TestPelmorHelper::dumpDefaultLines_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name") << 0 << "Scene Name:SCENE1";
+    QTest::newRow("channel") << 1 << "Global Midi Channel:09";
+    QTest::newRow("transport channel") << 2 << "Transport Channel:Global";
+    for (int k = 0; k < 6; ++k)
+        QTest::addRow("transport %s", kKeys[k].label)
+            << 3 + k
+            << QStringLiteral("transport_%1, AssignType:Control Change, CCNumber:%2, Behavior:Momentary, MMCID:127, "
+                              "MMCCommand:%3, OnValue:127, OffValue:0, MidiChannel:16, RGB(127, 127, 127)")
+                   .arg(QLatin1String(kKeys[k].label))
+                   .arg(kKeys[k].cc)
+                   .arg(QLatin1String(kKeys[k].mmcText));
+    QTest::newRow("mod trigger 1")
+        << 10 << "Mod Trigger_1, AssignType:Note, Behavior:Momentary, CCNumber:2, OnValue:127, OffValue:0, "
+                 "MidiChannel:16, RGB(127, 127, 127)";
+    QTest::newRow("slider") << 11 << "slider, EnableFlag:Enable, CCNumber:3, URValue:127, LLValue:0, MidiChannel:16";
+    QTest::newRow("pad 0")
+        << 12 << "pad_0, AssignType:Note, CCNumber:39, MidiChannel:16, Behavior:Momentary,  OnValue:127, OffValue:0, "
+                 "RGB(127, 127, 000)";
+    QTest::newRow("pad 11")
+        << 23 << "pad_11, AssignType:Note, CCNumber:46, MidiChannel:16, Behavior:Momentary,  OnValue:127, OffValue:0, "
+                 "RGB(127, 127, 000)";
+    for (int s = 0; s < 4; ++s) {
+        QTest::addRow("blank after scene %d", s) << kLinesPerScene * (s + 1) - 1 << "";
+        QTest::addRow("scene %d name", s) << kLinesPerScene * s << QStringLiteral("Scene Name:SCENE%1").arg(s + 1);
+    }
+}
+
+void TestPelmorHelper::dumpDefaultLines()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    H h;
+    const QStringList lines = DumpLines(h);
+    QCOMPARE(lines.size(), 4 * kLinesPerScene);
+    QCOMPARE(lines.at(line), text);
+}
+
+void TestPelmorHelper::dumpTransportChannel_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "Transport Channel:01";
+    QTest::newRow("9") << 9 << "Transport Channel:10";
+    QTest::newRow("15") << 15 << "Transport Channel:16";
+    QTest::newRow("16") << 16 << "Transport Channel:Global";
+    QTest::newRow("255") << 255 << "Transport Channel:Global";
+}
+
+void TestPelmorHelper::dumpTransportChannel()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, text);
+    H h;
+    h.m_scene[3].m_global.TransportChannel = static_cast<unsigned char>(stored);
+    const QStringList lines = DumpLines(h);
+    QCOMPARE(lines.at(3 * kLinesPerScene + 2), text);
+    QCOMPARE(lines.at(2), QStringLiteral("Transport Channel:Global"));
+}
+
+void TestPelmorHelper::dumpValueLines()
+{
+    H h;
+    PelmorScene& sc = h.m_scene[1];
+    sc.m_pad[4] = PelmorPad{1, 70, 3, 1, 90, 10, 5, 60, 255};
+    sc.m_slider = PelmorSlider{7, 12, 100, 1, 2};
+    sc.m_modkey[0] = PelmorModkey{0, 1, 9, 8, 7, 6, 5, 4, 3};
+    sc.m_transportkey[3] = PelmorTransportkey{2, 20, 1, 0, 13, 99, 1, 0, 10, 20, 30};
+    sc.m_transportkey[4].MMCCommand = 200; // no command
+    const QStringList lines = DumpLines(h);
+    const int base = kLinesPerScene;
+    QCOMPARE(lines.at(base + 6), QStringLiteral("transport_rec, AssignType:MMC, CCNumber:20, Behavior:Toggle, MMCID:0, "
+                                                "MMCCommand:MMC Reset, OnValue:99, OffValue:1, MidiChannel:00, RGB(010, 020, 030)"));
+    QCOMPARE(lines.at(base + 7), QStringLiteral("transport_stop, AssignType:Control Change, CCNumber:46, Behavior:Momentary, "
+                                                "MMCID:127, MMCCommand:, OnValue:127, OffValue:0, MidiChannel:16, RGB(127, 127, 127)"));
+    QCOMPARE(lines.at(base + 9), QStringLiteral("Mod Trigger_0, AssignType:No Assign, Behavior:Toggle, CCNumber:9, OnValue:8, "
+                                                "OffValue:7, MidiChannel:06, RGB(005, 004, 003)"));
+    // Flags above 1 are kept as they are and have no text.
+    QCOMPARE(lines.at(base + 11), QStringLiteral("slider, EnableFlag:, CCNumber:12, URValue:100, LLValue:1, MidiChannel:02"));
+    QCOMPARE(lines.at(base + 16), QStringLiteral("pad_4, AssignType:Control Change, CCNumber:70, MidiChannel:3, Behavior:Toggle,  "
+                                                 "OnValue:90, OffValue:10, RGB(005, 060, 255)"));
+}
+
+void TestPelmorHelper::dumpWorstCaseAndCapacity()
+{
+    H h;
+    const QByteArray img(kLen, '\xFF');
+    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
+    for (PelmorScene& sc : h.m_scene)
+        std::memset(sc.m_global.SceneName, 0xFF, sizeof sc.m_global.SceneName);
+    const QByteArray worst = Dump(h);
+    QVERIFY(!worst.isEmpty());
+    QVERIFY(worst.size() < 102400);
+    CheckDumpCapacity(h);
+    if (QTest::currentTestFailed())
+        return;
+    H fresh;
+    CheckDumpCapacity(fresh);
+}
+
+void TestPelmorHelper::files()
+{
+    H h;
+    QRandomGenerator rng(8);
+    const QByteArray img = RandomImage(rng, kLen);
+    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
+    CheckFiles(h, kLen);
+}
+
+void TestPelmorHelper::converters_data()
+{
+    QTest::addColumn<int>("converter");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    struct Row
+    {
+        int converter;
+        int code;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, 0, "No Assign"}, {0, 1, "Control Change"}, {0, 2, "MMC"}, {0, 3, ""}, {0, 255, ""},
+        {1, 0, "No Assign"}, {1, 1, "Control Change"}, {1, 2, "Note"}, {1, 3, ""},
+        {2, 0, "No Assign"}, {2, 1, "Control Change"}, {2, 2, "Note"}, {2, 3, ""}, {2, 128, ""},
+        {3, 0, "Momentary"}, {3, 1, "Toggle"}, {3, 2, ""},
+        {4, 0, "Disable"}, {4, 1, "Enable"}, {4, 2, ""}, {4, 255, ""},
+        {5, 0, ""}, {5, 1, "Stop"}, {5, 2, "Play"}, {5, 3, "Deferred Play"}, {5, 4, "Fast Forward"},
+        {5, 5, "Rewind"}, {5, 6, "Record Strobe"}, {5, 7, "Record Exit"}, {5, 8, "Record Pause"},
+        {5, 9, "Pause"}, {5, 10, "Eject"}, {5, 11, "Chase"}, {5, 12, "Command Error Reset"},
+        {5, 13, "MMC Reset"}, {5, 14, ""}, {5, 129, ""}, {5, 255, ""},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%s %d", kConverters[r.converter].name, r.code) << r.converter << r.code << r.text;
+}
+
+void TestPelmorHelper::converters()
+{
+    QFETCH(int, converter);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    const Converter& c = kConverters[converter];
+    const char* got = c.text(code);
+    QVERIFY(got != nullptr);
+    QCOMPARE(QString::fromLatin1(got), text);
+    if (!text.isEmpty())
+        QCOMPARE(c.code(text.toLatin1().constData()), code);
+}
+
+void TestPelmorHelper::converterOtherTexts_data()
+{
+    QTest::addColumn<int>("converter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("transport lower case") << 0 << "mmc";
+    QTest::newRow("modkey upper case") << 1 << "NOTE";
+    QTest::newRow("pad empty") << 2 << "";
+    QTest::newRow("behavior lower case") << 3 << "toggle";
+    QTest::newRow("enable upper case") << 4 << "ENABLE";
+    QTest::newRow("mmc other case") << 5 << "stop";
+}
+
+void TestPelmorHelper::converterOtherTexts()
+{
+    QFETCH(int, converter);
+    QFETCH(QString, text);
+    QCOMPARE(kConverters[converter].code(text.toLatin1().constData()), 0);
+    QCOMPARE(kConverters[converter].code(nullptr), 0);
+}
+
+QTEST_APPLESS_MAIN(TestPelmorHelper)
+#include "tst_pelmor_helper.moc"
