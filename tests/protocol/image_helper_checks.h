@@ -141,6 +141,17 @@ inline void CheckLengthBoundaries(ProtocolHelperBase& h, int length, quint32 see
     QVERIFY(fromLonger != before);
 }
 
+// The single-preset models have no slot: SetPresetIndex changes nothing.
+inline void CheckPresetIndexIgnored(ProtocolHelperBase& h, int length)
+{
+    const QByteArray before = Image(h, length);
+    const QByteArray dumpBefore = Dump(h);
+    for (int index : {0, 3, 15, 255, -1, 1 << 20})
+        h.SetPresetIndex(index);
+    QCOMPARE(Image(h, length), before);
+    QCOMPARE(Dump(h), dumpBefore);
+}
+
 // ReadableSerialize with exactly the dump's length succeeds; one byte less
 // gives -2 with `len` and the buffer untouched.
 inline void CheckDumpCapacity(ProtocolHelperBase& h)

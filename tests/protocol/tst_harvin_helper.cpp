@@ -138,6 +138,7 @@ private slots:
     void randomRoundTrip();
     void reservedBytesZeroWhateverTheBuffer();
     void lengthBoundaries();
+    void presetIndexIgnored();
     void fieldOffsets_data();
     void fieldOffsets();
     void parseTerminatesSceneZeroNameOnly();
@@ -210,6 +211,12 @@ void TestHarvinHelper::lengthBoundaries()
 {
     H h;
     CheckLengthBoundaries(h, kLen, 21);
+}
+
+void TestHarvinHelper::presetIndexIgnored()
+{
+    H h;
+    CheckPresetIndexIgnored(h, kLen);
 }
 
 void TestHarvinHelper::fieldOffsets_data()

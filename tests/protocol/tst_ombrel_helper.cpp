@@ -77,6 +77,7 @@ private slots:
     void singleton();
     void randomRoundTrip();
     void lengthBoundaries();
+    void presetIndexIgnored();
     void fieldOffsets_data();
     void fieldOffsets();
     void dumpDefaultLines_data();
@@ -130,6 +131,12 @@ void TestOmbrelHelper::lengthBoundaries()
 {
     H h;
     CheckLengthBoundaries(h, kLen, 11);
+}
+
+void TestOmbrelHelper::presetIndexIgnored()
+{
+    H h;
+    CheckPresetIndexIgnored(h, kLen);
 }
 
 void TestOmbrelHelper::fieldOffsets_data()

@@ -126,6 +126,7 @@ private slots:
     void singleton();
     void randomRoundTrip();
     void lengthBoundaries();
+    void presetIndexIgnored();
     void fieldOffsets_data();
     void fieldOffsets();
     void parseTerminatesSceneZeroNameOnly();
@@ -186,6 +187,12 @@ void TestPelmorHelper::lengthBoundaries()
 {
     H h;
     CheckLengthBoundaries(h, kLen, 31);
+}
+
+void TestPelmorHelper::presetIndexIgnored()
+{
+    H h;
+    CheckPresetIndexIgnored(h, kLen);
 }
 
 void TestPelmorHelper::fieldOffsets_data()
