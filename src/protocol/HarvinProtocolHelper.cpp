@@ -8,7 +8,6 @@
 namespace {
 
 using namespace harvin_controls;
-using Records = HarvinPresetRecords;
 
 const unsigned char kTransportCCNumbers[HarvinScene::kTransportkeyCount] = {49, 47, 48, 46, 45, 44};
 const char* const kTransportLabels[HarvinScene::kTransportkeyCount] = {"loop", "rew", "ff", "stop", "play", "rec"};
@@ -30,26 +29,28 @@ const layout::ImageLayout& HarvinImage()
 {
     static const layout::ImageLayout image = [] {
         layout::ImageLayout l(HarvinProtocolHelper::kImageLength);
-        for (int s = 0; s < Records::kSceneCount; ++s) {
+        for (int s = 0; s < HarvinProtocolHelper::kSceneCount; ++s) {
             const int img = s * HarvinProtocolHelper::kSceneImageLength;
-            const size_t scene = offsetof(Records, m_scene) + static_cast<size_t>(s) * sizeof(HarvinScene);
-            const size_t global = scene + offsetof(HarvinScene, m_global);
-            const size_t knobs = scene + offsetof(HarvinScene, m_knob);
-            const size_t sliders = scene + offsetof(HarvinScene, m_slider);
+            const size_t scene = static_cast<size_t>(s) * sizeof(HarvinScene);
+            const size_t global = scene + offsetof(HarvinScene, global);
+            const size_t knobs = scene + offsetof(HarvinScene, knob);
+            const size_t sliders = scene + offsetof(HarvinScene, slider);
 
             l.Field(img + 0, global + offsetof(HarvinGlobal, MidiChannel), 0, 1);
             l.Bytes(img + 1, global + offsetof(HarvinGlobal, SceneName), 50);
-            RecordMajor(l, img + 51, scene + offsetof(HarvinScene, m_modkey), sizeof(HarvinModkey),
+            RecordMajor(l, img + 51, scene + offsetof(HarvinScene, modkey), sizeof(HarvinModkey),
                         HarvinScene::kModkeyCount);
             // Knobs and sliders only know on/off: any non-zero flag byte is "Enable".
-            l.Field(img + 110, knobs, sizeof(HarvinKnob), HarvinScene::kKnobCount, 1, layout::AsFlag);
+            l.Field(img + 110, knobs + offsetof(HarvinKnob, EnableFlag), sizeof(HarvinKnob), HarvinScene::kKnobCount,
+                    1, layout::AsFlag);
             l.FieldMajor(img + 120, knobs, sizeof(HarvinKnob), HarvinScene::kKnobCount, 1, sizeof(HarvinKnob) - 1);
-            l.Field(img + 160, sliders, sizeof(HarvinSlider), HarvinScene::kSliderCount, 1, layout::AsFlag);
+            l.Field(img + 160, sliders + offsetof(HarvinSlider, EnableFlag), sizeof(HarvinSlider),
+                    HarvinScene::kSliderCount, 1, layout::AsFlag);
             l.FieldMajor(img + 170, sliders, sizeof(HarvinSlider), HarvinScene::kSliderCount, 1,
                          sizeof(HarvinSlider) - 1);
-            l.FieldMajor(img + 210, scene + offsetof(HarvinScene, m_btn), sizeof(HarvinBtn), HarvinScene::kBtnCount, 0,
+            l.FieldMajor(img + 210, scene + offsetof(HarvinScene, btn), sizeof(HarvinBtn), HarvinScene::kBtnCount, 0,
                          sizeof(HarvinBtn));
-            RecordMajor(l, img + 310, scene + offsetof(HarvinScene, m_transportkey), sizeof(HarvinTransportkey),
+            RecordMajor(l, img + 310, scene + offsetof(HarvinScene, transportKey), sizeof(HarvinTransportkey),
                         HarvinScene::kTransportkeyCount);
         }
         return l;
@@ -60,12 +61,12 @@ const layout::ImageLayout& HarvinImage()
 void ResetScene(HarvinScene& sc, int sceneIndex)
 {
     // Only the text and its terminator are written: the bytes behind it keep their value.
-    std::snprintf(sc.m_global.SceneName, sizeof sc.m_global.SceneName, "SCENE%d", sceneIndex + 1);
-    sc.m_global.MidiChannel = 9;
+    std::snprintf(sc.global.SceneName, sizeof sc.global.SceneName, "SCENE%d", sceneIndex + 1);
+    sc.global.MidiChannel = 9;
     for (int m = 0; m < HarvinScene::kModkeyCount; ++m)
-        ResetModTrigger(sc.m_modkey[m], m);
+        ResetModTrigger(sc.modkey[m], m);
     for (int k = 0; k < HarvinScene::kKnobCount; ++k) {
-        HarvinKnob& knob = sc.m_knob[k];
+        HarvinKnob& knob = sc.knob[k];
         knob.EnableFlag = 1;
         knob.CCNumber = static_cast<unsigned char>(14 + k);
         knob.RightValue = 127;
@@ -73,7 +74,7 @@ void ResetScene(HarvinScene& sc, int sceneIndex)
         knob.MidiChannel = 16;
     }
     for (int k = 0; k < HarvinScene::kSliderCount; ++k) {
-        HarvinSlider& slider = sc.m_slider[k];
+        HarvinSlider& slider = sc.slider[k];
         slider.EnableFlag = 1;
         slider.CCNumber = static_cast<unsigned char>(3 + k);
         slider.URValue = 127;
@@ -81,7 +82,7 @@ void ResetScene(HarvinScene& sc, int sceneIndex)
         slider.MidiChannel = 16;
     }
     for (int b = 0; b < HarvinScene::kBtnCount; ++b) {
-        HarvinBtn& btn = sc.m_btn[b];
+        HarvinBtn& btn = sc.btn[b];
         btn.AssignType = 1;
         btn.CCNumber = static_cast<unsigned char>(23 + b);
         btn.Behavior = 0;
@@ -93,7 +94,7 @@ void ResetScene(HarvinScene& sc, int sceneIndex)
         btn.R = btn.G = btn.B = 127;
     }
     for (int k = 0; k < HarvinScene::kTransportkeyCount; ++k) {
-        HarvinTransportkey& t = sc.m_transportkey[k];
+        HarvinTransportkey& t = sc.transportKey[k];
         t.AssignType = 1;
         t.CCNumber = kTransportCCNumbers[k];
         t.Behavior = 0;
@@ -108,35 +109,41 @@ void ResetScene(HarvinScene& sc, int sceneIndex)
 
 void DumpScene(dump::Builder& d, const HarvinScene& sc)
 {
-    SceneNameLine(d, sc.m_global.SceneName);
-    d.Line("Global Midi Channel:%.02d\r\n", sc.m_global.MidiChannel);
+    SceneNameLine(d, sc.global.SceneName);
+    d.Line("Global Midi Channel:%.02d\r\n", sc.global.MidiChannel);
     for (int m = 0; m < HarvinScene::kModkeyCount; ++m)
-        ModTriggerLine(d, m, sc.m_modkey[m]);
+        ModTriggerLine(d, m, sc.modkey[m]);
     for (int k = 0; k < HarvinScene::kKnobCount; ++k) {
-        const HarvinKnob& knob = sc.m_knob[k];
+        const HarvinKnob& knob = sc.knob[k];
         d.Line(kKnobLine, k, enumtable::Text(kEnableFlags, knob.EnableFlag), knob.CCNumber, knob.RightValue,
                knob.LeftValue, knob.MidiChannel);
     }
     for (int k = 0; k < HarvinScene::kSliderCount; ++k) {
-        const HarvinSlider& slider = sc.m_slider[k];
+        const HarvinSlider& slider = sc.slider[k];
         d.Line(kSliderLine, k, enumtable::Text(kEnableFlags, slider.EnableFlag), slider.CCNumber, slider.URValue,
                slider.LLValue, slider.MidiChannel);
     }
     for (int b = 0; b < HarvinScene::kBtnCount; ++b) {
-        const HarvinBtn& btn = sc.m_btn[b];
+        const HarvinBtn& btn = sc.btn[b];
         d.Line(kButtonLine, b, enumtable::Text(kNoteAssignTypes, btn.AssignType),
                enumtable::Text(kBehaviors, btn.Behavior), btn.CCNumber, btn.OnValue, btn.OffValue, btn.AttackValue,
                btn.ReleaseValue, btn.MidiChannel, btn.R, btn.G, btn.B);
     }
     for (int k = 0; k < HarvinScene::kTransportkeyCount; ++k)
-        TransportLine(d, kTransportLabels[k], sc.m_transportkey[k]);
+        TransportLine(d, kTransportLabels[k], sc.transportKey[k]);
     d.Line("\r\n");
 }
 
 } // namespace
 
-HarvinProtocolHelper::HarvinProtocolHelper() : HarvinPresetRecords{}
+HarvinProtocolHelper::HarvinProtocolHelper()
 {
+    RestoreInitialState();
+}
+
+void HarvinProtocolHelper::RestoreInitialState()
+{
+    std::memset(m_scene, 0, sizeof m_scene);
     Reset();
 }
 
@@ -146,7 +153,7 @@ int HarvinProtocolHelper::Parse(const unsigned char* data, int len)
         return -1;
     // Clearing scene 0 gives its name the terminator the image does not carry.
     std::memset(&m_scene[0], 0, sizeof m_scene[0]);
-    HarvinImage().Unpack(data, static_cast<HarvinPresetRecords*>(this));
+    HarvinImage().Unpack(data, m_scene);
     return 0;
 }
 
@@ -156,7 +163,7 @@ int HarvinProtocolHelper::Serialize(unsigned char* buf, int& len)
         return -1;
     // The reserved bytes go out as zero whatever the caller's buffer held.
     std::memset(buf, 0, kImageLength);
-    HarvinImage().Pack(static_cast<const HarvinPresetRecords*>(this), buf);
+    HarvinImage().Pack(m_scene, buf);
     len = kImageLength;
     return 0;
 }
@@ -187,7 +194,7 @@ int HarvinProtocolHelper::ToReadableFile(const char* path)
 
 QString HarvinProtocolHelper::GetPresetName()
 {
-    return NameFromField(m_scene[0].m_global.SceneName, sizeof m_scene[0].m_global.SceneName);
+    return NameFromField(m_scene[0].global.SceneName, sizeof m_scene[0].global.SceneName);
 }
 
 const char* HarvinProtocolHelper::ModkeyAssignType2Str(signed char code)

@@ -87,25 +87,19 @@ struct HarvinScene
     static constexpr int kBtnCount = 9;
     static constexpr int kTransportkeyCount = 6;
 
-    HarvinGlobal m_global;
-    HarvinModkey m_modkey[kModkeyCount];
-    HarvinKnob m_knob[kKnobCount];
-    HarvinSlider m_slider[kSliderCount];
-    HarvinBtn m_btn[kBtnCount];
-    HarvinTransportkey m_transportkey[kTransportkeyCount];
+    HarvinGlobal global;
+    HarvinModkey modkey[kModkeyCount];
+    HarvinKnob knob[kKnobCount];
+    HarvinSlider slider[kSliderCount];
+    HarvinBtn btn[kBtnCount];
+    HarvinTransportkey transportKey[kTransportkeyCount];
 };
 static_assert(sizeof(HarvinScene) == 52 + 4 * 9 + 10 * 5 + 10 * 5 + 9 * 11 + 6 * 11, "records are packed bytes");
 
-// The four scene blocks; the image map is expressed as byte offsets inside this struct.
-struct HarvinPresetRecords
-{
-    static constexpr int kSceneCount = 4;
-    HarvinScene m_scene[kSceneCount];
-};
-
-class HarvinProtocolHelper : public ProtocolHelperBase, public HarvinPresetRecords
+class HarvinProtocolHelper : public ProtocolHelperBase
 {
 public:
+    static constexpr int kSceneCount = 4;
     static constexpr int kImageLength = 1504;
     static constexpr int kSceneImageLength = 376;
 
@@ -125,6 +119,10 @@ public:
     int ToReadableFile(const char* path) override;
     QString GetPresetName() override;
 
+    // The state of a newly built helper: every byte cleared, then Reset().
+    // Reset alone keeps the name bytes behind each terminator.
+    void RestoreInitialState();
+
     static const char* ModkeyAssignType2Str(signed char code);
     static int Str2ModkeyAssignType(const char* text);
     static const char* BtnAssignType2Str(signed char code);
@@ -137,4 +135,8 @@ public:
     static int Str2EnableFlags(const char* text);
     static const char* MMCCommandType2Str(signed char code);
     static int Str2MMCCommandType(const char* text);
+
+    // The four scene blocks, scene 0 first; the image map is expressed as byte
+    // offsets from the start of this array.
+    HarvinScene m_scene[kSceneCount];
 };

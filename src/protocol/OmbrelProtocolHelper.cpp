@@ -9,7 +9,7 @@
 
 namespace {
 
-using Records = OmbrelPresetRecords;
+using Records = OmbrelPreset;
 
 const char* const kVelocityCurves[] = {"Light", "Normal", "Heavy", "Const"};
 const char* const kKeyAssignTypes[] = {"No Assign", "Control Change", "Note"};
@@ -32,12 +32,12 @@ const layout::ImageLayout& OmbrelImage()
     static const layout::ImageLayout image = [] {
         layout::ImageLayout l(OmbrelProtocolHelper::kImageLength);
         // Global record: its six fields in record order.
-        l.FieldMajor(0, offsetof(Records, m_global), sizeof(OmbrelGlobal), 1, 0, sizeof(OmbrelGlobal));
-        l.Bytes(6, offsetof(Records, m_hiddenBlock), Records::kHiddenBlockSize);
-        l.FieldMajor(30, offsetof(Records, m_key), sizeof(OmbrelKey), Records::kKeyCount, 0, sizeof(OmbrelKey));
+        l.FieldMajor(0, offsetof(Records, global), sizeof(OmbrelGlobal), 1, 0, sizeof(OmbrelGlobal));
+        l.Bytes(6, offsetof(Records, hiddenBlock), Records::kHiddenBlockSize);
+        l.FieldMajor(30, offsetof(Records, key), sizeof(OmbrelKey), Records::kKeyCount, 0, sizeof(OmbrelKey));
         // The device only knows on/off for the knob: any non-zero byte is "Enable".
-        l.Field(180, offsetof(Records, m_knob) + offsetof(OmbrelKnob, EnableFlag), 0, 1, 1, layout::AsFlag);
-        l.FieldMajor(181, offsetof(Records, m_knob), sizeof(OmbrelKnob), 1, 1, sizeof(OmbrelKnob) - 1);
+        l.Field(180, offsetof(Records, knob) + offsetof(OmbrelKnob, EnableFlag), 0, 1, 1, layout::AsFlag);
+        l.FieldMajor(181, offsetof(Records, knob), sizeof(OmbrelKnob), 1, 1, sizeof(OmbrelKnob) - 1);
         return l;
     }();
     return image;
@@ -45,7 +45,7 @@ const layout::ImageLayout& OmbrelImage()
 
 } // namespace
 
-OmbrelProtocolHelper::OmbrelProtocolHelper() : OmbrelPresetRecords{}
+OmbrelProtocolHelper::OmbrelProtocolHelper() : m_preset{}
 {
     Reset();
 }
@@ -54,7 +54,7 @@ int OmbrelProtocolHelper::Parse(const unsigned char* data, int len)
 {
     if (!data || len < kImageLength)
         return -1;
-    OmbrelImage().Unpack(data, static_cast<OmbrelPresetRecords*>(this));
+    OmbrelImage().Unpack(data, &m_preset);
     return 0;
 }
 
@@ -63,22 +63,22 @@ int OmbrelProtocolHelper::Serialize(unsigned char* buf, int& len)
     if (!buf || len < kImageLength)
         return -1;
     std::memset(buf, 0, kImageLength);
-    OmbrelImage().Pack(static_cast<const OmbrelPresetRecords*>(this), buf);
+    OmbrelImage().Pack(&m_preset, buf);
     len = kImageLength;
     return 0;
 }
 
 void OmbrelProtocolHelper::Reset()
 {
-    m_global.MidiChannel = 0;
-    m_global.CCChannel = 16;
-    m_global.PitchBendSpeed = 1;
-    m_global.KeyTranspose = 12;
-    m_global.VelocityCurve = 1;
-    m_global.ConstVelocity = 100;
-    std::memcpy(m_hiddenBlock, kHiddenBlockDefaults, sizeof m_hiddenBlock);
-    for (int k = 0; k < kKeyCount; ++k) {
-        OmbrelKey& key = m_key[k];
+    m_preset.global.MidiChannel = 0;
+    m_preset.global.CCChannel = 16;
+    m_preset.global.PitchBendSpeed = 1;
+    m_preset.global.KeyTranspose = 12;
+    m_preset.global.VelocityCurve = 1;
+    m_preset.global.ConstVelocity = 100;
+    std::memcpy(m_preset.hiddenBlock, kHiddenBlockDefaults, sizeof m_preset.hiddenBlock);
+    for (int k = 0; k < OmbrelPreset::kKeyCount; ++k) {
+        OmbrelKey& key = m_preset.key[k];
         key.AssignType = 2;
         key.KeyBehavior = 1;
         key.CCNumber = static_cast<unsigned char>(12 + k);
@@ -86,33 +86,33 @@ void OmbrelProtocolHelper::Reset()
         key.OffValue = 0;
         key.MidiChannel = 16;
     }
-    m_knob.EnableFlag = 1;
-    m_knob.CCNumber = 20;
-    m_knob.RightValue = 127;
-    m_knob.LeftValue = 0;
-    m_knob.MidiChannel = 16;
+    m_preset.knob.EnableFlag = 1;
+    m_preset.knob.CCNumber = 20;
+    m_preset.knob.RightValue = 127;
+    m_preset.knob.LeftValue = 0;
+    m_preset.knob.MidiChannel = 16;
 }
 
 int OmbrelProtocolHelper::ReadableSerialize(char* buf, int& len)
 {
     dump::Buffer<kDumpBufferSize> d;
-    d.Line("Global Midi Channel:%.02d\r\n", m_global.MidiChannel);
-    if (m_global.CCChannel > 15)
+    d.Line("Global Midi Channel:%.02d\r\n", m_preset.global.MidiChannel);
+    if (m_preset.global.CCChannel > 15)
         d.Line("CC# Channel:%s\r\n", "Global");
     else
-        d.Line("CC# Channel:%.02d\r\n", m_global.CCChannel + 1);
-    d.Line("Pitch Bend Speed:%d\r\n", m_global.PitchBendSpeed);
-    d.Line("Key Transpose:%d\r\n", Transpose2Signed(m_global.KeyTranspose));
-    d.Line("Velocity Curve:%s\r\n", enumtable::Text(kVelocityCurves, m_global.VelocityCurve));
-    d.Line("Const Velocity:%d\r\n", m_global.ConstVelocity);
-    for (int k = 0; k < kKeyCount; ++k) {
-        const OmbrelKey& key = m_key[k];
+        d.Line("CC# Channel:%.02d\r\n", m_preset.global.CCChannel + 1);
+    d.Line("Pitch Bend Speed:%d\r\n", m_preset.global.PitchBendSpeed);
+    d.Line("Key Transpose:%d\r\n", Transpose2Signed(m_preset.global.KeyTranspose));
+    d.Line("Velocity Curve:%s\r\n", enumtable::Text(kVelocityCurves, m_preset.global.VelocityCurve));
+    d.Line("Const Velocity:%d\r\n", m_preset.global.ConstVelocity);
+    for (int k = 0; k < OmbrelPreset::kKeyCount; ++k) {
+        const OmbrelKey& key = m_preset.key[k];
         d.Line(kKeyLine, k + 1, enumtable::Text(kKeyAssignTypes, key.AssignType),
                enumtable::Text(kKeyBehaviors, key.KeyBehavior), key.CCNumber, key.OnValue, key.OffValue,
                key.MidiChannel);
     }
-    d.Line(kKnobLine, enumtable::Text(kEnableFlags, m_knob.EnableFlag), m_knob.CCNumber, m_knob.RightValue,
-           m_knob.LeftValue, m_knob.MidiChannel);
+    d.Line(kKnobLine, enumtable::Text(kEnableFlags, m_preset.knob.EnableFlag), m_preset.knob.CCNumber, m_preset.knob.RightValue,
+           m_preset.knob.LeftValue, m_preset.knob.MidiChannel);
     d.Line("\r\n");
     return d.CopyOut(buf, len);
 }

@@ -38,20 +38,20 @@ static_assert(sizeof(OmbrelKnob) == 5, "OmbrelKnob travels byte for byte");
 
 // The records in the order the helper holds them; the image map is expressed
 // as byte offsets inside this struct.
-struct OmbrelPresetRecords
+struct OmbrelPreset
 {
     static constexpr int kKeyCount = 25;
     static constexpr int kHiddenBlockSize = 24;
 
-    OmbrelGlobal m_global;
+    OmbrelGlobal global;
     // Device settings no editor shows: only Reset and Parse change them.
-    unsigned char m_hiddenBlock[kHiddenBlockSize];
-    OmbrelKey m_key[kKeyCount];
-    OmbrelKnob m_knob;
+    unsigned char hiddenBlock[kHiddenBlockSize];
+    OmbrelKey key[kKeyCount];
+    OmbrelKnob knob;
 };
-static_assert(sizeof(OmbrelPresetRecords) == 6 + 24 + 25 * 6 + 5, "records are packed bytes");
+static_assert(sizeof(OmbrelPreset) == 6 + 24 + 25 * 6 + 5, "records are packed bytes");
 
-class OmbrelProtocolHelper : public ProtocolHelperBase, public OmbrelPresetRecords
+class OmbrelProtocolHelper : public ProtocolHelperBase
 {
 public:
     static constexpr int kImageLength = 185;
@@ -82,4 +82,6 @@ public:
     static int Str2EnableFlags(const char* text);
     static unsigned char Transpose2Unsigned(signed char value);
     static signed char Transpose2Signed(unsigned char value);
+
+    OmbrelPreset m_preset;
 };

@@ -8,7 +8,6 @@
 namespace {
 
 using namespace harvin_controls;
-using Records = PelmorPresetRecords;
 
 struct TransportDefault
 {
@@ -34,20 +33,20 @@ const layout::ImageLayout& PelmorImage()
 {
     static const layout::ImageLayout image = [] {
         layout::ImageLayout l(PelmorProtocolHelper::kImageLength);
-        for (int s = 0; s < Records::kSceneCount; ++s) {
+        for (int s = 0; s < PelmorProtocolHelper::kSceneCount; ++s) {
             const int img = s * PelmorProtocolHelper::kSceneImageLength;
-            const size_t scene = offsetof(Records, m_scene) + static_cast<size_t>(s) * sizeof(PelmorScene);
-            const size_t global = scene + offsetof(PelmorScene, m_global);
+            const size_t scene = static_cast<size_t>(s) * sizeof(PelmorScene);
+            const size_t global = scene + offsetof(PelmorScene, global);
 
             l.Field(img + 0, global + offsetof(PelmorGlobal, MidiChannel), 0, 1);
             l.Bytes(img + 1, global + offsetof(PelmorGlobal, SceneName), 50);
             l.Field(img + 51, global + offsetof(PelmorGlobal, TransportChannel), 0, 1);
-            RecordMajor(l, img + 52, scene + offsetof(PelmorScene, m_transportkey), sizeof(PelmorTransportkey),
+            RecordMajor(l, img + 52, scene + offsetof(PelmorScene, transportKey), sizeof(PelmorTransportkey),
                         PelmorScene::kTransportkeyCount);
-            RecordMajor(l, img + 118, scene + offsetof(PelmorScene, m_modkey), sizeof(PelmorModkey),
+            RecordMajor(l, img + 118, scene + offsetof(PelmorScene, modkey), sizeof(PelmorModkey),
                         PelmorScene::kModkeyCount);
-            RecordMajor(l, img + 136, scene + offsetof(PelmorScene, m_slider), sizeof(PelmorSlider), 1);
-            l.FieldMajor(img + 141, scene + offsetof(PelmorScene, m_pad), sizeof(PelmorPad), PelmorScene::kPadCount,
+            RecordMajor(l, img + 136, scene + offsetof(PelmorScene, slider), sizeof(PelmorSlider), 1);
+            l.FieldMajor(img + 141, scene + offsetof(PelmorScene, pad), sizeof(PelmorPad), PelmorScene::kPadCount,
                          0, sizeof(PelmorPad));
         }
         return l;
@@ -58,11 +57,11 @@ const layout::ImageLayout& PelmorImage()
 void ResetScene(PelmorScene& sc, int sceneIndex)
 {
     // Only the text and its terminator are written: the bytes behind it keep their value.
-    std::snprintf(sc.m_global.SceneName, sizeof sc.m_global.SceneName, "SCENE%d", sceneIndex + 1);
-    sc.m_global.MidiChannel = 9;
-    sc.m_global.TransportChannel = 16;
+    std::snprintf(sc.global.SceneName, sizeof sc.global.SceneName, "SCENE%d", sceneIndex + 1);
+    sc.global.MidiChannel = 9;
+    sc.global.TransportChannel = 16;
     for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k) {
-        PelmorTransportkey& t = sc.m_transportkey[k];
+        PelmorTransportkey& t = sc.transportKey[k];
         t.AssignType = 1;
         t.CCNumber = kTransportKeys[k].ccNumber;
         t.Behavior = 0;
@@ -74,14 +73,14 @@ void ResetScene(PelmorScene& sc, int sceneIndex)
         t.R = t.G = t.B = 127;
     }
     for (int m = 0; m < PelmorScene::kModkeyCount; ++m)
-        ResetModTrigger(sc.m_modkey[m], m);
-    sc.m_slider.EnableFlag = 1;
-    sc.m_slider.CCNumber = 3;
-    sc.m_slider.URValue = 127;
-    sc.m_slider.LLValue = 0;
-    sc.m_slider.MidiChannel = 16;
+        ResetModTrigger(sc.modkey[m], m);
+    sc.slider.EnableFlag = 1;
+    sc.slider.CCNumber = 3;
+    sc.slider.URValue = 127;
+    sc.slider.LLValue = 0;
+    sc.slider.MidiChannel = 16;
     for (int p = 0; p < PelmorScene::kPadCount; ++p) {
-        PelmorPad& pad = sc.m_pad[p];
+        PelmorPad& pad = sc.pad[p];
         pad.AssignType = 2;
         pad.CCNumber = kPadNotes[p];
         pad.MidiChannel = 16;
@@ -96,20 +95,20 @@ void ResetScene(PelmorScene& sc, int sceneIndex)
 
 void DumpScene(dump::Builder& d, const PelmorScene& sc)
 {
-    SceneNameLine(d, sc.m_global.SceneName);
-    d.Line("Global Midi Channel:%.02d\r\n", sc.m_global.MidiChannel);
-    if (sc.m_global.TransportChannel > 15)
+    SceneNameLine(d, sc.global.SceneName);
+    d.Line("Global Midi Channel:%.02d\r\n", sc.global.MidiChannel);
+    if (sc.global.TransportChannel > 15)
         d.Line("Transport Channel:%s\r\n", "Global");
     else
-        d.Line("Transport Channel:%.02d\r\n", sc.m_global.TransportChannel + 1);
+        d.Line("Transport Channel:%.02d\r\n", sc.global.TransportChannel + 1);
     for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k)
-        TransportLine(d, kTransportKeys[k].label, sc.m_transportkey[k]);
+        TransportLine(d, kTransportKeys[k].label, sc.transportKey[k]);
     for (int m = 0; m < PelmorScene::kModkeyCount; ++m)
-        ModTriggerLine(d, m, sc.m_modkey[m]);
-    d.Line(kSliderLine, enumtable::Text(kEnableFlags, sc.m_slider.EnableFlag), sc.m_slider.CCNumber,
-           sc.m_slider.URValue, sc.m_slider.LLValue, sc.m_slider.MidiChannel);
+        ModTriggerLine(d, m, sc.modkey[m]);
+    d.Line(kSliderLine, enumtable::Text(kEnableFlags, sc.slider.EnableFlag), sc.slider.CCNumber,
+           sc.slider.URValue, sc.slider.LLValue, sc.slider.MidiChannel);
     for (int p = 0; p < PelmorScene::kPadCount; ++p) {
-        const PelmorPad& pad = sc.m_pad[p];
+        const PelmorPad& pad = sc.pad[p];
         d.Line(kPadLine, p, enumtable::Text(kNoteAssignTypes, pad.AssignType), pad.CCNumber, pad.MidiChannel,
                enumtable::Text(kBehaviors, pad.Behavior), pad.OnValue, pad.OffValue, pad.R, pad.G, pad.B);
     }
@@ -118,8 +117,14 @@ void DumpScene(dump::Builder& d, const PelmorScene& sc)
 
 } // namespace
 
-PelmorProtocolHelper::PelmorProtocolHelper() : PelmorPresetRecords{}
+PelmorProtocolHelper::PelmorProtocolHelper()
 {
+    RestoreInitialState();
+}
+
+void PelmorProtocolHelper::RestoreInitialState()
+{
+    std::memset(m_scene, 0, sizeof m_scene);
     Reset();
 }
 
@@ -129,7 +134,7 @@ int PelmorProtocolHelper::Parse(const unsigned char* data, int len)
         return -1;
     // Clearing scene 0 gives its name the terminator the image does not carry.
     std::memset(&m_scene[0], 0, sizeof m_scene[0]);
-    PelmorImage().Unpack(data, static_cast<PelmorPresetRecords*>(this));
+    PelmorImage().Unpack(data, m_scene);
     return 0;
 }
 
@@ -138,7 +143,7 @@ int PelmorProtocolHelper::Serialize(unsigned char* buf, int& len)
     if (!buf || len < kImageLength)
         return -1;
     std::memset(buf, 0, kImageLength);
-    PelmorImage().Pack(static_cast<const PelmorPresetRecords*>(this), buf);
+    PelmorImage().Pack(m_scene, buf);
     len = kImageLength;
     return 0;
 }
@@ -169,7 +174,7 @@ int PelmorProtocolHelper::ToReadableFile(const char* path)
 
 QString PelmorProtocolHelper::GetPresetName()
 {
-    return NameFromField(m_scene[0].m_global.SceneName, sizeof m_scene[0].m_global.SceneName);
+    return NameFromField(m_scene[0].global.SceneName, sizeof m_scene[0].global.SceneName);
 }
 
 const char* PelmorProtocolHelper::TransportAssignType2Str(unsigned char code)

@@ -75,24 +75,18 @@ struct PelmorScene
     static constexpr int kModkeyCount = 2;
     static constexpr int kPadCount = 12;
 
-    PelmorGlobal m_global;
-    PelmorTransportkey m_transportkey[kTransportkeyCount];
-    PelmorModkey m_modkey[kModkeyCount];
-    PelmorSlider m_slider;
-    PelmorPad m_pad[kPadCount];
+    PelmorGlobal global;
+    PelmorTransportkey transportKey[kTransportkeyCount];
+    PelmorModkey modkey[kModkeyCount];
+    PelmorSlider slider;
+    PelmorPad pad[kPadCount];
 };
 static_assert(sizeof(PelmorScene) == 53 + 6 * 11 + 2 * 9 + 5 + 12 * 9, "records are packed bytes");
 
-// The four scene blocks; the image map is expressed as byte offsets inside this struct.
-struct PelmorPresetRecords
-{
-    static constexpr int kSceneCount = 4;
-    PelmorScene m_scene[kSceneCount];
-};
-
-class PelmorProtocolHelper : public ProtocolHelperBase, public PelmorPresetRecords
+class PelmorProtocolHelper : public ProtocolHelperBase
 {
 public:
+    static constexpr int kSceneCount = 4;
     static constexpr int kImageLength = 996;
     static constexpr int kSceneImageLength = 249;
 
@@ -112,6 +106,10 @@ public:
     int ToReadableFile(const char* path) override;
     QString GetPresetName() override;
 
+    // The state of a newly built helper: every byte cleared, then Reset().
+    // Reset alone keeps the name bytes behind each terminator.
+    void RestoreInitialState();
+
     static const char* TransportAssignType2Str(unsigned char code);
     static int Str2TransportAssignType(const char* text);
     static const char* ModkeyAssignType2Str(unsigned char code);
@@ -124,4 +122,8 @@ public:
     static int Str2EnableFlags(const char* text);
     static const char* MMCCommandType2Str(unsigned char code);
     static int Str2MMCCommandType(const char* text);
+
+    // The four scene blocks, scene 0 first; the image map is expressed as byte
+    // offsets from the start of this array.
+    PelmorScene m_scene[kSceneCount];
 };

@@ -20,7 +20,7 @@ H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
 
 unsigned char& NameByte(ProtocolHelperBase& b, int scene, int i)
 {
-    return reinterpret_cast<unsigned char&>(As(b).m_scene[scene].m_global.SceneName[i]);
+    return reinterpret_cast<unsigned char&>(As(b).m_scene[scene].global.SceneName[i]);
 }
 
 struct FieldCase
@@ -34,21 +34,21 @@ struct FieldCase
 #define HARVIN_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
 
 const FieldCase kFields[] = {
-    {"scene 0 MidiChannel", HARVIN_FIELD(m_scene[0].m_global.MidiChannel), 0, false},
+    {"scene 0 MidiChannel", HARVIN_FIELD(m_scene[0].global.MidiChannel), 0, false},
     {"scene 0 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& { return NameByte(b, 0, 0); }, 1, false},
     {"scene 2 name byte 49", [](ProtocolHelperBase& b) -> unsigned char& { return NameByte(b, 2, 49); }, 2 * kScene + 50, false},
-    {"scene 0 mod trigger 0 AssignType", HARVIN_FIELD(m_scene[0].m_modkey[0].AssignType), 51, false},
-    {"scene 2 mod trigger 3 G", HARVIN_FIELD(m_scene[2].m_modkey[3].G), 2 * kScene + 51 + 27 + 7, false},
-    {"scene 1 knob 0 EnableFlag", HARVIN_FIELD(m_scene[1].m_knob[0].EnableFlag), kScene + 110, true},
-    {"scene 0 knob 9 MidiChannel", HARVIN_FIELD(m_scene[0].m_knob[9].MidiChannel), 159, false},
-    {"scene 3 slider 9 EnableFlag", HARVIN_FIELD(m_scene[3].m_slider[9].EnableFlag), 3 * kScene + 169, true},
-    {"scene 0 slider 4 URValue", HARVIN_FIELD(m_scene[0].m_slider[4].URValue), 184, false},
-    {"scene 0 button 0 AssignType", HARVIN_FIELD(m_scene[0].m_btn[0].AssignType), 210, false},
-    {"scene 0 button 8 B", HARVIN_FIELD(m_scene[0].m_btn[8].B), 308, false},
-    {"scene 1 button 4 AttackValue", HARVIN_FIELD(m_scene[1].m_btn[4].AttackValue), kScene + 210 + 45 + 4, false},
-    {"scene 0 transport 0 AssignType", HARVIN_FIELD(m_scene[0].m_transportkey[0].AssignType), 310, false},
-    {"scene 2 transport 3 MMCCommand", HARVIN_FIELD(m_scene[2].m_transportkey[3].MMCCommand), 2 * kScene + 310 + 33 + 4, false},
-    {"scene 3 transport 5 B", HARVIN_FIELD(m_scene[3].m_transportkey[5].B), 1503, false},
+    {"scene 0 mod trigger 0 AssignType", HARVIN_FIELD(m_scene[0].modkey[0].AssignType), 51, false},
+    {"scene 2 mod trigger 3 G", HARVIN_FIELD(m_scene[2].modkey[3].G), 2 * kScene + 51 + 27 + 7, false},
+    {"scene 1 knob 0 EnableFlag", HARVIN_FIELD(m_scene[1].knob[0].EnableFlag), kScene + 110, true},
+    {"scene 0 knob 9 MidiChannel", HARVIN_FIELD(m_scene[0].knob[9].MidiChannel), 159, false},
+    {"scene 3 slider 9 EnableFlag", HARVIN_FIELD(m_scene[3].slider[9].EnableFlag), 3 * kScene + 169, true},
+    {"scene 0 slider 4 URValue", HARVIN_FIELD(m_scene[0].slider[4].URValue), 184, false},
+    {"scene 0 button 0 AssignType", HARVIN_FIELD(m_scene[0].btn[0].AssignType), 210, false},
+    {"scene 0 button 8 B", HARVIN_FIELD(m_scene[0].btn[8].B), 308, false},
+    {"scene 1 button 4 AttackValue", HARVIN_FIELD(m_scene[1].btn[4].AttackValue), kScene + 210 + 45 + 4, false},
+    {"scene 0 transport 0 AssignType", HARVIN_FIELD(m_scene[0].transportKey[0].AssignType), 310, false},
+    {"scene 2 transport 3 MMCCommand", HARVIN_FIELD(m_scene[2].transportKey[3].MMCCommand), 2 * kScene + 310 + 33 + 4, false},
+    {"scene 3 transport 5 B", HARVIN_FIELD(m_scene[3].transportKey[5].B), 1503, false},
 };
 
 #undef HARVIN_FIELD
@@ -179,16 +179,19 @@ void TestHarvinHelper::resetKeepsNameTail()
             expected[s * kScene + 1 + i] = 'x';
     QCOMPARE(Image(h, kLen), expected);
     QCOMPARE(h.GetPresetName(), QStringLiteral("SCENE1"));
-    QCOMPARE(h.m_scene[3].m_global.SceneName[6], '\0');
+    QCOMPARE(h.m_scene[3].global.SceneName[6], '\0');
 }
 
 void TestHarvinHelper::singleton()
 {
     H& a = H::GetInstance();
     QCOMPARE(&a, &H::GetInstance());
-    a.m_scene[2].m_btn[3].CCNumber = 99;
-    QCOMPARE(H::GetInstance().m_scene[2].m_btn[3].CCNumber, static_cast<unsigned char>(99));
-    a = H(); // back to a newly built preset, name tails included
+    a.m_scene[2].btn[3].CCNumber = 99;
+    QCOMPARE(H::GetInstance().m_scene[2].btn[3].CCNumber, static_cast<unsigned char>(99));
+    std::memset(a.m_scene[2].global.SceneName, 'q', 50);
+    a.Reset(); // leaves the name bytes behind "SCENE3"
+    QVERIFY(Image(a, kLen) != ExpectedDefaultImage());
+    a.RestoreInitialState();
     QCOMPARE(Image(H::GetInstance(), kLen), ExpectedDefaultImage());
 }
 
@@ -237,12 +240,12 @@ void TestHarvinHelper::parseTerminatesSceneZeroNameOnly()
 {
     H h;
     for (int s = 0; s < 4; ++s)
-        h.m_scene[s].m_global.SceneName[50] = 'Z';
+        h.m_scene[s].global.SceneName[50] = 'Z';
     const QByteArray img(kLen, 'N');
     QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    QCOMPARE(h.m_scene[0].m_global.SceneName[50], '\0');
+    QCOMPARE(h.m_scene[0].global.SceneName[50], '\0');
     for (int s = 1; s < 4; ++s)
-        QCOMPARE(h.m_scene[s].m_global.SceneName[50], 'Z');
+        QCOMPARE(h.m_scene[s].global.SceneName[50], 'Z');
     QCOMPARE(h.GetPresetName(), QString(50, QLatin1Char('N')));
 }
 
@@ -262,9 +265,9 @@ void TestHarvinHelper::presetName()
     QFETCH(QByteArray, field);
     QFETCH(QString, name);
     H h;
-    std::memcpy(h.m_scene[0].m_global.SceneName, field.constData(), 51);
-    h.m_scene[0].m_global.MidiChannel = 'R'; // the byte right behind the field
-    h.m_scene[1].m_global.SceneName[0] = 'S';
+    std::memcpy(h.m_scene[0].global.SceneName, field.constData(), 51);
+    h.m_scene[0].global.MidiChannel = 'R'; // the byte right behind the field
+    h.m_scene[1].global.SceneName[0] = 'S';
     QCOMPARE(h.GetPresetName(), name);
     QCOMPARE(DumpLines(h).at(0), QStringLiteral("Scene Name:") + name);
 }
@@ -316,14 +319,14 @@ void TestHarvinHelper::dumpValueLines()
 {
     H h;
     HarvinScene& sc = h.m_scene[2];
-    sc.m_global.MidiChannel = 3;
-    sc.m_btn[5] = HarvinBtn{2, 61, 1, 100, 7, 8, 9, 4, 1, 22, 255};
-    sc.m_knob[4] = HarvinKnob{0, 70, 90, 10, 15};
-    sc.m_slider[7] = HarvinSlider{1, 71, 91, 11, 0};
-    sc.m_modkey[1] = HarvinModkey{1, 1, 33, 120, 2, 5, 0, 9, 200};
+    sc.global.MidiChannel = 3;
+    sc.btn[5] = HarvinBtn{2, 61, 1, 100, 7, 8, 9, 4, 1, 22, 255};
+    sc.knob[4] = HarvinKnob{0, 70, 90, 10, 15};
+    sc.slider[7] = HarvinSlider{1, 71, 91, 11, 0};
+    sc.modkey[1] = HarvinModkey{1, 1, 33, 120, 2, 5, 0, 9, 200};
     for (int k = 0; k < 6; ++k)
-        sc.m_transportkey[k] = HarvinTransportkey{2, static_cast<unsigned char>(80 + k), 1, 5, static_cast<unsigned char>(9 + k), 110, 3, 2, 0, 0, 0};
-    h.m_scene[1].m_btn[0].AssignType = 3; // outside the table
+        sc.transportKey[k] = HarvinTransportkey{2, static_cast<unsigned char>(80 + k), 1, 5, static_cast<unsigned char>(9 + k), 110, 3, 2, 0, 0, 0};
+    h.m_scene[1].btn[0].AssignType = 3; // outside the table
 
     const QStringList lines = DumpLines(h);
     const int base = 2 * kLinesPerScene;
@@ -354,7 +357,7 @@ void TestHarvinHelper::dumpWorstCaseAndCapacity()
     const QByteArray img(kLen, '\xFF');
     QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
     for (HarvinScene& sc : h.m_scene)
-        std::memset(sc.m_global.SceneName, 0xFF, sizeof sc.m_global.SceneName);
+        std::memset(sc.global.SceneName, 0xFF, sizeof sc.global.SceneName);
     const QByteArray worst = Dump(h);
     QVERIFY(!worst.isEmpty());
     QVERIFY(worst.size() < 102400);

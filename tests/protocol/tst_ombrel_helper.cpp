@@ -36,15 +36,15 @@ struct FieldCase
 };
 
 const FieldCase kFields[] = {
-    {"global MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_global.MidiChannel; }, 0, false},
-    {"global ConstVelocity", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_global.ConstVelocity; }, 5, false},
-    {"hidden block byte 0", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_hiddenBlock[0]; }, 6, false},
-    {"hidden block byte 23", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_hiddenBlock[23]; }, 29, false},
-    {"key 0 AssignType", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_key[0].AssignType; }, 30, false},
-    {"key 3 OnValue", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_key[3].OnValue; }, 108, false},
-    {"key 24 MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_key[24].MidiChannel; }, 179, false},
-    {"knob EnableFlag", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_knob.EnableFlag; }, 180, true},
-    {"knob MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_knob.MidiChannel; }, 184, false},
+    {"global MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.global.MidiChannel; }, 0, false},
+    {"global ConstVelocity", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.global.ConstVelocity; }, 5, false},
+    {"hidden block byte 0", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.hiddenBlock[0]; }, 6, false},
+    {"hidden block byte 23", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.hiddenBlock[23]; }, 29, false},
+    {"key 0 AssignType", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[0].AssignType; }, 30, false},
+    {"key 3 OnValue", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[3].OnValue; }, 108, false},
+    {"key 24 MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[24].MidiChannel; }, 179, false},
+    {"knob EnableFlag", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.knob.EnableFlag; }, 180, true},
+    {"knob MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.knob.MidiChannel; }, 184, false},
 };
 
 // The default image written out from the byte map, independently of the helper.
@@ -115,8 +115,8 @@ void TestOmbrelHelper::singleton()
 {
     H& a = H::GetInstance();
     QCOMPARE(&a, &H::GetInstance());
-    a.m_key[4].CCNumber = 99;
-    QCOMPARE(H::GetInstance().m_key[4].CCNumber, static_cast<unsigned char>(99));
+    a.m_preset.key[4].CCNumber = 99;
+    QCOMPARE(H::GetInstance().m_preset.key[4].CCNumber, static_cast<unsigned char>(99));
     a.Reset();
     QCOMPARE(Image(a, kLen), ExpectedDefaultImage());
 }
@@ -214,11 +214,11 @@ void TestOmbrelHelper::dumpGlobalLines()
     QFETCH(QString, transposeLine);
     QFETCH(QString, keyLine);
     H h;
-    h.m_global.CCChannel = static_cast<unsigned char>(ccChannel);
-    h.m_global.KeyTranspose = static_cast<unsigned char>(transpose);
-    h.m_key[key] = OmbrelKey{0, 0, 60, 100, 5, 3};
-    h.m_knob.EnableFlag = 0;
-    h.m_global.VelocityCurve = 9;
+    h.m_preset.global.CCChannel = static_cast<unsigned char>(ccChannel);
+    h.m_preset.global.KeyTranspose = static_cast<unsigned char>(transpose);
+    h.m_preset.key[key] = OmbrelKey{0, 0, 60, 100, 5, 3};
+    h.m_preset.knob.EnableFlag = 0;
+    h.m_preset.global.VelocityCurve = 9;
     const QStringList lines = DumpLines(h);
     QCOMPARE(lines.at(1), ccLine);
     QCOMPARE(lines.at(3), transposeLine);

@@ -28,24 +28,24 @@ struct FieldCase
 #define PELMOR_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
 
 const FieldCase kFields[] = {
-    {"scene 0 MidiChannel", PELMOR_FIELD(m_scene[0].m_global.MidiChannel), 0},
+    {"scene 0 MidiChannel", PELMOR_FIELD(m_scene[0].global.MidiChannel), 0},
     {"scene 2 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& {
-         return reinterpret_cast<unsigned char&>(As(b).m_scene[2].m_global.SceneName[0]);
+         return reinterpret_cast<unsigned char&>(As(b).m_scene[2].global.SceneName[0]);
      }, 2 * kScene + 1},
     {"scene 0 name byte 49", [](ProtocolHelperBase& b) -> unsigned char& {
-         return reinterpret_cast<unsigned char&>(As(b).m_scene[0].m_global.SceneName[49]);
+         return reinterpret_cast<unsigned char&>(As(b).m_scene[0].global.SceneName[49]);
      }, 50},
-    {"scene 3 TransportChannel", PELMOR_FIELD(m_scene[3].m_global.TransportChannel), 798},
-    {"scene 0 transport 0 AssignType", PELMOR_FIELD(m_scene[0].m_transportkey[0].AssignType), 52},
-    {"scene 0 transport 2 MMCCommand", PELMOR_FIELD(m_scene[0].m_transportkey[2].MMCCommand), 78},
-    {"scene 2 transport 5 B", PELMOR_FIELD(m_scene[2].m_transportkey[5].B), 2 * kScene + 117},
-    {"scene 1 mod trigger 1 R", PELMOR_FIELD(m_scene[1].m_modkey[1].R), kScene + 133},
-    {"scene 0 slider EnableFlag", PELMOR_FIELD(m_scene[0].m_slider.EnableFlag), 136},
-    {"scene 0 slider MidiChannel", PELMOR_FIELD(m_scene[0].m_slider.MidiChannel), 140},
-    {"scene 0 pad 0 AssignType", PELMOR_FIELD(m_scene[0].m_pad[0].AssignType), 141},
-    {"scene 0 pad 5 Behavior", PELMOR_FIELD(m_scene[0].m_pad[5].Behavior), 182},
-    {"scene 1 pad 11 B", PELMOR_FIELD(m_scene[1].m_pad[11].B), 497},
-    {"scene 3 pad 11 B", PELMOR_FIELD(m_scene[3].m_pad[11].B), 995},
+    {"scene 3 TransportChannel", PELMOR_FIELD(m_scene[3].global.TransportChannel), 798},
+    {"scene 0 transport 0 AssignType", PELMOR_FIELD(m_scene[0].transportKey[0].AssignType), 52},
+    {"scene 0 transport 2 MMCCommand", PELMOR_FIELD(m_scene[0].transportKey[2].MMCCommand), 78},
+    {"scene 2 transport 5 B", PELMOR_FIELD(m_scene[2].transportKey[5].B), 2 * kScene + 117},
+    {"scene 1 mod trigger 1 R", PELMOR_FIELD(m_scene[1].modkey[1].R), kScene + 133},
+    {"scene 0 slider EnableFlag", PELMOR_FIELD(m_scene[0].slider.EnableFlag), 136},
+    {"scene 0 slider MidiChannel", PELMOR_FIELD(m_scene[0].slider.MidiChannel), 140},
+    {"scene 0 pad 0 AssignType", PELMOR_FIELD(m_scene[0].pad[0].AssignType), 141},
+    {"scene 0 pad 5 Behavior", PELMOR_FIELD(m_scene[0].pad[5].Behavior), 182},
+    {"scene 1 pad 11 B", PELMOR_FIELD(m_scene[1].pad[11].B), 497},
+    {"scene 3 pad 11 B", PELMOR_FIELD(m_scene[3].pad[11].B), 995},
 };
 
 #undef PELMOR_FIELD
@@ -171,9 +171,12 @@ void TestPelmorHelper::singleton()
 {
     H& a = H::GetInstance();
     QCOMPARE(&a, &H::GetInstance());
-    a.m_scene[1].m_pad[7].CCNumber = 99;
-    QCOMPARE(H::GetInstance().m_scene[1].m_pad[7].CCNumber, static_cast<unsigned char>(99));
-    a = H();
+    a.m_scene[1].pad[7].CCNumber = 99;
+    QCOMPARE(H::GetInstance().m_scene[1].pad[7].CCNumber, static_cast<unsigned char>(99));
+    std::memset(a.m_scene[2].global.SceneName, 'q', 50);
+    a.Reset(); // leaves the name bytes behind "SCENE3"
+    QVERIFY(Image(a, kLen) != ExpectedDefaultImage());
+    a.RestoreInitialState();
     QCOMPARE(Image(H::GetInstance(), kLen), ExpectedDefaultImage());
 }
 
@@ -214,14 +217,14 @@ void TestPelmorHelper::parseTerminatesSceneZeroNameOnly()
 {
     H h;
     for (int s = 0; s < 4; ++s)
-        h.m_scene[s].m_global.SceneName[50] = 'Z';
+        h.m_scene[s].global.SceneName[50] = 'Z';
     const QByteArray img(kLen, 'N');
     QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    QCOMPARE(h.m_scene[0].m_global.SceneName[50], '\0');
+    QCOMPARE(h.m_scene[0].global.SceneName[50], '\0');
     for (int s = 1; s < 4; ++s)
-        QCOMPARE(h.m_scene[s].m_global.SceneName[50], 'Z');
+        QCOMPARE(h.m_scene[s].global.SceneName[50], 'Z');
     QCOMPARE(h.GetPresetName(), QString(50, QLatin1Char('N')));
-    QCOMPARE(static_cast<int>(h.m_scene[0].m_slider.EnableFlag), static_cast<int>('N'));
+    QCOMPARE(static_cast<int>(h.m_scene[0].slider.EnableFlag), static_cast<int>('N'));
 }
 
 void TestPelmorHelper::presetName_data()
@@ -238,8 +241,8 @@ void TestPelmorHelper::presetName()
     QFETCH(QByteArray, field);
     QFETCH(QString, name);
     H h;
-    std::memcpy(h.m_scene[0].m_global.SceneName, field.constData(), 51);
-    h.m_scene[0].m_global.MidiChannel = 'R'; // the byte right behind the field
+    std::memcpy(h.m_scene[0].global.SceneName, field.constData(), 51);
+    h.m_scene[0].global.MidiChannel = 'R'; // the byte right behind the field
     QCOMPARE(h.GetPresetName(), name);
     QCOMPARE(DumpLines(h).at(0), QStringLiteral("Scene Name:") + name);
 }
@@ -301,7 +304,7 @@ void TestPelmorHelper::dumpTransportChannel()
     QFETCH(int, stored);
     QFETCH(QString, text);
     H h;
-    h.m_scene[3].m_global.TransportChannel = static_cast<unsigned char>(stored);
+    h.m_scene[3].global.TransportChannel = static_cast<unsigned char>(stored);
     const QStringList lines = DumpLines(h);
     QCOMPARE(lines.at(3 * kLinesPerScene + 2), text);
     QCOMPARE(lines.at(2), QStringLiteral("Transport Channel:Global"));
@@ -311,11 +314,11 @@ void TestPelmorHelper::dumpValueLines()
 {
     H h;
     PelmorScene& sc = h.m_scene[1];
-    sc.m_pad[4] = PelmorPad{1, 70, 3, 1, 90, 10, 5, 60, 255};
-    sc.m_slider = PelmorSlider{7, 12, 100, 1, 2};
-    sc.m_modkey[0] = PelmorModkey{0, 1, 9, 8, 7, 6, 5, 4, 3};
-    sc.m_transportkey[3] = PelmorTransportkey{2, 20, 1, 0, 13, 99, 1, 0, 10, 20, 30};
-    sc.m_transportkey[4].MMCCommand = 200; // no command
+    sc.pad[4] = PelmorPad{1, 70, 3, 1, 90, 10, 5, 60, 255};
+    sc.slider = PelmorSlider{7, 12, 100, 1, 2};
+    sc.modkey[0] = PelmorModkey{0, 1, 9, 8, 7, 6, 5, 4, 3};
+    sc.transportKey[3] = PelmorTransportkey{2, 20, 1, 0, 13, 99, 1, 0, 10, 20, 30};
+    sc.transportKey[4].MMCCommand = 200; // no command
     const QStringList lines = DumpLines(h);
     const int base = kLinesPerScene;
     QCOMPARE(lines.at(base + 6), QStringLiteral("transport_rec, AssignType:MMC, CCNumber:20, Behavior:Toggle, MMCID:0, "
@@ -336,7 +339,7 @@ void TestPelmorHelper::dumpWorstCaseAndCapacity()
     const QByteArray img(kLen, '\xFF');
     QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
     for (PelmorScene& sc : h.m_scene)
-        std::memset(sc.m_global.SceneName, 0xFF, sizeof sc.m_global.SceneName);
+        std::memset(sc.global.SceneName, 0xFF, sizeof sc.global.SceneName);
     const QByteArray worst = Dump(h);
     QVERIFY(!worst.isEmpty());
     QVERIFY(worst.size() < 102400);
