@@ -201,7 +201,7 @@ void TestBrelvaHelper::converters()
     using H = BrelvaProtocolHelper;
     const QStringList modes = {"Absolute", "Relative1", "Relative2", "Relative3"};
     const QStringList controls = {"Off-Disabled", "Continuous", "NRPN/RPN"};
-    const ConverterSpec specs[] = {
+    const ConverterCase cases[] = {
         {"PadAssignType", &H::PadAssignType2Str, &H::Str2PadAssignType,
          {"Off-Disabled", "Patch Change", "Switched", "Note"}, 0},
         {"PadModeOption", &H::PadModeOption2Str, &H::Str2PadModeOption, {"Momentary", "Toggle"}, 0},
@@ -216,7 +216,7 @@ void TestBrelvaHelper::converters()
          {"Off-Disabled", "Switched", "MMC"}, 0},
         {"Behavior", &H::Behavior2Str, &H::Str2Behavior, {"Momentary", "Toggle"}, 0},
     };
-    CheckConverter(specs[which]);
+    CheckConverter(cases[which]);
 }
 
 QTEST_GUILESS_MAIN(TestBrelvaHelper)
