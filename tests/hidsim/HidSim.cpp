@@ -321,9 +321,9 @@ int AddController(const ControllerSpec& spec)
     const int id = Sim().nextId++;
     Controller& c = Sim().controllers[id];
     c.spec = spec;
-    if (c.spec.slots < 1)
-        c.spec.slots = 1;
-    c.images.resize(static_cast<size_t>(c.spec.slots));
+    if (c.spec.slotCount < 1)
+        c.spec.slotCount = 1;
+    c.images.resize(static_cast<size_t>(c.spec.slotCount));
     for (size_t i = 0; i < spec.images.size() && i < c.images.size(); ++i)
         c.images[i] = spec.images[i];
     return id;

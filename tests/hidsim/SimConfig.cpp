@@ -151,7 +151,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
         } else if (key == "product_code") {
             spec.productCode = static_cast<int>(number);
         } else if (key == "slots") {
-            spec.slots = static_cast<int>(number);
+            spec.slotCount = static_cast<int>(number);
         } else if (key == "current_slot") {
             spec.currentSlot = static_cast<int>(number);
         } else if (key == "slot_offset") {
@@ -171,7 +171,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     std::vector<int> ids;
     for (size_t i = 0; i < controllers.size(); ++i) {
         ControllerSpec spec = controllers[i];
-        const int slots = spec.slots < 1 ? 1 : spec.slots;
+        const int slots = spec.slotCount < 1 ? 1 : spec.slotCount;
         if (slotBytes[i] > 0)
             spec.images.assign(static_cast<size_t>(slots), Bytes(static_cast<size_t>(slotBytes[i]), 0));
         ids.push_back(AddController(spec));
