@@ -101,6 +101,9 @@ int CurrentSlot(int id);
 void SetCurrentSlot(int id, int slot);
 int ControllerCount();
 
+// The packet log is on by default; a long-running process (the preload build)
+// or a benchmark turns it off so it does not grow without end.
+void SetPacketLogEnabled(bool enabled);
 std::vector<LogEntry> PacketLog();
 void ClearLog();
 

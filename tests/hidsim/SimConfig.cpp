@@ -73,6 +73,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     long latency = 0;
     long realTimeouts = 0;
     long initResult = 0;
+    long packetLog = 0;
 
     auto fail = [&](int lineNumber, const std::string& why) {
         if (error)
@@ -110,6 +111,8 @@ bool LoadConfigFile(const std::string& path, std::string* error)
                 realTimeouts = number;
             } else if (key == "init_result" && isNumber) {
                 initResult = number;
+            } else if (key == "packet_log" && isNumber) {
+                packetLog = number;
             } else {
                 return fail(lineNumber, "unknown or malformed setting '" + key + "'");
             }
@@ -168,6 +171,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     SetLatencyMicroseconds(static_cast<int>(latency));
     SetRealTimeouts(realTimeouts != 0);
     SetInitResult(static_cast<int>(initResult));
+    SetPacketLogEnabled(packetLog != 0);
     std::vector<int> ids;
     for (size_t i = 0; i < controllers.size(); ++i) {
         ControllerSpec spec = controllers[i];
