@@ -45,6 +45,7 @@ private slots:
     void configFile();
     void configErrors_data();
     void configErrors();
+    void latencyIsSpentPerReport();
     void crossProcessRoundTrip_data();
     void crossProcessRoundTrip();
 
@@ -60,14 +61,15 @@ void TestHidSimPreload::configFile_data()
     QTest::addColumn<int>("currentSlot");
     QTest::addColumn<int>("slotBytes");
     QTest::addColumn<bool>("hasSerial");
+    QTest::addColumn<QString>("product");
 
     QTest::newRow("one controller, all keys")
         << "# comment\nstore = slots\nlatency_us = 0\n\n[controller]\nname = a\nvendor_id = 0x0218\nproduct_id = 0x0102\n"
-           "product_code = 0x34\nserial = S1\nmanufacturer = M\nproduct = P\nslots = 8\ncurrent_slot = 5\n"
+           "product_code = 0x34\nserial = S1\nmanufacturer = M\nproduct = Pad \xC3\xA9t\xC3\xA9\nslots = 8\ncurrent_slot = 5\n"
            "slot_offset = none\nslot_bytes = 1536\n"
-        << 1 << 0x0102 << 5 << 1536 << true;
+        << 1 << 0x0102 << 5 << 1536 << true << QString::fromUtf8("Pad \xC3\xA9t\xC3\xA9");
     QTest::newRow("two controllers, strings omitted")
-        << "[controller]\nproduct_id = 7\n[controller]\nproduct_id = 9\ncurrent_slot = 2\nslots = 3\n" << 2 << 7 << 0 << 0 << false;
+        << "[controller]\nproduct_id = 7\n[controller]\nproduct_id = 9\ncurrent_slot = 2\nslots = 3\n" << 2 << 7 << 0 << 0 << false << QString();
 }
 
 void TestHidSimPreload::configFile()
@@ -78,6 +80,7 @@ void TestHidSimPreload::configFile()
     QFETCH(int, currentSlot);
     QFETCH(int, slotBytes);
     QFETCH(bool, hasSerial);
+    QFETCH(QString, product);
     QTemporaryDir dir;
     const QString path = dir.filePath("sim.conf");
     QVERIFY(WriteFile(path, body.toUtf8()));
@@ -90,6 +93,7 @@ void TestHidSimPreload::configFile()
     QVERIFY(devices);
     QCOMPARE(int(devices->product_id), productId);
     QCOMPARE(devices->serial_number != nullptr, hasSerial);
+    QCOMPARE(devices->product_string ? QString::fromWCharArray(devices->product_string) : QString(), product);
     hid_free_enumeration(devices);
     QCOMPARE(hidsim::CurrentSlot(1), currentSlot);
     QCOMPARE(int(hidsim::SlotImage(1, 0).size()), slotBytes);
@@ -116,6 +120,33 @@ void TestHidSimPreload::configErrors()
     std::string error;
     QVERIFY(!hidsim::LoadConfigFile(path.toStdString(), &error));
     QCOMPARE(QString::fromStdString(error), message);
+}
+
+void TestHidSimPreload::latencyIsSpentPerReport()
+{
+    hidsim::Reset();
+    hidsim::ControllerSpec spec;
+    const int id = hidsim::AddController(spec);
+    hidsim::SetLatencyMicroseconds(3000);
+    hid_device* device = hid_open_path(("hidsim:" + std::to_string(id)).c_str());
+    QVERIFY(device);
+    const unsigned char hello1[] = {0, 0x09, 0x9B, 0x01, 0x02};
+    const unsigned char hello2[] = {0, 0x09, 0x9B, 0x7E, 0x7D};
+    unsigned char reply[64] = {};
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(hid_write(device, hello1, sizeof(hello1)), 5);
+    QCOMPARE(hid_write(device, hello2, sizeof(hello2)), 5);
+    QCOMPARE(hid_read_timeout(device, reply, sizeof(reply), 3000), 8);
+    QVERIFY2(timer.elapsed() >= 9, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(reply[7], std::uint8_t(0x32));
+    // A read with nothing due returns at once however long the timeout.
+    timer.restart();
+    QCOMPARE(hid_read_timeout(device, reply, sizeof(reply), 3000), 0);
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(hidsim::PacketLog().back().timeout, 3000);
+    hid_close(device);
+    hidsim::Reset();
 }
 
 int TestHidSimPreload::RunTool(const QString& configPath, const QStringList& args, QByteArray* output)

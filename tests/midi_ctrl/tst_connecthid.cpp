@@ -147,6 +147,8 @@ private slots:
     void downloadDeliversImageWithProgress();
     void silentFetchFailsTheDownload();
     void packetTracesAtVerboseLevelOnly();
+    void unplugDuringTransfer_data();
+    void unplugDuringTransfer();
     void deviceCountAppendsNames();
     void missingStringsPrintEmpty();
 
@@ -630,6 +632,42 @@ void TestConnectHid::packetTracesAtVerboseLevelOnly()
     QVERIFY(g_lines.contains(QString("receive [0x09, 0x90, 0x0%1, 0x0%2, 0x00, 0x00, 0x00, 0x00] succeed. count:3")
                                  .arg(data[2] >> 4, 0, 16)
                                  .arg(data[2] & 15, 0, 16)));
+}
+
+void TestConnectHid::unplugDuringTransfer_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("unplugAt"); // progress value at which the controller goes away
+    QTest::newRow("upload, first packet") << int(OpSend) << 1;
+    QTest::newRow("upload, half way") << int(OpSend) << 50;
+    QTest::newRow("upload, last packet") << int(OpSend) << 100;
+    QTest::newRow("download, half way") << int(OpReceive) << 50;
+    QTest::newRow("download, last byte") << int(OpReceive) << 100;
+}
+
+void TestConnectHid::unplugDuringTransfer()
+{
+    QFETCH(int, op);
+    QFETCH(int, unplugAt);
+    const int id = hidsim::AddController(Controller());
+    bool unplugged = false;
+    auto progress = [&](int p) {
+        if (p >= unplugAt && !unplugged)
+            unplugged = hidsim::RemoveController(id);
+    };
+    CConnectHidBase connection(0x32, kVid, kPid);
+    unsigned char buf[1024];
+    std::memset(buf, 0x77, sizeof(buf));
+    int len = 1024;
+    const hidsim::Bytes data = Pattern(1024, 3);
+    const int result = op == OpSend ? connection.Send(0, data.data(), 1024, progress) : connection.Receive(0, buf, len, 0, progress);
+    QVERIFY(unplugged);
+    QCOMPARE(result, -2);
+    QCOMPARE(len, 1024);
+    QVERIFY(std::all_of(buf, buf + sizeof(buf), [](unsigned char b) { return b == 0x77; }));
+    QCOMPARE(hidsim::CountOpens(), 1);
+    QCOMPARE(hidsim::CountCloses(), 1);
+    QCOMPARE(CountInvalidCloses(), 0);
 }
 
 void TestConnectHid::deviceCountAppendsNames()
