@@ -48,6 +48,8 @@ private slots:
     void latencyIsSpentPerReport();
     void crossProcessRoundTrip_data();
     void crossProcessRoundTrip();
+    void faultsFromConfigReachThePreloadedProcess_data();
+    void faultsFromConfigReachThePreloadedProcess();
 
 private:
     int RunTool(const QString& configPath, const QStringList& args, QByteArray* output);
@@ -209,6 +211,34 @@ void TestHidSimPreload::crossProcessRoundTrip()
     const QString received = dir.filePath("out.bin");
     QCOMPARE(RunTool(config, {"receive", "0x0218", "0x0102", QString::number(storedSlot), received}, &output), 0);
     QCOMPARE(ReadFile(received), expected);
+}
+
+void TestHidSimPreload::faultsFromConfigReachThePreloadedProcess_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("no fault") << "" << "Send=0" << true;
+    QTest::newRow("silent controller: no connection") << "fault = hello2 silence 0" << "Send=-1" << false;
+    QTest::newRow("open fails") << "fault = open open_fails" << "Send=-1" << false;
+    QTest::newRow("wrong acknowledgement: transfer fails") << "fault = upload_data wrong_ack 1" << "Send=-2" << false;
+    QTest::newRow("other product code is fine for the base class") << "fault = hello2 product_code 1 0x36" << "Send=0" << true;
+}
+
+void TestHidSimPreload::faultsFromConfigReachThePreloadedProcess()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, printed);
+    QFETCH(bool, stored);
+    QTemporaryDir dir;
+    const QString config = dir.filePath("sim.conf");
+    QVERIFY(WriteFile(config, QString("store = s\n[controller]\nproduct_id = 0x0102\n%1\n").arg(fault).toUtf8()));
+    const QString input = dir.filePath("in.bin");
+    QVERIFY(WriteFile(input, Pattern(600, 1)));
+    QByteArray output;
+    QCOMPARE(RunTool(config, {"send", "0x0218", "0x0102", input}, &output), printed == "Send=0" ? 0 : 1);
+    QVERIFY2(output.contains(printed.toUtf8()), output.constData());
+    QCOMPARE(QFile::exists(dir.filePath("s/controller1/slot_00.bin")), stored);
 }
 
 QTEST_GUILESS_MAIN(TestHidSimPreload)
