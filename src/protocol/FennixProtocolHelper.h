@@ -47,21 +47,22 @@ static_assert(sizeof(FennixGlobal) == 66 && sizeof(FennixSustainPedal) == 6 && s
 static_assert(sizeof(FennixMod) == 6 && sizeof(FennixKey) == 6 && sizeof(FennixKnob) == 6);
 static_assert(sizeof(FennixSlider) == 6 && sizeof(FennixPad) == 11 && sizeof(FennixButton) == 11);
 
-struct FennixRecords
+// The records in the order the helper holds them.
+struct FennixPreset
 {
-    FennixGlobal m_global;
-    FennixSustainPedal m_sustainPedal;
-    FennixPitch m_pitch;
-    FennixMod m_mod;
-    FennixKey m_key[25];
-    FennixKnob m_knob[4];
-    FennixSlider m_slider[4];
-    FennixPad m_pad[8];
-    FennixButton m_button[5];
+    FennixGlobal global;
+    FennixSustainPedal sustainPedal;
+    FennixPitch pitch;
+    FennixMod mod;
+    FennixKey key[25];
+    FennixKnob knob[4];
+    FennixSlider slider[4];
+    FennixPad pad[8];
+    FennixButton button[5];
 };
-static_assert(sizeof(FennixRecords) == 422);
+static_assert(sizeof(FennixPreset) == 422);
 
-class FennixProtocolHelper : public kbfamily::KeyboardHelper<FennixProtocolHelper, FennixRecords>,
+class FennixProtocolHelper : public kbfamily::KeyboardHelper<FennixProtocolHelper, FennixPreset>,
                              public kbfamily::DisplayTypeText,
                              public kbfamily::VelocityCurveText,
                              public kbfamily::SustainPedalAssignText,
@@ -86,9 +87,9 @@ public:
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 48, false};
 
-    static FennixProtocolHelper* GetInstance()
+    static FennixProtocolHelper& GetInstance()
     {
-        static FennixProtocolHelper s_instance;
-        return &s_instance;
+        static FennixProtocolHelper instance;
+        return instance;
     }
 };

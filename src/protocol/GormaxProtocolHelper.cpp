@@ -64,26 +64,26 @@ unsigned char GormaxProtocolHelper::ModKeyOctave2Unsigned(signed char v) { retur
 
 layout::ImageLayout GormaxProtocolHelper::BuildImageMap()
 {
-    using R = GormaxRecords;
+    using R = GormaxPreset;
     layout::ImageLayout map(kImageLength);
-    map.Bytes(0, offsetof(R, m_global), kNameImageBytes);
-    int at = Rows(map, kNameImageBytes, offsetof(R, m_global), sizeof(GormaxGlobal), 1, kGlobalRow);
-    at = Bytes(map, at, offsetof(R, m_global) + offsetof(GormaxGlobal, padCalibration), 8);
-    at = Rows(map, at, offsetof(R, m_sustainPedal), sizeof(WheelFields), 1, kWheelRow);
-    at = Rows(map, at, offsetof(R, m_pitch), sizeof(WheelFields), 1, kWheelRow);
-    at = Rows(map, at, offsetof(R, m_mod), sizeof(WheelFields), 1, kWheelRow);
-    at = Rows(map, at, offsetof(R, m_modKey), sizeof(GormaxModKey), 4, kModKeyRow);
-    at = Columns(map, at, offsetof(R, m_key), sizeof(KeyFields), 25, kKeyColumns);
-    at = Columns(map, at, offsetof(R, m_knob), sizeof(ControlFields), 16, kControlColumns);
-    at = Columns(map, at, offsetof(R, m_slider), sizeof(ControlFields), 16, kControlColumns);
-    at = Columns(map, at, offsetof(R, m_pad), sizeof(PadFields), 16, kPadColumns);
+    map.Bytes(0, offsetof(R, global), kNameImageBytes);
+    int at = Rows(map, kNameImageBytes, offsetof(R, global), sizeof(GormaxGlobal), 1, kGlobalRow);
+    at = Bytes(map, at, offsetof(R, global) + offsetof(GormaxGlobal, padCalibration), 8);
+    at = Rows(map, at, offsetof(R, sustainPedal), sizeof(WheelFields), 1, kWheelRow);
+    at = Rows(map, at, offsetof(R, pitch), sizeof(WheelFields), 1, kWheelRow);
+    at = Rows(map, at, offsetof(R, mod), sizeof(WheelFields), 1, kWheelRow);
+    at = Rows(map, at, offsetof(R, modKey), sizeof(GormaxModKey), 4, kModKeyRow);
+    at = Columns(map, at, offsetof(R, key), sizeof(KeyFields), 25, kKeyColumns);
+    at = Columns(map, at, offsetof(R, knob), sizeof(ControlFields), 16, kControlColumns);
+    at = Columns(map, at, offsetof(R, slider), sizeof(ControlFields), 16, kControlColumns);
+    at = Columns(map, at, offsetof(R, pad), sizeof(PadFields), 16, kPadColumns);
     assert(at == kImageLength);
     return map;
 }
 
-void GormaxProtocolHelper::ApplyDefaults(GormaxRecords& r)
+void GormaxProtocolHelper::ApplyDefaults(GormaxPreset& r)
 {
-    GormaxGlobal& g = r.m_global;
+    GormaxGlobal& g = r.global;
     WriteDefaultName(g.SceneName, 1);
     g.preset = 0;
     g.KeyTranspose = 12;
@@ -92,23 +92,23 @@ void GormaxProtocolHelper::ApplyDefaults(GormaxRecords& r)
     g.p_curve = 0;
     g.knob_accel = 0;
     std::memset(g.padCalibration, 64, sizeof g.padCalibration);
-    DefaultWheel(r.m_sustainPedal, 64);
-    DefaultWheel(r.m_pitch, 64);
-    DefaultWheel(r.m_mod, 1);
+    DefaultWheel(r.sustainPedal, 64);
+    DefaultWheel(r.pitch, 64);
+    DefaultWheel(r.mod, 1);
     for (int i = 0; i < 25; ++i)
-        DefaultKey(r.m_key[i], static_cast<u8>(48 + i));
-    for (GormaxModKey& k : r.m_modKey)
+        DefaultKey(r.key[i], static_cast<u8>(48 + i));
+    for (GormaxModKey& k : r.modKey)
         k = GormaxModKey{0, 0, 0, 16, 127, 0, 127, 127, 127};
     for (int i = 0; i < 16; ++i) {
-        DefaultControl(r.m_knob[i], 20);
-        DefaultControl(r.m_slider[i], static_cast<u8>(3 + i));
-        DefaultPad(r.m_pad[i], 4, static_cast<u8>(30 + i % kBankSize));
+        DefaultControl(r.knob[i], 20);
+        DefaultControl(r.slider[i], static_cast<u8>(3 + i));
+        DefaultPad(r.pad[i], 4, static_cast<u8>(30 + i % kBankSize));
     }
 }
 
-void GormaxProtocolHelper::WriteDump(dump::Builder& b, const GormaxRecords& r)
+void GormaxProtocolHelper::WriteDump(dump::Builder& b, const GormaxPreset& r)
 {
-    const GormaxGlobal& g = r.m_global;
+    const GormaxGlobal& g = r.global;
     char mode[100];
     char label[32];
     b.Line("Scene Name:%.*s\r\n", NameLength(g.SceneName), g.SceneName);
@@ -120,34 +120,34 @@ void GormaxProtocolHelper::WriteDump(dump::Builder& b, const GormaxRecords& r)
     b.Line("knob_accel:%.02d\r\n", g.knob_accel);
     CalibrationEntries(b, g.padCalibration, 8);
     // The pedal's mode prints as Gate/Toggle whatever its assign type.
-    WheelLine(b, "Sustain pedal", r.m_sustainPedal, SustainPedalAssignType2Str(r.m_sustainPedal.AssignType),
-              SustainPedalModeOption2Str(r.m_sustainPedal.ModeOption));
-    WheelLine(b, "Pitch", r.m_pitch, PitchAssignType2Str(r.m_pitch.AssignType),
-              PitchModeOption2Str(r.m_pitch.ModeOption));
-    WheelLine(b, "Mod", r.m_mod, ModAssignType2Str(r.m_mod.AssignType),
-              ModeText(mode, r.m_mod.AssignType, r.m_mod.ModeOption,
+    WheelLine(b, "Sustain pedal", r.sustainPedal, SustainPedalAssignType2Str(r.sustainPedal.AssignType),
+              SustainPedalModeOption2Str(r.sustainPedal.ModeOption));
+    WheelLine(b, "Pitch", r.pitch, PitchAssignType2Str(r.pitch.AssignType),
+              PitchModeOption2Str(r.pitch.ModeOption));
+    WheelLine(b, "Mod", r.mod, ModAssignType2Str(r.mod.AssignType),
+              ModeText(mode, r.mod.AssignType, r.mod.ModeOption,
                        {{1, ModModeOption2Str}, {2, ModeModeOptionNrpn2Str}, {3, ModeModeOptionStandard2Str}}));
-    for (const GormaxModKey& k : r.m_modKey) {
+    for (const GormaxModKey& k : r.modKey) {
         b.Line("ModKey AssignType:%s, Behavior:%s, CCNumber:%d, OnValue:%d, OffValue:%d, MidiChannel:%.02d, "
                "RGB(%.03d, %.03d, %.03d)\r\n",
                ModKeyAssignType2Str(k.AssignType), ModKeyBehavior2Str(k.Behavior), k.CCNumber, k.OnValue,
                k.OffValue, k.MidiChannel, k.R, k.G, k.B);
     }
     for (int i = 0; i < 25; ++i)
-        KeyLine(b, i + 1, r.m_key[i]);
+        KeyLine(b, i + 1, r.key[i]);
     for (int i = 0; i < 16; ++i) {
         BankLabel(label, "Knob", i);
-        ControlLine(b, label, r.m_knob[i], KnobAssignType2Str(r.m_knob[i].AssignType), ControlMode(mode, r.m_knob[i]));
+        ControlLine(b, label, r.knob[i], KnobAssignType2Str(r.knob[i].AssignType), ControlMode(mode, r.knob[i]));
     }
     for (int i = 0; i < 16; ++i) {
         BankLabel(label, "Slider", i);
-        ControlLine(b, label, r.m_slider[i], SliderAssignType2Str(r.m_slider[i].AssignType),
-                    ControlMode(mode, r.m_slider[i]));
+        ControlLine(b, label, r.slider[i], SliderAssignType2Str(r.slider[i].AssignType),
+                    ControlMode(mode, r.slider[i]));
     }
     for (int i = 0; i < 16; ++i) {
         BankLabel(label, "TriggerPad", i);
-        PadLine(b, label, r.m_pad[i], PadAssignType2Str(r.m_pad[i].AssignType), PadModeOption2Str(r.m_pad[i].ModeOption),
-                MMCCommandType2Str(r.m_pad[i].MMCCommand));
+        PadLine(b, label, r.pad[i], PadAssignType2Str(r.pad[i].AssignType), PadModeOption2Str(r.pad[i].ModeOption),
+                MMCCommandType2Str(r.pad[i].MMCCommand));
     }
     b.Line("\r\n");
 }

@@ -64,21 +64,22 @@ static_assert(sizeof(GormaxMod) == 6 && sizeof(GormaxKey) == 6 && sizeof(GormaxM
 static_assert(sizeof(GormaxKnob) == 6 && sizeof(GormaxSlider) == 6 && sizeof(GormaxPad) == 11);
 
 // Knobs, sliders and pads 0-7 are bank 1, 8-15 bank 2.
-struct GormaxRecords
+// The records in the order the helper holds them.
+struct GormaxPreset
 {
-    GormaxGlobal m_global;
-    GormaxSustainPedal m_sustainPedal;
-    GormaxPitch m_pitch;
-    GormaxMod m_mod;
-    GormaxKey m_key[25];
-    GormaxModKey m_modKey[4];
-    GormaxKnob m_knob[16];
-    GormaxSlider m_slider[16];
-    GormaxPad m_pad[16];
+    GormaxGlobal global;
+    GormaxSustainPedal sustainPedal;
+    GormaxPitch pitch;
+    GormaxMod mod;
+    GormaxKey key[25];
+    GormaxModKey modKey[4];
+    GormaxKnob knob[16];
+    GormaxSlider slider[16];
+    GormaxPad pad[16];
 };
-static_assert(sizeof(GormaxRecords) == 637);
+static_assert(sizeof(GormaxPreset) == 637);
 
-class GormaxProtocolHelper : public kbfamily::PresetHelper<GormaxProtocolHelper, GormaxRecords>,
+class GormaxProtocolHelper : public kbfamily::PresetHelper<GormaxProtocolHelper, GormaxPreset>,
                              public kbfamily::VelocityCurveText,
                              public kbfamily::SustainPedalModeText,
                              public kbfamily::PitchAssignText,
@@ -97,10 +98,10 @@ public:
     static constexpr int kFileBufferSize = 2 * kImageLength;
     static constexpr int kBankSize = 8;
 
-    static GormaxProtocolHelper* GetInstance()
+    static GormaxProtocolHelper& GetInstance()
     {
-        static GormaxProtocolHelper s_instance;
-        return &s_instance;
+        static GormaxProtocolHelper instance;
+        return instance;
     }
 
     static const char* KnobAccel2Str(unsigned char code);
@@ -122,8 +123,8 @@ public:
     static unsigned char ModKeyOctave2Unsigned(signed char v);
 
 private:
-    friend class kbfamily::PresetHelper<GormaxProtocolHelper, GormaxRecords>;
+    friend class kbfamily::PresetHelper<GormaxProtocolHelper, GormaxPreset>;
     static layout::ImageLayout BuildImageMap();
-    static void ApplyDefaults(GormaxRecords& r);
-    static void WriteDump(dump::Builder& b, const GormaxRecords& r);
+    static void ApplyDefaults(GormaxPreset& r);
+    static void WriteDump(dump::Builder& b, const GormaxPreset& r);
 };

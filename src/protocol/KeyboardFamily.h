@@ -1,6 +1,6 @@
 // What the mini-keyboard family (Ruskel, Nadrix, Fennix, Gormax) and the Vintor
 // surface share: record field sets, converter tables, image field orders, dump
-// lines, and the one helper template that turns a records struct plus a layout
+// lines, and the one helper template that turns a preset struct plus a layout
 // table into a complete protocol helper.
 #pragma once
 
@@ -306,29 +306,28 @@ void PadLine(dump::Builder& b, const char* label, const PadFields& p, const char
 
 // ---- The helper template.
 
-// A protocol helper made of a plain records struct and the model's description.
+// A protocol helper made of a plain preset struct and the model's description.
 // `Model` (the named helper class) supplies kImageLength, kFileBufferSize and the
-// static BuildImageMap, ApplyDefaults and WriteDump. Every record struct here
-// starts with `m_global`, whose first field is the 51-byte name and which has a
-// `preset` byte. Assigning a new helper (`*X::GetInstance() = X()`) returns an
-// instance to exactly the state of a new one, fields the defaults skip included.
-template <class Model, class Records>
-class PresetHelper : public ProtocolHelperBase, public Records
+// static BuildImageMap, ApplyDefaults and WriteDump. Every preset struct here
+// starts with `global`, whose first field is the 51-byte name and which has a
+// `preset` byte.
+template <class Model, class Preset>
+class PresetHelper : public ProtocolHelperBase
 {
-    static_assert(std::is_standard_layout<Records>::value && std::is_trivially_copyable<Records>::value,
+    static_assert(std::is_standard_layout<Preset>::value && std::is_trivially_copyable<Preset>::value,
                   "records are copied byte for byte");
-    static_assert(offsetof(Records, m_global) == 0, "the name leads the records");
+    static_assert(offsetof(Preset, global) == 0, "the name leads the records");
 
 public:
-    // Records start zeroed: fields the defaults leave alone read 0 in a new helper.
-    PresetHelper() : Records() { Reset(); }
+    // The records start zeroed: fields the defaults leave alone read 0 in a new helper.
+    PresetHelper() : m_preset() { Reset(); }
 
     int Parse(const unsigned char* data, int len) override
     {
         if (!data || len < Model::kImageLength)
             return -1;
-        std::memset(RecordBytes(), 0, sizeof(Records));
-        ImageMap().Unpack(data, RecordBytes());
+        std::memset(&m_preset, 0, sizeof m_preset);
+        ImageMap().Unpack(data, &m_preset);
         return 0;
     }
 
@@ -336,17 +335,17 @@ public:
     {
         if (!buf || len < Model::kImageLength)
             return -1;
-        ImageMap().Pack(RecordBytes(), buf);
+        ImageMap().Pack(&m_preset, buf);
         len = Model::kImageLength;
         return 0;
     }
 
-    void Reset() override { Model::ApplyDefaults(AsRecords()); }
+    void Reset() override { Model::ApplyDefaults(m_preset); }
 
     int ReadableSerialize(char* buf, int& len) override
     {
         dump::Buffer<kDumpBufferSize> text;
-        Model::WriteDump(text, AsRecords());
+        Model::WriteDump(text, m_preset);
         return text.CopyOut(buf, len);
     }
 
@@ -355,10 +354,18 @@ public:
 
     QString GetPresetName() override
     {
-        return NameFromField(reinterpret_cast<const char*>(&this->m_global), kNameFieldBytes);
+        return NameFromField(reinterpret_cast<const char*>(&m_preset.global), kNameFieldBytes);
     }
 
-    void SetPresetIndex(int index) override { this->m_global.preset = static_cast<u8>(index & 0xFF); }
+    void SetPresetIndex(int index) override { m_preset.global.preset = static_cast<u8>(index & 0xFF); }
+
+    // The state of a newly created helper: every byte cleared, then Reset(). Reset
+    // alone keeps what the defaults do not cover (name tails, memory-only records).
+    void RestoreInitialState()
+    {
+        std::memset(&m_preset, 0, sizeof m_preset);
+        Reset();
+    }
 
     // The model's image map, built once from its table.
     static const layout::ImageLayout& ImageMap()
@@ -367,11 +374,7 @@ public:
         return map;
     }
 
-private:
-    Records& AsRecords() { return *this; }
-    const Records& AsRecords() const { return *this; }
-    void* RecordBytes() { return static_cast<Records*>(this); }
-    const void* RecordBytes() const { return static_cast<const Records*>(this); }
+    Preset m_preset;
 };
 
 // Writes a name into a name field the way the defaults do: only the formatted text
@@ -393,7 +396,7 @@ struct HasSliders : std::false_type
 {
 };
 template <class Rec>
-struct HasSliders<Rec, std::void_t<decltype(&Rec::m_slider)>> : std::true_type
+struct HasSliders<Rec, std::void_t<decltype(&Rec::slider)>> : std::true_type
 {
 };
 
@@ -418,25 +421,25 @@ void PitchLine(dump::Builder& b, const PitchNoModeFields& p);
 template <class Rec>
 layout::ImageLayout KeyboardImage(const KeyboardModel& model)
 {
-    using Global = decltype(Rec::m_global);
+    using Global = decltype(Rec::global);
     layout::ImageLayout map(model.imageLength);
-    map.Bytes(0, offsetof(Rec, m_global), kNameImageBytes);
-    int at = Rows(map, kNameImageBytes, offsetof(Rec, m_global), sizeof(Global), 1,
+    map.Bytes(0, offsetof(Rec, global), kNameImageBytes);
+    int at = Rows(map, kNameImageBytes, offsetof(Rec, global), sizeof(Global), 1,
                   {offsetof(Global, preset), offsetof(Global, KeyTranspose), offsetof(Global, octave),
                    offsetof(Global, MidiChannel), offsetof(Global, kCurve), offsetof(Global, pCurve),
                    offsetof(Global, displayType)});
-    at = Bytes(map, at, offsetof(Rec, m_global) + offsetof(Global, padCalibration), ExtentOf<decltype(Global::padCalibration)>());
-    at = Rows(map, at, offsetof(Rec, m_sustainPedal), sizeof(WheelFields), 1, kWheelRow);
-    at = Rows(map, at, offsetof(Rec, m_pitch), sizeof(Rec::m_pitch), 1, PitchOrder(decltype(Rec::m_pitch){}));
-    at = Rows(map, at, offsetof(Rec, m_mod), sizeof(WheelFields), 1, kWheelRow);
-    at = Columns(map, at, offsetof(Rec, m_key), sizeof(KeyFields), ExtentOf<decltype(Rec::m_key)>(), kKeyColumns);
-    at = Columns(map, at, offsetof(Rec, m_knob), sizeof(ControlFields), ExtentOf<decltype(Rec::m_knob)>(), kControlColumns);
+    at = Bytes(map, at, offsetof(Rec, global) + offsetof(Global, padCalibration), ExtentOf<decltype(Global::padCalibration)>());
+    at = Rows(map, at, offsetof(Rec, sustainPedal), sizeof(WheelFields), 1, kWheelRow);
+    at = Rows(map, at, offsetof(Rec, pitch), sizeof(Rec::pitch), 1, PitchOrder(decltype(Rec::pitch){}));
+    at = Rows(map, at, offsetof(Rec, mod), sizeof(WheelFields), 1, kWheelRow);
+    at = Columns(map, at, offsetof(Rec, key), sizeof(KeyFields), ExtentOf<decltype(Rec::key)>(), kKeyColumns);
+    at = Columns(map, at, offsetof(Rec, knob), sizeof(ControlFields), ExtentOf<decltype(Rec::knob)>(), kControlColumns);
     if constexpr (HasSliders<Rec>::value) {
         if (model.sliderImage)
-            at = Columns(map, at, offsetof(Rec, m_slider), sizeof(ControlFields), ExtentOf<decltype(Rec::m_slider)>(), kControlColumns);
+            at = Columns(map, at, offsetof(Rec, slider), sizeof(ControlFields), ExtentOf<decltype(Rec::slider)>(), kControlColumns);
     }
-    at = Columns(map, at, offsetof(Rec, m_pad), sizeof(PadFields), ExtentOf<decltype(Rec::m_pad)>(), kPadColumns);
-    at = Rows(map, at, offsetof(Rec, m_button), sizeof(PadFields), ExtentOf<decltype(Rec::m_button)>(), kButtonRow);
+    at = Columns(map, at, offsetof(Rec, pad), sizeof(PadFields), ExtentOf<decltype(Rec::pad)>(), kPadColumns);
+    at = Rows(map, at, offsetof(Rec, button), sizeof(PadFields), ExtentOf<decltype(Rec::button)>(), kButtonRow);
     (void)at;
     return map;
 }
@@ -451,7 +454,7 @@ void DefaultPad(PadFields& p, u8 assignType, u8 ccNumber);
 template <class Rec>
 void KeyboardDefaults(Rec& r, const KeyboardModel& model)
 {
-    auto& g = r.m_global;
+    auto& g = r.global;
     WriteDefaultName(g.SceneName, 1);
     g.preset = 0;
     g.KeyTranspose = 12;
@@ -461,22 +464,22 @@ void KeyboardDefaults(Rec& r, const KeyboardModel& model)
     g.pCurve = 0;
     g.displayType = 0;
     std::memset(g.padCalibration, 64, sizeof g.padCalibration);
-    DefaultWheel(r.m_sustainPedal, 64);
-    DefaultPitch(r.m_pitch);
-    DefaultWheel(r.m_mod, 1);
-    for (int i = 0; i < CountOf(r.m_key); ++i)
-        DefaultKey(r.m_key[i], static_cast<u8>(model.firstKeyNote + i));
-    for (auto& knob : r.m_knob)
+    DefaultWheel(r.sustainPedal, 64);
+    DefaultPitch(r.pitch);
+    DefaultWheel(r.mod, 1);
+    for (int i = 0; i < CountOf(r.key); ++i)
+        DefaultKey(r.key[i], static_cast<u8>(model.firstKeyNote + i));
+    for (auto& knob : r.knob)
         DefaultControl(knob, 20);
     if constexpr (HasSliders<Rec>::value) {
         if (model.sliderImage) {
-            for (auto& slider : r.m_slider)
+            for (auto& slider : r.slider)
                 DefaultControl(slider, 3);
         }
     }
-    for (int i = 0; i < CountOf(r.m_pad); ++i)
-        DefaultPad(r.m_pad[i], 4, static_cast<u8>(30 + i));
-    for (auto& button : r.m_button)
+    for (int i = 0; i < CountOf(r.pad); ++i)
+        DefaultPad(r.pad[i], 4, static_cast<u8>(30 + i));
+    for (auto& button : r.button)
         DefaultPad(button, 1, 4);
 }
 
@@ -488,7 +491,7 @@ const char* ControlMode(char (&buf)[100], const ControlFields& c);
 template <class Rec>
 void KeyboardDump(dump::Builder& b, const Rec& r, const KeyboardModel& model)
 {
-    const auto& g = r.m_global;
+    const auto& g = r.global;
     char mode[100];
     char label[32];
     b.Line("Scene Name:%.*s\r\n", NameLength(g.SceneName), g.SceneName);
@@ -500,50 +503,50 @@ void KeyboardDump(dump::Builder& b, const Rec& r, const KeyboardModel& model)
     b.Line("pCurve:%.02d\r\n", g.pCurve);
     b.Line("displayType:%s\r\n", enumtable::Text(kDisplayType, g.displayType));
     CalibrationEntries(b, g.padCalibration, CountOf(g.padCalibration));
-    WheelLine(b, "Sustain pedal", r.m_sustainPedal, enumtable::Text(kOffSwitchedNote, r.m_sustainPedal.AssignType),
-              enumtable::Text(kGateToggle, r.m_sustainPedal.ModeOption));
-    PitchLine(b, r.m_pitch);
-    WheelLine(b, "Mod", r.m_mod, enumtable::Text(kModAssign, r.m_mod.AssignType), KeyboardModMode(mode, r.m_mod));
-    for (int i = 0; i < CountOf(r.m_key); ++i)
-        KeyLine(b, i + 1, r.m_key[i]);
-    for (int i = 0; i < CountOf(r.m_knob); ++i) {
+    WheelLine(b, "Sustain pedal", r.sustainPedal, enumtable::Text(kOffSwitchedNote, r.sustainPedal.AssignType),
+              enumtable::Text(kGateToggle, r.sustainPedal.ModeOption));
+    PitchLine(b, r.pitch);
+    WheelLine(b, "Mod", r.mod, enumtable::Text(kModAssign, r.mod.AssignType), KeyboardModMode(mode, r.mod));
+    for (int i = 0; i < CountOf(r.key); ++i)
+        KeyLine(b, i + 1, r.key[i]);
+    for (int i = 0; i < CountOf(r.knob); ++i) {
         std::snprintf(label, sizeof label, "Knob %.02d", i + 1);
-        ControlLine(b, label, r.m_knob[i], enumtable::Text(kContinuousAssign, r.m_knob[i].AssignType),
-                    ControlMode(mode, r.m_knob[i]));
+        ControlLine(b, label, r.knob[i], enumtable::Text(kContinuousAssign, r.knob[i].AssignType),
+                    ControlMode(mode, r.knob[i]));
     }
     if constexpr (HasSliders<Rec>::value) {
         if (model.sliderImage) {
-            for (int i = 0; i < CountOf(r.m_slider); ++i) {
+            for (int i = 0; i < CountOf(r.slider); ++i) {
                 std::snprintf(label, sizeof label, "Slider %.02d", i + 1);
-                ControlLine(b, label, r.m_slider[i], enumtable::Text(kContinuousAssign, r.m_slider[i].AssignType),
-                            ControlMode(mode, r.m_slider[i]));
+                ControlLine(b, label, r.slider[i], enumtable::Text(kContinuousAssign, r.slider[i].AssignType),
+                            ControlMode(mode, r.slider[i]));
             }
         }
     }
-    for (int i = 0; i < CountOf(r.m_pad); ++i) {
+    for (int i = 0; i < CountOf(r.pad); ++i) {
         std::snprintf(label, sizeof label, "TriggerPad %.02d", i + 1);
-        PadLine(b, label, r.m_pad[i], enumtable::Text(kPadAssign, r.m_pad[i].AssignType),
-                enumtable::Text(kGateToggle, r.m_pad[i].ModeOption), CCommUtils::MMCCommandType2Str(r.m_pad[i].MMCCommand));
+        PadLine(b, label, r.pad[i], enumtable::Text(kPadAssign, r.pad[i].AssignType),
+                enumtable::Text(kGateToggle, r.pad[i].ModeOption), CCommUtils::MMCCommandType2Str(r.pad[i].MMCCommand));
     }
-    for (int i = 0; i < CountOf(r.m_button); ++i) {
+    for (int i = 0; i < CountOf(r.button); ++i) {
         std::snprintf(label, sizeof label, "button %.02d", i + 1);
-        PadLine(b, label, r.m_button[i], enumtable::Text(kButtonAssign, r.m_button[i].AssignType),
-                enumtable::Text(kGateToggle, r.m_button[i].ModeOption),
-                CCommUtils::MMCCommandType2Str(r.m_button[i].MMCCommand));
+        PadLine(b, label, r.button[i], enumtable::Text(kButtonAssign, r.button[i].AssignType),
+                enumtable::Text(kGateToggle, r.button[i].ModeOption),
+                CCommUtils::MMCCommandType2Str(r.button[i].MMCCommand));
     }
     b.Line("\r\n");
 }
 
 // The helper of a Ruskel-like keyboard: `Model` states its KeyboardModel as kKeyboard.
-template <class Model, class Records>
-class KeyboardHelper : public PresetHelper<Model, Records>
+template <class Model, class Preset>
+class KeyboardHelper : public PresetHelper<Model, Preset>
 {
-    friend class PresetHelper<Model, Records>;
+    friend class PresetHelper<Model, Preset>;
 
 protected:
-    static layout::ImageLayout BuildImageMap() { return KeyboardImage<Records>(Model::kKeyboard); }
-    static void ApplyDefaults(Records& r) { KeyboardDefaults(r, Model::kKeyboard); }
-    static void WriteDump(dump::Builder& b, const Records& r) { KeyboardDump(b, r, Model::kKeyboard); }
+    static layout::ImageLayout BuildImageMap() { return KeyboardImage<Preset>(Model::kKeyboard); }
+    static void ApplyDefaults(Preset& r) { KeyboardDefaults(r, Model::kKeyboard); }
+    static void WriteDump(dump::Builder& b, const Preset& r) { KeyboardDump(b, r, Model::kKeyboard); }
 };
 
 } // namespace kbfamily

@@ -46,21 +46,22 @@ static_assert(sizeof(NadrixGlobal) == 74 && sizeof(NadrixSustainPedal) == 6 && s
 static_assert(sizeof(NadrixMod) == 6 && sizeof(NadrixKey) == 6 && sizeof(NadrixKnob) == 6);
 static_assert(sizeof(NadrixSlider) == 6 && sizeof(NadrixPad) == 11 && sizeof(NadrixButton) == 11);
 
-struct NadrixRecords
+// The records in the order the helper holds them.
+struct NadrixPreset
 {
-    NadrixGlobal m_global;
-    NadrixSustainPedal m_sustainPedal;
-    NadrixPitch m_pitch;
-    NadrixMod m_mod;
-    NadrixKey m_key[37];
-    NadrixKnob m_knob[8];
-    NadrixSlider m_slider[4];
-    NadrixPad m_pad[16];
-    NadrixButton m_button[5];
+    NadrixGlobal global;
+    NadrixSustainPedal sustainPedal;
+    NadrixPitch pitch;
+    NadrixMod mod;
+    NadrixKey key[37];
+    NadrixKnob knob[8];
+    NadrixSlider slider[4];
+    NadrixPad pad[16];
+    NadrixButton button[5];
 };
-static_assert(sizeof(NadrixRecords) == 613);
+static_assert(sizeof(NadrixPreset) == 613);
 
-class NadrixProtocolHelper : public kbfamily::KeyboardHelper<NadrixProtocolHelper, NadrixRecords>,
+class NadrixProtocolHelper : public kbfamily::KeyboardHelper<NadrixProtocolHelper, NadrixPreset>,
                              public kbfamily::DisplayTypeText,
                              public kbfamily::VelocityCurveText,
                              public kbfamily::SustainPedalAssignText,
@@ -83,9 +84,9 @@ public:
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 36, true};
 
-    static NadrixProtocolHelper* GetInstance()
+    static NadrixProtocolHelper& GetInstance()
     {
-        static NadrixProtocolHelper s_instance;
-        return &s_instance;
+        static NadrixProtocolHelper instance;
+        return instance;
     }
 };

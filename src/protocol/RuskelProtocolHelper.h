@@ -43,20 +43,20 @@ static_assert(sizeof(RuskelMod) == 6 && sizeof(RuskelKey) == 6 && sizeof(RuskelK
 static_assert(sizeof(RuskelPad) == 11 && sizeof(RuskelButton) == 11);
 
 // The records in the order the helper holds them.
-struct RuskelRecords
+struct RuskelPreset
 {
-    RuskelGlobal m_global;
-    RuskelSustainPedal m_sustainPedal;
-    RuskelPitch m_pitch;
-    RuskelMod m_mod;
-    RuskelKey m_key[25];
-    RuskelKnob m_knob[8];
-    RuskelPad m_pad[16];
-    RuskelButton m_button[5];
+    RuskelGlobal global;
+    RuskelSustainPedal sustainPedal;
+    RuskelPitch pitch;
+    RuskelMod mod;
+    RuskelKey key[25];
+    RuskelKnob knob[8];
+    RuskelPad pad[16];
+    RuskelButton button[5];
 };
-static_assert(sizeof(RuskelRecords) == 518);
+static_assert(sizeof(RuskelPreset) == 518);
 
-class RuskelProtocolHelper : public kbfamily::KeyboardHelper<RuskelProtocolHelper, RuskelRecords>,
+class RuskelProtocolHelper : public kbfamily::KeyboardHelper<RuskelProtocolHelper, RuskelPreset>,
                              public kbfamily::DisplayTypeText,
                              public kbfamily::VelocityCurveText,
                              public kbfamily::SustainPedalAssignText,
@@ -78,9 +78,9 @@ public:
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 48, false};
 
-    static RuskelProtocolHelper* GetInstance()
+    static RuskelProtocolHelper& GetInstance()
     {
-        static RuskelProtocolHelper s_instance;
-        return &s_instance;
+        static RuskelProtocolHelper instance;
+        return instance;
     }
 };

@@ -51,27 +51,27 @@ int VintorProtocolHelper::Str2SliderAssignType(const char* text) { return enumta
 
 layout::ImageLayout VintorProtocolHelper::BuildImageMap()
 {
-    using R = VintorRecords;
+    using R = VintorPreset;
     layout::ImageLayout map(kImageLength);
-    map.Bytes(0, offsetof(R, m_global), kNameImageBytes);
-    int at = Rows(map, kNameImageBytes, offsetof(R, m_global), sizeof(VintorGlobal), 1, kGlobalRow);
-    at = Columns(map, at, offsetof(R, m_button), sizeof(VintorBtn), 26, kButtonColumns);
-    at = Columns(map, at, offsetof(R, m_knob), sizeof(VintorKnob), 24, kKnobColumns);
-    at = Columns(map, at, offsetof(R, m_slider), sizeof(VintorSlider), 9, kSliderColumns);
+    map.Bytes(0, offsetof(R, global), kNameImageBytes);
+    int at = Rows(map, kNameImageBytes, offsetof(R, global), sizeof(VintorGlobal), 1, kGlobalRow);
+    at = Columns(map, at, offsetof(R, button), sizeof(VintorBtn), 26, kButtonColumns);
+    at = Columns(map, at, offsetof(R, knob), sizeof(VintorKnob), 24, kKnobColumns);
+    at = Columns(map, at, offsetof(R, slider), sizeof(VintorSlider), 9, kSliderColumns);
     assert(at == kImageLength);
     return map;
 }
 
 // The knobs' and sliders' ModeOption keep what they hold.
-void VintorProtocolHelper::ApplyDefaults(VintorRecords& r)
+void VintorProtocolHelper::ApplyDefaults(VintorPreset& r)
 {
-    WriteDefaultName(r.m_global.PresetName, 1);
-    r.m_global.preset = 0;
-    r.m_global.MidiChannel = 9;
+    WriteDefaultName(r.global.PresetName, 1);
+    r.global.preset = 0;
+    r.global.MidiChannel = 9;
     for (int i = 0; i < 26; ++i)
-        r.m_button[i] = VintorBtn{2, 1, static_cast<u8>(23 + i), 127, 2, 0, 127, 16, 127, 127, 127};
+        r.button[i] = VintorBtn{2, 1, static_cast<u8>(23 + i), 127, 2, 0, 127, 16, 127, 127, 127};
     for (int i = 0; i < 24; ++i) {
-        VintorKnob& k = r.m_knob[i];
+        VintorKnob& k = r.knob[i];
         k.AssignType = 1;
         k.CCNumber = static_cast<u8>(14 + i);
         k.LeftValue = 0;
@@ -79,7 +79,7 @@ void VintorProtocolHelper::ApplyDefaults(VintorRecords& r)
         k.MidiChannel = 16;
     }
     for (int i = 0; i < 9; ++i) {
-        VintorSlider& s = r.m_slider[i];
+        VintorSlider& s = r.slider[i];
         s.AssignType = 1;
         s.CCNumber = static_cast<u8>(3 + i);
         s.Min = 0;
@@ -88,28 +88,28 @@ void VintorProtocolHelper::ApplyDefaults(VintorRecords& r)
     }
 }
 
-void VintorProtocolHelper::WriteDump(dump::Builder& b, const VintorRecords& r)
+void VintorProtocolHelper::WriteDump(dump::Builder& b, const VintorPreset& r)
 {
     char mode[100];
-    b.Line("Preset Name:%.*s\r\n", NameLength(r.m_global.PresetName), r.m_global.PresetName);
-    b.Line("preset:%.02d\r\n", r.m_global.preset);
-    b.Line("Global Midi Channel:%.02d\r\n", r.m_global.MidiChannel);
+    b.Line("Preset Name:%.*s\r\n", NameLength(r.global.PresetName), r.global.PresetName);
+    b.Line("preset:%.02d\r\n", r.global.preset);
+    b.Line("Global Midi Channel:%.02d\r\n", r.global.MidiChannel);
     for (int i = 0; i < 26; ++i) {
-        const VintorBtn& k = r.m_button[i];
+        const VintorBtn& k = r.button[i];
         b.Line("Button_%d, AssignType:%s, ModeOption:%s, CCNumber:%d, MMCID:%d, MMCCommand:%s Min:%d, Max:%d, "
                "MidiChannel:%.02d, RGB(%.03d, %.03d, %.03d)\r\n",
                i, BtnAssignType2Str(k.AssignType), BtnModeOption2Str(k.ModeOption), k.CCNumber, k.MMCID,
                CCommUtils::MMCCommandType2Str(k.MMCCommand), k.Min, k.Max, k.MidiChannel, k.R, k.G, k.B);
     }
     for (int i = 0; i < 24; ++i) {
-        const VintorKnob& k = r.m_knob[i];
+        const VintorKnob& k = r.knob[i];
         b.Line("Knob_%d, AssignType:%s, ModeOption:%s, CCNumber:%d, RightValue:%d, LeftValue:%d, "
                "MidiChannel:%.02d\r\n",
                i, KnobAssignType2Str(k.AssignType), ModeOf(mode, k.AssignType, k.ModeOption), k.CCNumber,
                k.RightValue, k.LeftValue, k.MidiChannel);
     }
     for (int i = 0; i < 9; ++i) {
-        const VintorSlider& s = r.m_slider[i];
+        const VintorSlider& s = r.slider[i];
         b.Line("Slider_%d, AssignType:%s, ModeOption:%s, CCNumber:%d, Max:%d, Min:%d, MidiChannel:%.02d\r\n", i,
                SliderAssignType2Str(s.AssignType), ModeOf(mode, s.AssignType, s.ModeOption), s.CCNumber, s.Max,
                s.Min, s.MidiChannel);

@@ -51,16 +51,17 @@ using VintorSlider = _tagVintor_Slider;
 static_assert(sizeof(VintorGlobal) == 53 && sizeof(VintorBtn) == 11);
 static_assert(sizeof(VintorKnob) == 6 && sizeof(VintorSlider) == 6);
 
-struct VintorRecords
+// The records in the order the helper holds them.
+struct VintorPreset
 {
-    VintorGlobal m_global;
-    VintorBtn m_button[26];
-    VintorKnob m_knob[24];
-    VintorSlider m_slider[9];
+    VintorGlobal global;
+    VintorBtn button[26];
+    VintorKnob knob[24];
+    VintorSlider slider[9];
 };
-static_assert(sizeof(VintorRecords) == 537);
+static_assert(sizeof(VintorPreset) == 537);
 
-class VintorProtocolHelper : public kbfamily::PresetHelper<VintorProtocolHelper, VintorRecords>,
+class VintorProtocolHelper : public kbfamily::PresetHelper<VintorProtocolHelper, VintorPreset>,
                              public kbfamily::KnobModeTexts,
                              public kbfamily::SliderModeTexts
 {
@@ -68,10 +69,10 @@ public:
     static constexpr int kImageLength = 536;
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    static VintorProtocolHelper* GetInstance()
+    static VintorProtocolHelper& GetInstance()
     {
-        static VintorProtocolHelper s_instance;
-        return &s_instance;
+        static VintorProtocolHelper instance;
+        return instance;
     }
 
     static const char* BtnAssignType2Str(signed char code);
@@ -85,8 +86,8 @@ public:
     static int Str2SliderAssignType(const char* text);
 
 private:
-    friend class kbfamily::PresetHelper<VintorProtocolHelper, VintorRecords>;
+    friend class kbfamily::PresetHelper<VintorProtocolHelper, VintorPreset>;
     static layout::ImageLayout BuildImageMap();
-    static void ApplyDefaults(VintorRecords& r);
-    static void WriteDump(dump::Builder& b, const VintorRecords& r);
+    static void ApplyDefaults(VintorPreset& r);
+    static void WriteDump(dump::Builder& b, const VintorPreset& r);
 };

@@ -29,21 +29,21 @@ struct FamilyModel
     std::function<ProtocolHelperBase*()> restoreInstance;
 };
 
-template <class Helper, class Records>
+template <class Helper>
 FamilyModel MakeFamilyModel(const char* name)
 {
     FamilyModel m;
     m.name = QString::fromLatin1(name);
     m.imageLength = Helper::kImageLength;
-    m.recordSize = sizeof(Records);
+    m.recordSize = sizeof(Helper::m_preset);
     m.make = [] { return std::unique_ptr<ProtocolHelperBase>(new Helper); };
     m.imageMap = [] () -> const layout::ImageLayout& { return Helper::ImageMap(); };
     m.records = [](ProtocolHelperBase& h) {
-        return reinterpret_cast<unsigned char*>(static_cast<Records*>(&dynamic_cast<Helper&>(h)));
+        return reinterpret_cast<unsigned char*>(&dynamic_cast<Helper&>(h).m_preset);
     };
     m.restoreInstance = [] {
-        *Helper::GetInstance() = Helper();
-        return static_cast<ProtocolHelperBase*>(Helper::GetInstance());
+        Helper::GetInstance().RestoreInitialState();
+        return static_cast<ProtocolHelperBase*>(&Helper::GetInstance());
     };
     return m;
 }
@@ -51,11 +51,11 @@ FamilyModel MakeFamilyModel(const char* name)
 inline const std::vector<FamilyModel>& FamilyModels()
 {
     static const std::vector<FamilyModel> models = {
-        MakeFamilyModel<RuskelProtocolHelper, RuskelRecords>("Ruskel"),
-        MakeFamilyModel<NadrixProtocolHelper, NadrixRecords>("Nadrix"),
-        MakeFamilyModel<FennixProtocolHelper, FennixRecords>("Fennix"),
-        MakeFamilyModel<GormaxProtocolHelper, GormaxRecords>("Gormax"),
-        MakeFamilyModel<VintorProtocolHelper, VintorRecords>("Vintor"),
+        MakeFamilyModel<RuskelProtocolHelper>("Ruskel"),
+        MakeFamilyModel<NadrixProtocolHelper>("Nadrix"),
+        MakeFamilyModel<FennixProtocolHelper>("Fennix"),
+        MakeFamilyModel<GormaxProtocolHelper>("Gormax"),
+        MakeFamilyModel<VintorProtocolHelper>("Vintor"),
     };
     return models;
 }

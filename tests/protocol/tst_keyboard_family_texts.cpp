@@ -162,7 +162,7 @@ struct DefaultCase
 };
 
 #define DEFAULT(Model, Cls, Expr, Value)                                                                       \
-    DefaultCase { Model, #Expr, [](ProtocolHelperBase& h) { return static_cast<int>(As<Cls>(h).Expr); }, Value }
+    DefaultCase { Model, #Expr, [](ProtocolHelperBase& h) { return static_cast<int>(As<Cls>(h).m_preset.Expr); }, Value }
 
 const std::vector<DefaultCase>& DefaultCases()
 {
@@ -172,47 +172,47 @@ const std::vector<DefaultCase>& DefaultCases()
     using G = GormaxProtocolHelper;
     using V = VintorProtocolHelper;
     static const std::vector<DefaultCase> cases = {
-        DEFAULT("Ruskel", R, m_global.KeyTranspose, 12), DEFAULT("Ruskel", R, m_global.octave, 4),
-        DEFAULT("Ruskel", R, m_global.padCalibration[15], 64), DEFAULT("Ruskel", R, m_global.displayType, 0),
-        DEFAULT("Ruskel", R, m_sustainPedal.CCNumber, 64), DEFAULT("Ruskel", R, m_sustainPedal.MidiChannel, 16),
-        DEFAULT("Ruskel", R, m_sustainPedal.Max, 127), DEFAULT("Ruskel", R, m_pitch.AssignType, 1),
-        DEFAULT("Ruskel", R, m_pitch.MidiChannel, 16), DEFAULT("Ruskel", R, m_mod.CCNumber, 1),
-        DEFAULT("Ruskel", R, m_mod.AssignType, 1), DEFAULT("Ruskel", R, m_key[0].CCNumber, 48),
-        DEFAULT("Ruskel", R, m_key[24].CCNumber, 72), DEFAULT("Ruskel", R, m_key[24].AssignType, 2),
-        DEFAULT("Ruskel", R, m_key[3].OnValue, 127), DEFAULT("Ruskel", R, m_knob[7].CCNumber, 20),
-        DEFAULT("Ruskel", R, m_knob[7].URValue, 127), DEFAULT("Ruskel", R, m_pad[0].CCNumber, 30),
-        DEFAULT("Ruskel", R, m_pad[15].CCNumber, 45), DEFAULT("Ruskel", R, m_pad[15].AssignType, 4),
-        DEFAULT("Ruskel", R, m_pad[9].B, 0), DEFAULT("Ruskel", R, m_pad[9].MMCCommand, 2),
-        DEFAULT("Ruskel", R, m_button[4].AssignType, 1), DEFAULT("Ruskel", R, m_button[4].CCNumber, 4),
-        DEFAULT("Ruskel", R, m_button[4].G, 127),
-        DEFAULT("Nadrix", N, m_key[0].CCNumber, 36), DEFAULT("Nadrix", N, m_key[36].CCNumber, 72),
-        DEFAULT("Nadrix", N, m_pitch.MidiChannel, 16), DEFAULT("Nadrix", N, m_slider[0].CCNumber, 3),
-        DEFAULT("Nadrix", N, m_slider[3].CCNumber, 3), DEFAULT("Nadrix", N, m_slider[3].AssignType, 1),
-        DEFAULT("Nadrix", N, m_slider[3].URValue, 127), DEFAULT("Nadrix", N, m_slider[3].MidiChannel, 16),
-        DEFAULT("Nadrix", N, m_global.padCalibration[15], 64),
-        DEFAULT("Fennix", F, m_global.padCalibration[7], 64), DEFAULT("Fennix", F, m_key[24].CCNumber, 72),
-        DEFAULT("Fennix", F, m_knob[3].CCNumber, 20), DEFAULT("Fennix", F, m_pad[7].CCNumber, 37),
-        DEFAULT("Fennix", F, m_pitch.ModeOption, 0), DEFAULT("Fennix", F, m_slider[0].AssignType, 0),
-        DEFAULT("Fennix", F, m_slider[3].URValue, 0),
-        DEFAULT("Gormax", G, m_global.KeyTranspose, 12), DEFAULT("Gormax", G, m_global.knob_accel, 0),
-        DEFAULT("Gormax", G, m_global.padCalibration[7], 64), DEFAULT("Gormax", G, m_pitch.CCNumber, 64),
-        DEFAULT("Gormax", G, m_pitch.Max, 127), DEFAULT("Gormax", G, m_pitch.MidiChannel, 16),
-        DEFAULT("Gormax", G, m_mod.CCNumber, 1), DEFAULT("Gormax", G, m_key[24].CCNumber, 72),
-        DEFAULT("Gormax", G, m_modKey[3].AssignType, 0), DEFAULT("Gormax", G, m_modKey[3].MidiChannel, 16),
-        DEFAULT("Gormax", G, m_modKey[3].OnValue, 127), DEFAULT("Gormax", G, m_modKey[0].B, 127),
-        DEFAULT("Gormax", G, m_knob[15].CCNumber, 20), DEFAULT("Gormax", G, m_slider[0].CCNumber, 3),
-        DEFAULT("Gormax", G, m_slider[7].CCNumber, 10), DEFAULT("Gormax", G, m_slider[8].CCNumber, 11),
-        DEFAULT("Gormax", G, m_slider[15].CCNumber, 18), DEFAULT("Gormax", G, m_pad[7].CCNumber, 37),
-        DEFAULT("Gormax", G, m_pad[8].CCNumber, 30), DEFAULT("Gormax", G, m_pad[15].CCNumber, 37),
-        DEFAULT("Gormax", G, m_pad[15].MMCID, 127),
-        DEFAULT("Vintor", V, m_global.MidiChannel, 9), DEFAULT("Vintor", V, m_global.preset, 0),
-        DEFAULT("Vintor", V, m_button[0].AssignType, 2), DEFAULT("Vintor", V, m_button[0].ModeOption, 1),
-        DEFAULT("Vintor", V, m_button[0].CCNumber, 23), DEFAULT("Vintor", V, m_button[25].CCNumber, 48),
-        DEFAULT("Vintor", V, m_button[25].B, 127), DEFAULT("Vintor", V, m_button[25].MMCCommand, 2),
-        DEFAULT("Vintor", V, m_knob[0].CCNumber, 14), DEFAULT("Vintor", V, m_knob[23].CCNumber, 37),
-        DEFAULT("Vintor", V, m_knob[23].RightValue, 127), DEFAULT("Vintor", V, m_knob[23].LeftValue, 0),
-        DEFAULT("Vintor", V, m_slider[8].CCNumber, 11), DEFAULT("Vintor", V, m_slider[8].Max, 127),
-        DEFAULT("Vintor", V, m_slider[8].MidiChannel, 16),
+        DEFAULT("Ruskel", R, global.KeyTranspose, 12), DEFAULT("Ruskel", R, global.octave, 4),
+        DEFAULT("Ruskel", R, global.padCalibration[15], 64), DEFAULT("Ruskel", R, global.displayType, 0),
+        DEFAULT("Ruskel", R, sustainPedal.CCNumber, 64), DEFAULT("Ruskel", R, sustainPedal.MidiChannel, 16),
+        DEFAULT("Ruskel", R, sustainPedal.Max, 127), DEFAULT("Ruskel", R, pitch.AssignType, 1),
+        DEFAULT("Ruskel", R, pitch.MidiChannel, 16), DEFAULT("Ruskel", R, mod.CCNumber, 1),
+        DEFAULT("Ruskel", R, mod.AssignType, 1), DEFAULT("Ruskel", R, key[0].CCNumber, 48),
+        DEFAULT("Ruskel", R, key[24].CCNumber, 72), DEFAULT("Ruskel", R, key[24].AssignType, 2),
+        DEFAULT("Ruskel", R, key[3].OnValue, 127), DEFAULT("Ruskel", R, knob[7].CCNumber, 20),
+        DEFAULT("Ruskel", R, knob[7].URValue, 127), DEFAULT("Ruskel", R, pad[0].CCNumber, 30),
+        DEFAULT("Ruskel", R, pad[15].CCNumber, 45), DEFAULT("Ruskel", R, pad[15].AssignType, 4),
+        DEFAULT("Ruskel", R, pad[9].B, 0), DEFAULT("Ruskel", R, pad[9].MMCCommand, 2),
+        DEFAULT("Ruskel", R, button[4].AssignType, 1), DEFAULT("Ruskel", R, button[4].CCNumber, 4),
+        DEFAULT("Ruskel", R, button[4].G, 127),
+        DEFAULT("Nadrix", N, key[0].CCNumber, 36), DEFAULT("Nadrix", N, key[36].CCNumber, 72),
+        DEFAULT("Nadrix", N, pitch.MidiChannel, 16), DEFAULT("Nadrix", N, slider[0].CCNumber, 3),
+        DEFAULT("Nadrix", N, slider[3].CCNumber, 3), DEFAULT("Nadrix", N, slider[3].AssignType, 1),
+        DEFAULT("Nadrix", N, slider[3].URValue, 127), DEFAULT("Nadrix", N, slider[3].MidiChannel, 16),
+        DEFAULT("Nadrix", N, global.padCalibration[15], 64),
+        DEFAULT("Fennix", F, global.padCalibration[7], 64), DEFAULT("Fennix", F, key[24].CCNumber, 72),
+        DEFAULT("Fennix", F, knob[3].CCNumber, 20), DEFAULT("Fennix", F, pad[7].CCNumber, 37),
+        DEFAULT("Fennix", F, pitch.ModeOption, 0), DEFAULT("Fennix", F, slider[0].AssignType, 0),
+        DEFAULT("Fennix", F, slider[3].URValue, 0),
+        DEFAULT("Gormax", G, global.KeyTranspose, 12), DEFAULT("Gormax", G, global.knob_accel, 0),
+        DEFAULT("Gormax", G, global.padCalibration[7], 64), DEFAULT("Gormax", G, pitch.CCNumber, 64),
+        DEFAULT("Gormax", G, pitch.Max, 127), DEFAULT("Gormax", G, pitch.MidiChannel, 16),
+        DEFAULT("Gormax", G, mod.CCNumber, 1), DEFAULT("Gormax", G, key[24].CCNumber, 72),
+        DEFAULT("Gormax", G, modKey[3].AssignType, 0), DEFAULT("Gormax", G, modKey[3].MidiChannel, 16),
+        DEFAULT("Gormax", G, modKey[3].OnValue, 127), DEFAULT("Gormax", G, modKey[0].B, 127),
+        DEFAULT("Gormax", G, knob[15].CCNumber, 20), DEFAULT("Gormax", G, slider[0].CCNumber, 3),
+        DEFAULT("Gormax", G, slider[7].CCNumber, 10), DEFAULT("Gormax", G, slider[8].CCNumber, 11),
+        DEFAULT("Gormax", G, slider[15].CCNumber, 18), DEFAULT("Gormax", G, pad[7].CCNumber, 37),
+        DEFAULT("Gormax", G, pad[8].CCNumber, 30), DEFAULT("Gormax", G, pad[15].CCNumber, 37),
+        DEFAULT("Gormax", G, pad[15].MMCID, 127),
+        DEFAULT("Vintor", V, global.MidiChannel, 9), DEFAULT("Vintor", V, global.preset, 0),
+        DEFAULT("Vintor", V, button[0].AssignType, 2), DEFAULT("Vintor", V, button[0].ModeOption, 1),
+        DEFAULT("Vintor", V, button[0].CCNumber, 23), DEFAULT("Vintor", V, button[25].CCNumber, 48),
+        DEFAULT("Vintor", V, button[25].B, 127), DEFAULT("Vintor", V, button[25].MMCCommand, 2),
+        DEFAULT("Vintor", V, knob[0].CCNumber, 14), DEFAULT("Vintor", V, knob[23].CCNumber, 37),
+        DEFAULT("Vintor", V, knob[23].RightValue, 127), DEFAULT("Vintor", V, knob[23].LeftValue, 0),
+        DEFAULT("Vintor", V, slider[8].CCNumber, 11), DEFAULT("Vintor", V, slider[8].Max, 127),
+        DEFAULT("Vintor", V, slider[8].MidiChannel, 16),
     };
     return cases;
 }
@@ -300,21 +300,21 @@ private slots:
     void fennixSlidersStayOutOfImageAndDump()
     {
         FennixProtocolHelper helper;
-        for (const FennixSlider& s : helper.m_slider)
+        for (const FennixSlider& s : helper.m_preset.slider)
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s), sizeof s), QByteArray(sizeof s, '\0'));
         const QByteArray image = SerializeOf(helper, 517);
         const QByteArray dump = DumpOf(helper);
-        for (FennixSlider& s : helper.m_slider)
+        for (FennixSlider& s : helper.m_preset.slider)
             s = FennixSlider{{2, 7, 100, 5, 1, 3}};
         QCOMPARE(SerializeOf(helper, 517), image);
         QCOMPARE(DumpOf(helper), dump);
         QVERIFY(!dump.contains("Slider"));
 
         helper.Reset();
-        QCOMPARE(helper.m_slider[3].CCNumber, static_cast<unsigned char>(7));
+        QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(7));
         QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
-        QCOMPARE(helper.m_slider[3].CCNumber, static_cast<unsigned char>(0));
-        QCOMPARE(helper.m_slider[0].AssignType, static_cast<unsigned char>(0));
+        QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(0));
+        QCOMPARE(helper.m_preset.slider[0].AssignType, static_cast<unsigned char>(0));
     }
 
     // Buffers of a download or a file are longer than the 397-byte image.
@@ -340,25 +340,25 @@ private slots:
     void vintorResetKeepsTheModes()
     {
         VintorProtocolHelper helper;
-        QCOMPARE(helper.m_knob[5].ModeOption, static_cast<unsigned char>(0));
-        QCOMPARE(helper.m_slider[5].ModeOption, static_cast<unsigned char>(0));
+        QCOMPARE(helper.m_preset.knob[5].ModeOption, static_cast<unsigned char>(0));
+        QCOMPARE(helper.m_preset.slider[5].ModeOption, static_cast<unsigned char>(0));
         const QByteArray image(VintorProtocolHelper::kImageLength, '\x03');
         QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
         helper.Reset();
         for (int i = 0; i < 24; ++i) {
-            QCOMPARE(helper.m_knob[i].ModeOption, static_cast<unsigned char>(3));
-            QCOMPARE(helper.m_knob[i].CCNumber, static_cast<unsigned char>(14 + i));
+            QCOMPARE(helper.m_preset.knob[i].ModeOption, static_cast<unsigned char>(3));
+            QCOMPARE(helper.m_preset.knob[i].CCNumber, static_cast<unsigned char>(14 + i));
         }
         for (int i = 0; i < 9; ++i) {
-            QCOMPARE(helper.m_slider[i].ModeOption, static_cast<unsigned char>(3));
-            QCOMPARE(helper.m_slider[i].AssignType, static_cast<unsigned char>(1));
+            QCOMPARE(helper.m_preset.slider[i].ModeOption, static_cast<unsigned char>(3));
+            QCOMPARE(helper.m_preset.slider[i].AssignType, static_cast<unsigned char>(1));
         }
         // Everything behind the name is back to a new helper's state.
         VintorProtocolHelper fresh;
         for (int i = 0; i < 24; ++i)
-            fresh.m_knob[i].ModeOption = 3;
+            fresh.m_preset.knob[i].ModeOption = 3;
         for (int i = 0; i < 9; ++i)
-            fresh.m_slider[i].ModeOption = 3;
+            fresh.m_preset.slider[i].ModeOption = 3;
         const FamilyModel& m = FamilyModelNamed("Vintor");
         QCOMPARE(RecordBytes(m, helper).mid(kbfamily::kNameFieldBytes), RecordBytes(m, fresh).mid(kbfamily::kNameFieldBytes));
         QCOMPARE(helper.GetPresetName(), QString("PRESET1"));
