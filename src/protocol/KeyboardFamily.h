@@ -262,6 +262,7 @@ struct ButtonTexts
     KBFAMILY_CONVERTER(ButtonAssignType, kButtonAssign)
     KBFAMILY_CONVERTER(ButtonModeOption, kGateToggle)
 };
+#undef KBFAMILY_CONVERTER
 struct KeyTransposeNumbers
 {
     static signed char KeyTranspose2Signed(unsigned char v) { return enumtable::ToSigned(v, 12); }
