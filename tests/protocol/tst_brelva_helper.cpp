@@ -15,6 +15,7 @@ private slots:
 
     void defaults();
     void parseTerminatesName();
+    void nameFillingWholeRecordField();
     void presetIndex_data();
     void presetIndex();
     void defaultDumpLines_data();
@@ -63,6 +64,17 @@ void TestBrelvaHelper::parseTerminatesName()
     const QByteArray image = SerializeOf(h);
     QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
     QCOMPARE(h.m_preset.global.SceneName[50], '\0');
+}
+
+void TestBrelvaHelper::nameFillingWholeRecordField()
+{
+    // An editor may leave no terminator at all: the name still ends with its field.
+    BrelvaProtocolHelper& h = BrelvaProtocolHelper::GetInstance();
+    std::memset(h.m_preset.global.SceneName, 'N', sizeof h.m_preset.global.SceneName);
+    h.m_preset.global.MidiChannel = 'M';
+    QCOMPARE(h.GetPresetName(), QString(51, 'N'));
+    QCOMPARE(DumpLines(DumpOf(h))[0], QByteArray("Scene Name:") + QByteArray(51, 'N'));
+    QCOMPARE(SerializeOf(h).mid(1, 50), QByteArray(50, 'N'));
 }
 
 void TestBrelvaHelper::presetIndex_data()

@@ -16,6 +16,7 @@ private slots:
 
     void defaults();
     void parseTerminatesOnlyFirstSceneName();
+    void nameFillingWholeRecordField();
     void defaultDumpLines_data();
     void defaultDumpLines();
     void dumpBlocksPerScene();
@@ -73,6 +74,20 @@ void TestVelnicHelper::parseTerminatesOnlyFirstSceneName()
     for (int s = 1; s < 4; ++s)
         QCOMPARE(h.m_scene[s].global.SceneName[50], 'X');
     QCOMPARE(SerializeOf(h), image);
+}
+
+void TestVelnicHelper::nameFillingWholeRecordField()
+{
+    // An editor may leave no terminator at all: each name still ends with its field.
+    VelnicProtocolHelper& h = VelnicProtocolHelper::GetInstance();
+    for (VelnicScene& sc : h.m_scene) {
+        std::memset(sc.global.SceneName, 'N', sizeof sc.global.SceneName);
+        sc.global.MidiChannel = 'M';
+    }
+    QCOMPARE(h.GetPresetName(), QString(51, 'N'));
+    const QList<QByteArray> lines = DumpLines(DumpOf(h));
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(lines[51 * s], QByteArray("Scene Name:") + QByteArray(51, 'N'));
 }
 
 void TestVelnicHelper::defaultDumpLines_data()

@@ -1,0 +1,481 @@
+// Images, dumps, names, files and shared instances of the Ruskel, Nadrix, Fennix,
+// Gormax and Vintor helpers, one table of cases across the five models.
+#include "KeyboardFamilyTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+template <class Helper>
+Helper& As(ProtocolHelperBase& h)
+{
+    return dynamic_cast<Helper&>(h);
+}
+
+using FieldOf = std::function<unsigned char&(ProtocolHelperBase&)>;
+
+struct OffsetCase
+{
+    const char* model;
+    const char* field;
+    int offset;
+    FieldOf ref;
+};
+
+#define FIELD_AT(Model, Field, Offset)                                                                         \
+    OffsetCase{#Model, #Field, Offset,                                                                         \
+               [](ProtocolHelperBase& h) -> unsigned char& { return As<Model##ProtocolHelper>(h).m_preset.Field; }}
+
+// The offsets the image maps are checked against, one row per field.
+const std::vector<OffsetCase>& OffsetCases()
+{
+    static const std::vector<OffsetCase> cases = {
+        FIELD_AT(Ruskel, global.preset, 50),
+        FIELD_AT(Ruskel, global.padCalibration[15], 72),
+        FIELD_AT(Ruskel, sustainPedal.MidiChannel, 78),
+        FIELD_AT(Ruskel, pitch.ModeOption, 80),
+        FIELD_AT(Ruskel, mod.MidiChannel, 87),
+        FIELD_AT(Ruskel, key[24].MidiChannel, 237),
+        FIELD_AT(Ruskel, pad[5].Max, 355),
+        FIELD_AT(Ruskel, pad[5].Min, 371),
+        FIELD_AT(Ruskel, button[2].MidiChannel, 491),
+        FIELD_AT(Ruskel, button[4].B, 516),
+        FIELD_AT(Nadrix, pitch.MidiChannel, 80),
+        FIELD_AT(Nadrix, mod.AssignType, 81),
+        FIELD_AT(Nadrix, key[36].CCNumber, 197),
+        FIELD_AT(Nadrix, key[36].MidiChannel, 308),
+        FIELD_AT(Nadrix, slider[3].ModeOption, 376),
+        FIELD_AT(Nadrix, pad[0].AssignType, 381),
+        FIELD_AT(Nadrix, button[0].AssignType, 557),
+        FIELD_AT(Fennix, global.padCalibration[7], 64),
+        FIELD_AT(Fennix, sustainPedal.AssignType, 65),
+        FIELD_AT(Fennix, pitch.MidiChannel, 73),
+        FIELD_AT(Fennix, key[0].AssignType, 80),
+        FIELD_AT(Fennix, knob[3].MidiChannel, 253),
+        FIELD_AT(Fennix, pad[7].MMCCommand, 341),
+        FIELD_AT(Fennix, button[4].AssignType, 386),
+        FIELD_AT(Gormax, global.knob_accel, 55),
+        FIELD_AT(Gormax, sustainPedal.MidiChannel, 69),
+        FIELD_AT(Gormax, pitch.Max, 74),
+        FIELD_AT(Gormax, mod.ModeOption, 78),
+        FIELD_AT(Gormax, modKey[0].MidiChannel, 87),
+        FIELD_AT(Gormax, modKey[3].AssignType, 109),
+        FIELD_AT(Gormax, modKey[3].B, 117),
+        FIELD_AT(Gormax, key[0].AssignType, 118),
+        FIELD_AT(Gormax, knob[10].CCNumber, 294),
+        FIELD_AT(Gormax, slider[15].MidiChannel, 459),
+        FIELD_AT(Gormax, pad[0].Max, 524),
+        FIELD_AT(Gormax, pad[15].MMCCommand, 635),
+        FIELD_AT(Vintor, global.MidiChannel, 51),
+        FIELD_AT(Vintor, button[0].Min, 130),
+        FIELD_AT(Vintor, button[0].MidiChannel, 182),
+        FIELD_AT(Vintor, button[25].MMCID, 233),
+        FIELD_AT(Vintor, button[25].B, 337),
+        FIELD_AT(Vintor, knob[0].RightValue, 386),
+        FIELD_AT(Vintor, knob[23].ModeOption, 457),
+        FIELD_AT(Vintor, slider[8].Max, 508),
+        FIELD_AT(Vintor, slider[0].Min, 509),
+        FIELD_AT(Vintor, slider[8].MidiChannel, 535),
+    };
+    return cases;
+}
+
+using Edit = std::function<void(ProtocolHelperBase&)>;
+
+struct DumpCase
+{
+    const char* model;
+    const char* what;
+    Edit edit;
+    const char* expected;
+};
+
+#define NO_EDIT [](ProtocolHelperBase&) {}
+#define SET(Model, Field, Value)                                                                               \
+    [](ProtocolHelperBase& h) { As<Model##ProtocolHelper>(h).m_preset.Field = Value; }
+#define SET_MODE(Model, Control, Assign, Mode)                                                                 \
+    [](ProtocolHelperBase& h) {                                                                                \
+        auto& c = As<Model##ProtocolHelper>(h).m_preset.Control;                                               \
+        c.AssignType = Assign;                                                                                 \
+        c.ModeOption = Mode;                                                                                   \
+    }
+
+const std::vector<DumpCase>& DumpCases()
+{
+    static const std::vector<DumpCase> cases = {
+        {"Ruskel", "header", NO_EDIT,
+         "Scene Name:PRESET1\r\npreset:00\r\nKeyTranspose:12\r\noctave:04\r\nGlobal Midi Channel:00\r\nkCurve:00\r\n"
+         "pCurve:00\r\ndisplayType:Key Transpose\r\npadCalibration-0, value:64padCalibration-1, value:64"},
+        {"Ruskel", "calibration runs into the pedal", NO_EDIT,
+         "padCalibration-15, value:64Sustain pedal AssignType:Switched, CCNumber:64, ModeOption:Gate, Min:0, Max:127, MidiChannel:16\r\n"},
+        {"Ruskel", "display type outside the table", SET(Ruskel, global.displayType, 5),
+         "\r\ndisplayType:\r\n"},
+        {"Ruskel", "pitch hold", SET(Ruskel, pitch.ModeOption, 1),
+         "\r\nPitch AssignType:Pitch Bend, ModeOption:Hold, MidiChannel:16\r\n"},
+        {"Ruskel", "mod aftertouch prints RPN", SET_MODE(Ruskel, mod, 3, 1),
+         "\r\nMod AssignType:Aftertouch, CCNumber:1, ModeOption:RPN, Min:0, Max:127, MidiChannel:16\r\n"},
+        {"Ruskel", "mod continuous", SET(Ruskel, mod.ModeOption, 2),
+         "\r\nMod AssignType:Continuous, CCNumber:1, ModeOption:Relative2, Min:0"},
+        {"Ruskel", "mod off prints the byte", SET_MODE(Ruskel, mod, 0, 200),
+         "\r\nMod AssignType:Off-Disabled, CCNumber:1, ModeOption:200, Min:0"},
+        {"Ruskel", "mod NRPN/RPN mode outside the table", SET_MODE(Ruskel, mod, 2, 2),
+         "\r\nMod AssignType:NRPN/RPN, CCNumber:1, ModeOption:, Min:0"},
+        {"Ruskel", "last key", NO_EDIT,
+         "\r\nKey-25, AssignType:Note, KeyBehavior:Gate, CCNumber:72, OnValue:127, OffValue:0, MidiChannel:16\r\nKnob 01, "},
+        {"Ruskel", "knob NRPN", SET_MODE(Ruskel, knob[7], 2, 0),
+         "\r\nKnob 08, AssignType:NRPN/RPN, CCNumber:20, URValue:127, LLValue:0, ModeOption:NRPN, MidiChannel:16\r\n"},
+        {"Ruskel", "knob off prints the byte", SET_MODE(Ruskel, knob[0], 0, 3),
+         "\r\nKnob 01, AssignType:Off-Disabled, CCNumber:20, URValue:127, LLValue:0, ModeOption:3, MidiChannel:16\r\n"},
+        {"Ruskel", "first pad", NO_EDIT,
+         "\r\nTriggerPad 01, AssignType:Note, CCNumber:F#1(30), MidiChannel:16, ModeOption:Gate, Min:0, Max:127, RGB(127, 127, 000), MMCID:127, MMCCommand:Play \r\n"},
+        {"Ruskel", "pad note above 127", SET(Ruskel, pad[15].CCNumber, 200),
+         "\r\nTriggerPad 16, AssignType:Note, CCNumber:(200), MidiChannel:16"},
+        {"Ruskel", "button MMC and end", 
+         [](ProtocolHelperBase& h) {
+             auto& b = As<RuskelProtocolHelper>(h).m_preset.button[4];
+             b.AssignType = 2;
+             b.MMCCommand = 13;
+         },
+         "\r\nbutton 05, AssignType:MMC, CCNumber:E-1(4), MidiChannel:16, ModeOption:Gate, Min:0, Max:127, RGB(127, 127, 000), MMCID:127, MMCCommand:MMC Reset \r\n\r\n"},
+        {"Nadrix", "pitch without mode", NO_EDIT,
+         "MidiChannel:16\r\nPitch AssignType:Pitch Bend, MidiChannel:16\r\nMod AssignType:Continuous"},
+        {"Nadrix", "mod aftertouch prints RPN", SET_MODE(Nadrix, mod, 3, 1),
+         "Mod AssignType:Aftertouch, CCNumber:1, ModeOption:RPN, Min:0"},
+        {"Nadrix", "last key", NO_EDIT,
+         "\r\nKey-37, AssignType:Note, KeyBehavior:Gate, CCNumber:72, OnValue:127, OffValue:0, MidiChannel:16\r\nKnob 01, "},
+        {"Nadrix", "sliders follow the knobs", NO_EDIT,
+         "\r\nKnob 08, AssignType:Continuous, CCNumber:20, URValue:127, LLValue:0, ModeOption:Absolute, MidiChannel:16\r\n"
+         "Slider 01, AssignType:Continuous, CCNumber:3, URValue:127, LLValue:0, ModeOption:Absolute, MidiChannel:16\r\n"},
+        {"Nadrix", "slider RPN", SET_MODE(Nadrix, slider[3], 2, 1),
+         "\r\nSlider 04, AssignType:NRPN/RPN, CCNumber:3, URValue:127, LLValue:0, ModeOption:RPN, MidiChannel:16\r\nTriggerPad 01, "},
+        {"Nadrix", "slider unknown assign prints the byte", SET_MODE(Nadrix, slider[0], 3, 2),
+         "\r\nSlider 01, AssignType:, CCNumber:3, URValue:127, LLValue:0, ModeOption:2, MidiChannel:16\r\n"},
+        {"Fennix", "calibration runs into the pedal", NO_EDIT,
+         "padCalibration-7, value:64Sustain pedal AssignType:Switched"},
+        {"Fennix", "pads follow the knobs", SET(Fennix, slider[0].CCNumber, 99),
+         "\r\nKnob 04, AssignType:Continuous, CCNumber:20, URValue:127, LLValue:0, ModeOption:Absolute, MidiChannel:16\r\nTriggerPad 01, "},
+        {"Fennix", "last pad", NO_EDIT,
+         "\r\nTriggerPad 08, AssignType:Note, CCNumber:C#2(37), MidiChannel:16"},
+        {"Gormax", "header", NO_EDIT,
+         "Scene Name:PRESET1\r\npreset:00\r\nKeyTranspose:12\r\nGlobal Midi Channel:00\r\nv_curve:00\r\np_curve:00\r\n"
+         "knob_accel:00\r\npadCalibration-0, value:64"},
+        {"Gormax", "calibration runs into the pedal", NO_EDIT,
+         "padCalibration-7, value:64Sustain pedal AssignType:Switched, CCNumber:64, ModeOption:Gate, Min:0, Max:127, MidiChannel:16\r\n"
+         "Pitch AssignType:Pitch Bend, CCNumber:64, ModeOption:Standard, Min:0, Max:127, MidiChannel:16\r\n"},
+        {"Gormax", "continuous pedal keeps the Gate/Toggle text", SET_MODE(Gormax, sustainPedal, 3, 2),
+         "Sustain pedal AssignType:Continuous, CCNumber:64, ModeOption:, Min:0, Max:127, MidiChannel:16\r\n"},
+        {"Gormax", "mod aftertouch prints Hold", SET_MODE(Gormax, mod, 3, 1),
+         "\r\nMod AssignType:Aftertouch, CCNumber:1, ModeOption:Hold, Min:0, Max:127, MidiChannel:16\r\n"},
+        {"Gormax", "mod NRPN", SET_MODE(Gormax, mod, 2, 1),
+         "\r\nMod AssignType:NRPN/RPN, CCNumber:1, ModeOption:RPN, Min:0"},
+        {"Gormax", "mod off prints the byte", SET_MODE(Gormax, mod, 7, 9),
+         "\r\nMod AssignType:, CCNumber:1, ModeOption:9, Min:0"},
+        {"Gormax", "mod keys in order", 
+         [](ProtocolHelperBase& h) { As<GormaxProtocolHelper>(h).m_preset.modKey[3] = GormaxModKey{3, 1, 60, 2, 100, 5, 1, 2, 3}; },
+         "Max:127, MidiChannel:16\r\n"
+         "ModKey AssignType:Off-Disabled, Behavior:Gate, CCNumber:0, OnValue:127, OffValue:0, MidiChannel:16, RGB(127, 127, 127)\r\n"
+         "ModKey AssignType:Off-Disabled, Behavior:Gate, CCNumber:0, OnValue:127, OffValue:0, MidiChannel:16, RGB(127, 127, 127)\r\n"
+         "ModKey AssignType:Off-Disabled, Behavior:Gate, CCNumber:0, OnValue:127, OffValue:0, MidiChannel:16, RGB(127, 127, 127)\r\n"
+         "ModKey AssignType:Octave, Behavior:Toggle, CCNumber:60, OnValue:100, OffValue:5, MidiChannel:02, RGB(001, 002, 003)\r\n"
+         "Key-01, "},
+        {"Gormax", "knob banks", SET(Gormax, knob[10].CCNumber, 77),
+         "\r\nKnob 1-08, AssignType:Continuous, CCNumber:20, URValue:127, LLValue:0, ModeOption:Absolute, MidiChannel:16\r\n"
+         "Knob 2-01, AssignType:Continuous, CCNumber:20, URValue:127, LLValue:0, ModeOption:Absolute, MidiChannel:16\r\n"
+         "Knob 2-02, AssignType:Continuous, CCNumber:20, URValue:127, LLValue:0, ModeOption:Absolute, MidiChannel:16\r\n"
+         "Knob 2-03, AssignType:Continuous, CCNumber:77, "},
+        {"Gormax", "slider NRPN", SET_MODE(Gormax, slider[8], 2, 0),
+         "\r\nSlider 2-01, AssignType:NRPN/RPN, CCNumber:11, URValue:127, LLValue:0, ModeOption:NRPN, MidiChannel:16\r\n"},
+        {"Gormax", "last pad and end", SET(Gormax, pad[15].MMCCommand, 14),
+         "\r\nTriggerPad 2-08, AssignType:Note, CCNumber:C#2(37), MidiChannel:16, ModeOption:Gate, Min:0, Max:127, RGB(127, 127, 000), MMCID:127, MMCCommand: \r\n\r\n"},
+        {"Vintor", "header", NO_EDIT,
+         "Preset Name:PRESET1\r\npreset:00\r\nGlobal Midi Channel:09\r\nButton_0, "},
+        {"Vintor", "button without MMC command", SET(Vintor, button[0].MMCCommand, 0),
+         "\r\nButton_0, AssignType:Patch Change, ModeOption:Toggle, CCNumber:23, MMCID:127, MMCCommand: Min:0, Max:127, MidiChannel:16, RGB(127, 127, 127)\r\n"},
+        {"Vintor", "last button", NO_EDIT,
+         "\r\nButton_25, AssignType:Patch Change, ModeOption:Toggle, CCNumber:48, MMCID:127, MMCCommand:Play Min:0, Max:127, MidiChannel:16, RGB(127, 127, 127)\r\nKnob_0, "},
+        {"Vintor", "knob aftertouch prints the mode text", SET_MODE(Vintor, knob[0], 3, 1),
+         "\r\nKnob_0, AssignType:Aftertouch, ModeOption:Relative1, CCNumber:14, RightValue:127, LeftValue:0, MidiChannel:16\r\n"},
+        {"Vintor", "knob RPN", SET_MODE(Vintor, knob[23], 2, 1),
+         "\r\nKnob_23, AssignType:NRPN/RPN, ModeOption:RPN, CCNumber:37, "},
+        {"Vintor", "knob mode outside the table is empty", SET_MODE(Vintor, knob[1], 0, 9),
+         "\r\nKnob_1, AssignType:Off-Disabled, ModeOption:, CCNumber:15, "},
+        {"Vintor", "last slider and end", SET_MODE(Vintor, slider[8], 2, 0),
+         "\r\nSlider_8, AssignType:NRPN/RPN, ModeOption:NRPN, CCNumber:11, Max:127, Min:0, MidiChannel:16\r\n\r\n"},
+    };
+    return cases;
+}
+
+void AddModelRows()
+{
+    QTest::addColumn<QString>("model");
+    for (const FamilyModel& m : FamilyModels())
+        QTest::newRow(qPrintable(m.name)) << m.name;
+}
+
+} // namespace
+
+class TestKeyboardFamilyHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imageMapCoversEveryByteOnce_data() { AddModelRows(); }
+    void imageMapCoversEveryByteOnce()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        const std::vector<int> coverage = m.imageMap().Coverage();
+        QCOMPARE(static_cast<int>(coverage.size()), m.imageLength);
+        for (int i = 0; i < m.imageLength; ++i) {
+            if (coverage[static_cast<size_t>(i)] != 1)
+                QFAIL(qPrintable(QString("image byte %1 written by %2 fields").arg(i).arg(coverage[static_cast<size_t>(i)])));
+        }
+    }
+
+    // Every image byte is one field: random images come back unchanged, and
+    // nothing of the previous preset survives a Parse.
+    void roundTripOfRandomImages_data() { AddModelRows(); }
+    void roundTripOfRandomImages()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        std::mt19937 rng(static_cast<unsigned>(m.imageLength));
+        for (int n = 0; n < 10000; ++n) {
+            const QByteArray image = RandomImage(rng, m.imageLength);
+            QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+            const QByteArray back = SerializeOf(*helper, m.imageLength);
+            if (back != image)
+                QFAIL(qPrintable(QString("image %1 differs after a round trip").arg(n)));
+            // The 51st name byte is never written by Parse.
+            QCOMPARE(m.records(*helper)[kbfamily::kNameImageBytes], static_cast<unsigned char>(0));
+        }
+    }
+
+    void parseRefusesNullAndShortImages_data() { AddModelRows(); }
+    void parseRefusesNullAndShortImages()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        std::mt19937 rng(7);
+        const QByteArray image = RandomImage(rng, m.imageLength);
+        const QByteArray before(reinterpret_cast<const char*>(m.records(*helper)), static_cast<int>(m.recordSize));
+        const auto* data = reinterpret_cast<const unsigned char*>(image.constData());
+        QCOMPARE(helper->Parse(data, m.imageLength - 1), -1);
+        QCOMPARE(helper->Parse(nullptr, m.imageLength), -1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.records(*helper)), static_cast<int>(m.recordSize)), before);
+        QCOMPARE(helper->Parse(data, m.imageLength), 0);
+        QCOMPARE(SerializeOf(*helper, m.imageLength), image);
+    }
+
+    // The capacity must hold the image; a larger one keeps its bytes after the image.
+    void serializeChecksTheCapacity_data() { AddModelRows(); }
+    void serializeChecksTheCapacity()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        QByteArray buf(m.imageLength + 120, '\xEE');
+        auto* data = reinterpret_cast<unsigned char*>(buf.data());
+        int len = m.imageLength - 1;
+        QCOMPARE(helper->Serialize(data, len), -1);
+        QCOMPARE(len, m.imageLength - 1);
+        QCOMPARE(buf, QByteArray(m.imageLength + 120, '\xEE'));
+        len = m.imageLength;
+        QCOMPARE(helper->Serialize(nullptr, len), -1);
+        len = buf.size();
+        QCOMPARE(helper->Serialize(data, len), 0);
+        QCOMPARE(len, m.imageLength);
+        QCOMPARE(buf.mid(m.imageLength), QByteArray(120, '\xEE'));
+    }
+
+    void fieldOffsets_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < OffsetCases().size(); ++i) {
+            const OffsetCase& c = OffsetCases()[i];
+            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.field))) << static_cast<int>(i);
+        }
+    }
+    void fieldOffsets()
+    {
+        QFETCH(int, index);
+        const OffsetCase& c = OffsetCases()[static_cast<size_t>(index)];
+        const FamilyModel& m = FamilyModelNamed(c.model);
+
+        // Serialize: the field lands at its offset and nowhere else.
+        auto helper = m.make();
+        const QByteArray before = SerializeOf(*helper, m.imageLength);
+        const unsigned char marker = static_cast<unsigned char>(c.ref(*helper) ^ 0xA5);
+        c.ref(*helper) = marker;
+        const QByteArray after = SerializeOf(*helper, m.imageLength);
+        for (int i = 0; i < m.imageLength; ++i) {
+            if (i == c.offset)
+                QCOMPARE(static_cast<unsigned char>(after[i]), marker);
+            else if (after[i] != before[i])
+                QFAIL(qPrintable(QString("byte %1 changed as well").arg(i)));
+        }
+
+        // Parse: the byte at the offset is what the field reads.
+        QByteArray image(m.imageLength, '\x11');
+        image[c.offset] = '\x3C';
+        auto parsed = m.make();
+        QCOMPARE(parsed->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(c.ref(*parsed), static_cast<unsigned char>(0x3C));
+    }
+
+    void setPresetIndexWritesTheLowByte_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("stored");
+        for (const FamilyModel& m : FamilyModels()) {
+            QTest::newRow(qPrintable(m.name + " 7")) << m.name << 7 << 7;
+            QTest::newRow(qPrintable(m.name + " 263")) << m.name << 263 << 7;
+            QTest::newRow(qPrintable(m.name + " -1")) << m.name << -1 << 255;
+        }
+    }
+    void setPresetIndexWritesTheLowByte()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, index);
+        QFETCH(int, stored);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        helper->SetPresetIndex(index);
+        QCOMPARE(static_cast<int>(static_cast<unsigned char>(SerializeOf(*helper, m.imageLength).at(50))), stored);
+    }
+
+    void dumpTexts_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < DumpCases().size(); ++i) {
+            const DumpCase& c = DumpCases()[i];
+            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.what))) << static_cast<int>(i);
+        }
+    }
+    void dumpTexts()
+    {
+        QFETCH(int, index);
+        const DumpCase& c = DumpCases()[static_cast<size_t>(index)];
+        auto helper = FamilyModelNamed(c.model).make();
+        c.edit(*helper);
+        const QByteArray text = DumpOf(*helper);
+        if (!text.contains(c.expected))
+            QFAIL(qPrintable(QString("missing \"%1\" in:\n%2").arg(QString::fromLatin1(c.expected), QString::fromLatin1(text))));
+        QVERIFY(text.endsWith("\r\n\r\n"));
+    }
+
+    // Lengths of the default dumps, and the capacity rule at exactly that length.
+    void dumpLengthAndCapacity_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("length");
+        QTest::newRow("Nadrix") << "Nadrix" << 8749;
+        QTest::newRow("Fennix") << "Fennix" << 5361;
+        QTest::newRow("Vintor") << "Vintor" << 7408;
+    }
+    void dumpLengthAndCapacity()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, length);
+        auto helper = FamilyModelNamed(model).make();
+        QByteArray buf(length + 1, '#');
+        int len = length - 1;
+        QCOMPARE(helper->ReadableSerialize(buf.data(), len), -2);
+        QCOMPARE(len, length - 1);
+        QCOMPARE(buf, QByteArray(length + 1, '#'));
+        len = length;
+        QCOMPARE(helper->ReadableSerialize(buf.data(), len), 0);
+        QCOMPARE(len, length);
+        QCOMPARE(buf.at(length), '#');
+        QCOMPARE(DumpOf(*helper), buf.left(length));
+    }
+
+    // Names read to their first NUL and never past their 51-byte field.
+    void namesStayInsideTheirField_data() { AddModelRows(); }
+    void namesStayInsideTheirField()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        QCOMPARE(helper->GetPresetName(), QString("PRESET1"));
+
+        QByteArray image = SerializeOf(*helper, m.imageLength);
+        const QByteArray name50 = QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx");
+        QCOMPARE(name50.size(), 50);
+        image.replace(0, 50, name50);
+        image[50] = '\x07';
+        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(helper->GetPresetName(), QString::fromLatin1(name50));
+        QVERIFY(DumpOf(*helper).contains("Name:" + name50 + "\r\npreset:07\r\n"));
+
+        // A name filling all 51 bytes stops at the field's end, not at the preset byte.
+        m.records(*helper)[50] = 'y';
+        QCOMPARE(helper->GetPresetName(), QString::fromLatin1(name50 + "y"));
+        QVERIFY(DumpOf(*helper).contains("Name:" + name50 + "y\r\npreset:07\r\n"));
+    }
+
+    // Reset sets the name with its terminator and keeps the bytes behind it.
+    void resetWritesTheDefaultName_data() { AddModelRows(); }
+    void resetWritesTheDefaultName()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        unsigned char* rec = m.records(*helper);
+        std::memset(rec, 'z', 50);
+        helper->Reset();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(rec), 10), QByteArray("PRESET1\0zz", 10));
+        QCOMPARE(helper->GetPresetName(), QString("PRESET1"));
+    }
+
+    void sharedInstanceReturnsToDefaults_data() { AddModelRows(); }
+    void sharedInstanceReturnsToDefaults()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        ProtocolHelperBase* shared = m.restoreInstance();
+        QCOMPARE(m.restoreInstance(), shared);
+        std::mt19937 rng(3);
+        const QByteArray image = RandomImage(rng, m.imageLength);
+        QCOMPARE(shared->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        m.records(*shared)[50] = 'Q';
+        m.restoreInstance();
+        auto fresh = m.make();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.records(*shared)), static_cast<int>(m.recordSize)),
+                 QByteArray(reinterpret_cast<const char*>(m.records(*fresh)), static_cast<int>(m.recordSize)));
+    }
+
+    void filesHoldTheImageAndTheDump_data() { AddModelRows(); }
+    void filesHoldTheImageAndTheDump()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        helper->SetPresetIndex(3);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString image = QDir(dir.path()).filePath("preset.bin");
+        const QString text = QDir(dir.path()).filePath("send.log");
+        QCOMPARE(helper->ToFile(QFile::encodeName(image).constData()), 0);
+        QCOMPARE(helper->ToReadableFile(QFile::encodeName(text).constData()), 0);
+        QFile imageFile(image);
+        QVERIFY(imageFile.open(QIODevice::ReadOnly));
+        QCOMPARE(imageFile.readAll(), SerializeOf(*helper, m.imageLength));
+        QFile textFile(text);
+        QVERIFY(textFile.open(QIODevice::ReadOnly));
+        QCOMPARE(textFile.readAll(), DumpOf(*helper));
+
+        const QString missing = QDir(dir.path()).filePath("no/such/folder/x");
+        QCOMPARE(helper->ToFile(QFile::encodeName(missing).constData()), -1);
+        QCOMPARE(helper->ToReadableFile(QFile::encodeName(missing).constData()), -1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestKeyboardFamilyHelpers)
+#include "tst_keyboard_family_helpers.moc"

@@ -1,0 +1,392 @@
+// Converters, number converters and defaults of the Ruskel, Nadrix, Fennix, Gormax
+// and Vintor helpers, and the records that the images leave out.
+#include "KeyboardFamilyTestSupport.h"
+
+#include <QtTest>
+
+namespace {
+
+using TextFn = const char* (*)(signed char);
+using CodeFn = int (*)(const char*);
+
+struct ConverterCase
+{
+    const char* model;
+    const char* name;
+    TextFn text;
+    CodeFn code;
+    int first;
+    std::vector<const char*> texts;
+};
+
+#define CONVERTER(Model, Cls, Name, First, ...)                                                                 \
+    ConverterCase { Model, #Name, &Cls::Name##2Str, &Cls::Str2##Name, First, {__VA_ARGS__} }
+
+const char* GormaxKnobAccel(signed char code)
+{
+    return GormaxProtocolHelper::KnobAccel2Str(static_cast<unsigned char>(code));
+}
+
+const std::vector<ConverterCase>& ConverterCases()
+{
+    using R = RuskelProtocolHelper;
+    using N = NadrixProtocolHelper;
+    using F = FennixProtocolHelper;
+    using G = GormaxProtocolHelper;
+    using V = VintorProtocolHelper;
+    static const std::vector<ConverterCase> cases = {
+        CONVERTER("Ruskel", R, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve", "Pad Velocity Curve"),
+        CONVERTER("Ruskel", R, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
+        CONVERTER("Ruskel", R, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Ruskel", R, SustainPedalModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Ruskel", R, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
+        CONVERTER("Ruskel", R, PitchModeOption, 0, "Standard", "Hold"),
+        CONVERTER("Ruskel", R, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
+        CONVERTER("Ruskel", R, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Ruskel", R, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Ruskel", R, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Ruskel", R, KeyBehavior, 0, "Gate", "Toggle"),
+        CONVERTER("Ruskel", R, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Ruskel", R, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Ruskel", R, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Ruskel", R, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
+        CONVERTER("Ruskel", R, PadModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Ruskel", R, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
+        CONVERTER("Ruskel", R, ButtonModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Nadrix", N, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve", "Pad Velocity Curve"),
+        CONVERTER("Nadrix", N, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Nadrix", N, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
+        CONVERTER("Nadrix", N, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Nadrix", N, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
+        CONVERTER("Nadrix", N, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Nadrix", N, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Nadrix", N, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Fennix", F, PitchModeOption, 0, "Standard", "Hold"),
+        CONVERTER("Fennix", F, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
+        CONVERTER("Fennix", F, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Fennix", F, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Gormax", G, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
+        ConverterCase{"Gormax", "KnobAccel", &GormaxKnobAccel, &G::Str2KnobAccel, 0, {"Slow", "Medium", "Fast"}},
+        CONVERTER("Gormax", G, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note", "Continuous"),
+        CONVERTER("Gormax", G, SustainPedalModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Gormax", G, SustainPedalModeOptionAbsolute, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Gormax", G, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
+        CONVERTER("Gormax", G, PitchModeOption, 0, "Standard", "Hold"),
+        CONVERTER("Gormax", G, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
+        CONVERTER("Gormax", G, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Gormax", G, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Gormax", G, ModeModeOptionStandard, 0, "Standard", "Hold"),
+        CONVERTER("Gormax", G, ModKeyAssignType, 0, "Off-Disabled", "Switched", "Note", "Octave"),
+        CONVERTER("Gormax", G, ModKeyBehavior, 0, "Gate", "Toggle"),
+        CONVERTER("Gormax", G, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Gormax", G, KeyBehavior, 0, "Gate", "Toggle"),
+        CONVERTER("Gormax", G, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Gormax", G, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Gormax", G, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Gormax", G, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Gormax", G, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Gormax", G, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Gormax", G, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
+        CONVERTER("Gormax", G, PadModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Gormax", G, MMCCommandType, 1, "Stop", "Play", "Deferred Play", "Fast Forward", "Rewind",
+                  "Record Strobe", "Record Exit", "Record Pause", "Pause", "Eject", "Chase", "Command Error Reset",
+                  "MMC Reset"),
+        CONVERTER("Vintor", V, BtnAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
+        CONVERTER("Vintor", V, BtnModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Vintor", V, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
+        CONVERTER("Vintor", V, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Vintor", V, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Vintor", V, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
+        CONVERTER("Vintor", V, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Vintor", V, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
+    };
+    return cases;
+}
+
+using NumberFn = std::function<int(int)>;
+
+struct NumberCase
+{
+    const char* name;
+    NumberFn fn;
+    int in;
+    int out;
+};
+
+const std::vector<NumberCase>& NumberCases()
+{
+    auto toSigned = [](signed char (*f)(unsigned char)) {
+        return NumberFn([f](int v) { return static_cast<int>(f(static_cast<unsigned char>(v))); });
+    };
+    auto toUnsigned = [](unsigned char (*f)(signed char)) {
+        return NumberFn([f](int v) { return static_cast<int>(f(static_cast<signed char>(v))); });
+    };
+    static const std::vector<NumberCase> cases = {
+        {"Ruskel KeyTranspose2Signed 0", toSigned(&RuskelProtocolHelper::KeyTranspose2Signed), 0, -12},
+        {"Ruskel KeyTranspose2Signed 24", toSigned(&RuskelProtocolHelper::KeyTranspose2Signed), 24, 12},
+        {"Ruskel KeyTranspose2Signed 25", toSigned(&RuskelProtocolHelper::KeyTranspose2Signed), 25, 0},
+        {"Ruskel KeyTranspose2Unsigned -12", toUnsigned(&RuskelProtocolHelper::KeyTranspose2Unsigned), -12, 0},
+        {"Ruskel KeyTranspose2Unsigned 12", toUnsigned(&RuskelProtocolHelper::KeyTranspose2Unsigned), 12, 24},
+        {"Ruskel KeyTranspose2Unsigned -13", toUnsigned(&RuskelProtocolHelper::KeyTranspose2Unsigned), -13, 0},
+        {"Ruskel Octave2Unsigned -4", toUnsigned(&RuskelProtocolHelper::Octave2Unsigned), -4, 0},
+        {"Ruskel Octave2Unsigned 4", toUnsigned(&RuskelProtocolHelper::Octave2Unsigned), 4, 8},
+        {"Ruskel Octave2Unsigned 5", toUnsigned(&RuskelProtocolHelper::Octave2Unsigned), 5, 0},
+        {"Ruskel Octave2Signed 9", toSigned(&RuskelProtocolHelper::Octave2Signed), 9, 0},
+        {"Ruskel Octave2Signed 8", toSigned(&RuskelProtocolHelper::Octave2Signed), 8, 4},
+        {"Nadrix Octave2Signed 0", toSigned(&NadrixProtocolHelper::Octave2Signed), 0, -4},
+        {"Nadrix KeyTranspose2Unsigned 3", toUnsigned(&NadrixProtocolHelper::KeyTranspose2Unsigned), 3, 15},
+        {"Fennix Octave2Unsigned -1", toUnsigned(&FennixProtocolHelper::Octave2Unsigned), -1, 3},
+        {"Fennix KeyTranspose2Signed 200", toSigned(&FennixProtocolHelper::KeyTranspose2Signed), 200, 0},
+        {"Gormax KeyTranspose2Signed 13", toSigned(&GormaxProtocolHelper::KeyTranspose2Signed), 13, 1},
+        {"Gormax ModKeyOctave2Signed 8", toSigned(&GormaxProtocolHelper::ModKeyOctave2Signed), 8, 4},
+        {"Gormax ModKeyOctave2Signed 9", toSigned(&GormaxProtocolHelper::ModKeyOctave2Signed), 9, 0},
+        {"Gormax ModKeyOctave2Unsigned -4", toUnsigned(&GormaxProtocolHelper::ModKeyOctave2Unsigned), -4, 0},
+        {"Gormax ModKeyOctave2Unsigned -5", toUnsigned(&GormaxProtocolHelper::ModKeyOctave2Unsigned), -5, 0},
+        {"Gormax ModKeyOctave2Unsigned 2", toUnsigned(&GormaxProtocolHelper::ModKeyOctave2Unsigned), 2, 6},
+    };
+    return cases;
+}
+
+template <class Helper>
+Helper& As(ProtocolHelperBase& h)
+{
+    return dynamic_cast<Helper&>(h);
+}
+
+struct DefaultCase
+{
+    const char* model;
+    const char* field;
+    std::function<int(ProtocolHelperBase&)> read;
+    int value;
+};
+
+#define DEFAULT(Model, Cls, Expr, Value)                                                                       \
+    DefaultCase { Model, #Expr, [](ProtocolHelperBase& h) { return static_cast<int>(As<Cls>(h).m_preset.Expr); }, Value }
+
+const std::vector<DefaultCase>& DefaultCases()
+{
+    using R = RuskelProtocolHelper;
+    using N = NadrixProtocolHelper;
+    using F = FennixProtocolHelper;
+    using G = GormaxProtocolHelper;
+    using V = VintorProtocolHelper;
+    static const std::vector<DefaultCase> cases = {
+        DEFAULT("Ruskel", R, global.KeyTranspose, 12), DEFAULT("Ruskel", R, global.octave, 4),
+        DEFAULT("Ruskel", R, global.padCalibration[15], 64), DEFAULT("Ruskel", R, global.displayType, 0),
+        DEFAULT("Ruskel", R, sustainPedal.CCNumber, 64), DEFAULT("Ruskel", R, sustainPedal.MidiChannel, 16),
+        DEFAULT("Ruskel", R, sustainPedal.Max, 127), DEFAULT("Ruskel", R, pitch.AssignType, 1),
+        DEFAULT("Ruskel", R, pitch.MidiChannel, 16), DEFAULT("Ruskel", R, mod.CCNumber, 1),
+        DEFAULT("Ruskel", R, mod.AssignType, 1), DEFAULT("Ruskel", R, key[0].CCNumber, 48),
+        DEFAULT("Ruskel", R, key[24].CCNumber, 72), DEFAULT("Ruskel", R, key[24].AssignType, 2),
+        DEFAULT("Ruskel", R, key[3].OnValue, 127), DEFAULT("Ruskel", R, knob[7].CCNumber, 20),
+        DEFAULT("Ruskel", R, knob[7].URValue, 127), DEFAULT("Ruskel", R, pad[0].CCNumber, 30),
+        DEFAULT("Ruskel", R, pad[15].CCNumber, 45), DEFAULT("Ruskel", R, pad[15].AssignType, 4),
+        DEFAULT("Ruskel", R, pad[9].B, 0), DEFAULT("Ruskel", R, pad[9].MMCCommand, 2),
+        DEFAULT("Ruskel", R, button[4].AssignType, 1), DEFAULT("Ruskel", R, button[4].CCNumber, 4),
+        DEFAULT("Ruskel", R, button[4].G, 127),
+        DEFAULT("Nadrix", N, key[0].CCNumber, 36), DEFAULT("Nadrix", N, key[36].CCNumber, 72),
+        DEFAULT("Nadrix", N, pitch.MidiChannel, 16), DEFAULT("Nadrix", N, slider[0].CCNumber, 3),
+        DEFAULT("Nadrix", N, slider[3].CCNumber, 3), DEFAULT("Nadrix", N, slider[3].AssignType, 1),
+        DEFAULT("Nadrix", N, slider[3].URValue, 127), DEFAULT("Nadrix", N, slider[3].MidiChannel, 16),
+        DEFAULT("Nadrix", N, global.padCalibration[15], 64),
+        DEFAULT("Fennix", F, global.padCalibration[7], 64), DEFAULT("Fennix", F, key[24].CCNumber, 72),
+        DEFAULT("Fennix", F, knob[3].CCNumber, 20), DEFAULT("Fennix", F, pad[7].CCNumber, 37),
+        DEFAULT("Fennix", F, pitch.ModeOption, 0), DEFAULT("Fennix", F, slider[0].AssignType, 0),
+        DEFAULT("Fennix", F, slider[3].URValue, 0),
+        DEFAULT("Gormax", G, global.KeyTranspose, 12), DEFAULT("Gormax", G, global.knob_accel, 0),
+        DEFAULT("Gormax", G, global.padCalibration[7], 64), DEFAULT("Gormax", G, pitch.CCNumber, 64),
+        DEFAULT("Gormax", G, pitch.Max, 127), DEFAULT("Gormax", G, pitch.MidiChannel, 16),
+        DEFAULT("Gormax", G, mod.CCNumber, 1), DEFAULT("Gormax", G, key[24].CCNumber, 72),
+        DEFAULT("Gormax", G, modKey[3].AssignType, 0), DEFAULT("Gormax", G, modKey[3].MidiChannel, 16),
+        DEFAULT("Gormax", G, modKey[3].OnValue, 127), DEFAULT("Gormax", G, modKey[0].B, 127),
+        DEFAULT("Gormax", G, knob[15].CCNumber, 20), DEFAULT("Gormax", G, slider[0].CCNumber, 3),
+        DEFAULT("Gormax", G, slider[7].CCNumber, 10), DEFAULT("Gormax", G, slider[8].CCNumber, 11),
+        DEFAULT("Gormax", G, slider[15].CCNumber, 18), DEFAULT("Gormax", G, pad[7].CCNumber, 37),
+        DEFAULT("Gormax", G, pad[8].CCNumber, 30), DEFAULT("Gormax", G, pad[15].CCNumber, 37),
+        DEFAULT("Gormax", G, pad[15].MMCID, 127),
+        DEFAULT("Vintor", V, global.MidiChannel, 9), DEFAULT("Vintor", V, global.preset, 0),
+        DEFAULT("Vintor", V, button[0].AssignType, 2), DEFAULT("Vintor", V, button[0].ModeOption, 1),
+        DEFAULT("Vintor", V, button[0].CCNumber, 23), DEFAULT("Vintor", V, button[25].CCNumber, 48),
+        DEFAULT("Vintor", V, button[25].B, 127), DEFAULT("Vintor", V, button[25].MMCCommand, 2),
+        DEFAULT("Vintor", V, knob[0].CCNumber, 14), DEFAULT("Vintor", V, knob[23].CCNumber, 37),
+        DEFAULT("Vintor", V, knob[23].RightValue, 127), DEFAULT("Vintor", V, knob[23].LeftValue, 0),
+        DEFAULT("Vintor", V, slider[8].CCNumber, 11), DEFAULT("Vintor", V, slider[8].Max, 127),
+        DEFAULT("Vintor", V, slider[8].MidiChannel, 16),
+    };
+    return cases;
+}
+
+QByteArray RecordBytes(const FamilyModel& m, ProtocolHelperBase& h)
+{
+    return QByteArray(reinterpret_cast<const char*>(m.records(h)), static_cast<int>(m.recordSize));
+}
+
+} // namespace
+
+class TestKeyboardFamilyTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void converters_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < ConverterCases().size(); ++i) {
+            const ConverterCase& c = ConverterCases()[i];
+            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.name))) << static_cast<int>(i);
+        }
+    }
+    // Each code gives its text and back; codes just outside the table and negative
+    // codes give "", texts not in the table (other case, empty, null) give 0.
+    void converters()
+    {
+        QFETCH(int, index);
+        const ConverterCase& c = ConverterCases()[static_cast<size_t>(index)];
+        const int n = static_cast<int>(c.texts.size());
+        for (int i = 0; i < n; ++i) {
+            const signed char code = static_cast<signed char>(c.first + i);
+            QCOMPARE(QByteArray(c.text(code)), QByteArray(c.texts[static_cast<size_t>(i)]));
+            QCOMPARE(c.code(c.texts[static_cast<size_t>(i)]), c.first + i);
+            const QByteArray other = QByteArray(c.texts[static_cast<size_t>(i)]).toUpper();
+            if (other != c.texts[static_cast<size_t>(i)])
+                QCOMPARE(c.code(other.constData()), 0);
+        }
+        QVERIFY(c.text(static_cast<signed char>(c.first + n)) != nullptr);
+        QCOMPARE(QByteArray(c.text(static_cast<signed char>(c.first + n))), QByteArray());
+        QCOMPARE(QByteArray(c.text(static_cast<signed char>(c.first - 1))), QByteArray());
+        QCOMPARE(QByteArray(c.text(static_cast<signed char>(-128))), QByteArray());
+        QCOMPARE(c.code(""), 0);
+        QCOMPARE(c.code(nullptr), 0);
+    }
+
+    void numberConverters_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < NumberCases().size(); ++i)
+            QTest::newRow(NumberCases()[i].name) << static_cast<int>(i);
+    }
+    void numberConverters()
+    {
+        QFETCH(int, index);
+        const NumberCase& c = NumberCases()[static_cast<size_t>(index)];
+        QCOMPARE(c.fn(c.in), c.out);
+    }
+
+    void defaults_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < DefaultCases().size(); ++i) {
+            const DefaultCase& c = DefaultCases()[i];
+            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.field))) << static_cast<int>(i);
+        }
+    }
+    // New helpers hold the defaults, and Reset brings them back after a Parse of
+    // another preset.
+    void defaults()
+    {
+        QFETCH(int, index);
+        const DefaultCase& c = DefaultCases()[static_cast<size_t>(index)];
+        const FamilyModel& m = FamilyModelNamed(c.model);
+        auto helper = m.make();
+        QCOMPARE(c.read(*helper), c.value);
+        QByteArray image(m.imageLength, '\x5A');
+        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        helper->Reset();
+        QCOMPARE(c.read(*helper), c.value);
+    }
+
+    // The Fennix sliders live in memory only.
+    void fennixSlidersStayOutOfImageAndDump()
+    {
+        FennixProtocolHelper helper;
+        for (const FennixSlider& s : helper.m_preset.slider)
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&s), sizeof s), QByteArray(sizeof s, '\0'));
+        const QByteArray image = SerializeOf(helper, 517);
+        const QByteArray dump = DumpOf(helper);
+        for (FennixSlider& s : helper.m_preset.slider)
+            s = FennixSlider{{2, 7, 100, 5, 1, 3}};
+        QCOMPARE(SerializeOf(helper, 517), image);
+        QCOMPARE(DumpOf(helper), dump);
+        QVERIFY(!dump.contains("Slider"));
+
+        helper.Reset();
+        QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(7));
+        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(0));
+        QCOMPARE(helper.m_preset.slider[0].AssignType, static_cast<unsigned char>(0));
+    }
+
+    // Buffers of a download or a file are longer than the 397-byte image.
+    void fennixParsesTheFirst397Bytes_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("397") << 397;
+        QTest::newRow("517") << 517;
+        QTest::newRow("1024") << 1024;
+    }
+    void fennixParsesTheFirst397Bytes()
+    {
+        QFETCH(int, length);
+        std::mt19937 rng(static_cast<unsigned>(length));
+        const QByteArray buffer = RandomImage(rng, length);
+        FennixProtocolHelper helper;
+        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(buffer.constData()), buffer.size()), 0);
+        QCOMPARE(SerializeOf(helper, 517), buffer.left(397));
+        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(buffer.constData()), 396), -1);
+    }
+
+    // Reset leaves the Vintor knob and slider modes as they are; a new helper has 0.
+    void vintorResetKeepsTheModes()
+    {
+        VintorProtocolHelper helper;
+        QCOMPARE(helper.m_preset.knob[5].ModeOption, static_cast<unsigned char>(0));
+        QCOMPARE(helper.m_preset.slider[5].ModeOption, static_cast<unsigned char>(0));
+        const QByteArray image(VintorProtocolHelper::kImageLength, '\x03');
+        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        helper.Reset();
+        for (int i = 0; i < 24; ++i) {
+            QCOMPARE(helper.m_preset.knob[i].ModeOption, static_cast<unsigned char>(3));
+            QCOMPARE(helper.m_preset.knob[i].CCNumber, static_cast<unsigned char>(14 + i));
+        }
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(helper.m_preset.slider[i].ModeOption, static_cast<unsigned char>(3));
+            QCOMPARE(helper.m_preset.slider[i].AssignType, static_cast<unsigned char>(1));
+        }
+        // Everything behind the name is back to a new helper's state.
+        VintorProtocolHelper fresh;
+        for (int i = 0; i < 24; ++i)
+            fresh.m_preset.knob[i].ModeOption = 3;
+        for (int i = 0; i < 9; ++i)
+            fresh.m_preset.slider[i].ModeOption = 3;
+        const FamilyModel& m = FamilyModelNamed("Vintor");
+        QCOMPARE(RecordBytes(m, helper).mid(kbfamily::kNameFieldBytes), RecordBytes(m, fresh).mid(kbfamily::kNameFieldBytes));
+        QCOMPARE(helper.GetPresetName(), QString("PRESET1"));
+    }
+
+    // Reset of the other four models reaches every field a new helper sets.
+    void resetRestoresEveryField_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char* name : {"Ruskel", "Nadrix", "Fennix", "Gormax"})
+            QTest::newRow(name) << QString(name);
+    }
+    void resetRestoresEveryField()
+    {
+        QFETCH(QString, model);
+        const FamilyModel& m = FamilyModelNamed(model);
+        auto helper = m.make();
+        auto fresh = m.make();
+        std::mt19937 rng(11);
+        QByteArray image = RandomImage(rng, m.imageLength);
+        // Reset keeps the name bytes behind "PRESET1" and its terminator.
+        image.replace(8, 42, QByteArray(42, '\0'));
+        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        helper->Reset();
+        // Parse zeroed what the image leaves out (the Fennix sliders), as a new helper has.
+        QCOMPARE(RecordBytes(m, *helper), RecordBytes(m, *fresh));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestKeyboardFamilyTexts)
+#include "tst_keyboard_family_texts.moc"
