@@ -33,12 +33,12 @@ int ReportsOf(const std::vector<hidsim::LogEntry>& log)
 int SetUpController()
 {
     hidsim::Reset();
-    hidsim::ControllerSpec spec;
-    spec.vendorId = kVid;
-    spec.productId = kPid;
-    spec.slotCount = 1;
-    spec.images.assign(1, hidsim::Bytes(kImageLength, 0x5A));
-    return hidsim::AddController(spec);
+    hidsim::ControllerSpec ctl;
+    ctl.vendorId = kVid;
+    ctl.productId = kPid;
+    ctl.slotCount = 1;
+    ctl.images.assign(1, hidsim::Bytes(kImageLength, 0x5A));
+    return hidsim::AddController(ctl);
 }
 
 template <typename Operation>

@@ -38,7 +38,7 @@ struct Reply {
 };
 
 struct Controller {
-    ControllerSpec spec;
+    ControllerSpec ctl;
     std::vector<Bytes> images;
     std::deque<Reply> replies;
     std::map<Packet, int> writes;
@@ -94,7 +94,7 @@ void LoadEnvironmentConfigOnce()
 
 std::string ControllerFolder(int id, const Controller& controller)
 {
-    const std::string name = controller.spec.name.empty() ? "controller" + std::to_string(id) : controller.spec.name;
+    const std::string name = controller.ctl.name.empty() ? "controller" + std::to_string(id) : controller.ctl.name;
     return (fs::path(Sim().store) / name).string();
 }
 
@@ -140,7 +140,7 @@ int SlotFor(const Controller& controller, int slot)
 {
     if (slot >= 0 && slot < static_cast<int>(controller.images.size()))
         return slot;
-    return controller.spec.currentSlot;
+    return controller.ctl.currentSlot;
 }
 
 // Finds the fault due now and spends it.
@@ -216,7 +216,7 @@ void Handle(int id, Controller& c, Packet packet, const std::uint8_t* report)
 {
     switch (packet) {
     case Packet::Hello2:
-        QueueReply(id, c, packet, Reply8(0x09, 0x9B, 0x01, 0x02, 0x09, 0x9B, 0x01, static_cast<std::uint8_t>(c.spec.productCode)));
+        QueueReply(id, c, packet, Reply8(0x09, 0x9B, 0x01, 0x02, 0x09, 0x9B, 0x01, static_cast<std::uint8_t>(c.ctl.productCode)));
         break;
     case Packet::UploadRequest2:
         c.expectedBlocks = report[3];
@@ -233,7 +233,7 @@ void Handle(int id, Controller& c, Packet packet, const std::uint8_t* report)
         const bool last = static_cast<int>(c.upload.size()) == c.expectedBlocks * kBlockSize;
         if (last) {
             c.receivingImage = false;
-            const int offset = c.spec.slotOffset;
+            const int offset = c.ctl.slotOffset;
             const int named = offset >= 0 && offset < static_cast<int>(c.upload.size()) ? c.upload[static_cast<size_t>(offset)] : -1;
             WriteSlot(id, c, SlotFor(c, named), c.upload);
         }
@@ -254,7 +254,7 @@ void Handle(int id, Controller& c, Packet packet, const std::uint8_t* report)
         break;
     }
     case Packet::BankQuery:
-        QueueReply(id, c, packet, Reply8(0x09, 0x9B, 0x10, static_cast<std::uint8_t>(c.spec.currentSlot)));
+        QueueReply(id, c, packet, Reply8(0x09, 0x9B, 0x10, static_cast<std::uint8_t>(c.ctl.currentSlot)));
         break;
     case Packet::ConnectionCheck:
         QueueReply(id, c, packet, Reply8(0x09, 0x9B, 0x11, 0x00));
@@ -319,17 +319,17 @@ void Reset()
         handle->controller = -1;
 }
 
-int AddController(const ControllerSpec& spec)
+int AddController(const ControllerSpec& ctl)
 {
     std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
     const int id = Sim().nextId++;
     Controller& c = Sim().controllers[id];
-    c.spec = spec;
-    if (c.spec.slotCount < 1)
-        c.spec.slotCount = 1;
-    c.images.resize(static_cast<size_t>(c.spec.slotCount));
-    for (size_t i = 0; i < spec.images.size() && i < c.images.size(); ++i)
-        c.images[i] = spec.images[i];
+    c.ctl = ctl;
+    if (c.ctl.slotCount < 1)
+        c.ctl.slotCount = 1;
+    c.images.resize(static_cast<size_t>(c.ctl.slotCount));
+    for (size_t i = 0; i < ctl.images.size() && i < c.images.size(); ++i)
+        c.images[i] = ctl.images[i];
     return id;
 }
 
@@ -399,14 +399,14 @@ int CurrentSlot(int id)
 {
     std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
     Controller* c = Find(id);
-    return c ? c->spec.currentSlot : -1;
+    return c ? c->ctl.currentSlot : -1;
 }
 
 void SetCurrentSlot(int id, int slot)
 {
     std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
     if (Controller* c = Find(id))
-        c->spec.currentSlot = slot;
+        c->ctl.currentSlot = slot;
 }
 
 int ControllerCount()
@@ -583,15 +583,15 @@ struct hid_device_info* hid_enumerate(unsigned short vendor_id, unsigned short p
     hid_device_info* head = nullptr;
     hid_device_info** tail = &head;
     for (const auto& [id, c] : Sim().controllers) {
-        if ((vendor_id && c.spec.vendorId != vendor_id) || (product_id && c.spec.productId != product_id))
+        if ((vendor_id && c.ctl.vendorId != vendor_id) || (product_id && c.ctl.productId != product_id))
             continue;
         auto* info = static_cast<hid_device_info*>(std::calloc(1, sizeof(hid_device_info)));
         info->path = strdup(("hidsim:" + std::to_string(id)).c_str());
-        info->vendor_id = c.spec.vendorId;
-        info->product_id = c.spec.productId;
-        info->serial_number = DupWide(c.spec.serial);
-        info->manufacturer_string = DupWide(c.spec.manufacturer);
-        info->product_string = DupWide(c.spec.product);
+        info->vendor_id = c.ctl.vendorId;
+        info->product_id = c.ctl.productId;
+        info->serial_number = DupWide(c.ctl.serial);
+        info->manufacturer_string = DupWide(c.ctl.manufacturer);
+        info->product_string = DupWide(c.ctl.product);
         info->interface_number = 0;
         info->bus_type = HID_API_BUS_USB;
         *tail = info;

@@ -78,7 +78,7 @@ struct LogEntry {
 
 // Removes every controller, fault, setting and log entry.
 void Reset();
-int AddController(const ControllerSpec& spec); // returns the controller id
+int AddController(const ControllerSpec& ctl); // returns the controller id
 bool RemoveController(int id);
 void AddFault(const Fault& fault);
 void ClearFaults();

@@ -119,17 +119,17 @@ bool LoadConfigFile(const std::string& path, std::string* error)
             continue;
         }
 
-        ControllerSpec& spec = controllers.back();
+        ControllerSpec& ctl = controllers.back();
         if (key == "name") {
-            spec.name = value;
+            ctl.name = value;
         } else if (key == "serial") {
-            spec.serial = Widen(value);
+            ctl.serial = Widen(value);
         } else if (key == "manufacturer") {
-            spec.manufacturer = Widen(value);
+            ctl.manufacturer = Widen(value);
         } else if (key == "product") {
-            spec.product = Widen(value);
+            ctl.product = Widen(value);
         } else if (key == "slot_offset" && value == "none") {
-            spec.slotOffset = -1;
+            ctl.slotOffset = -1;
         } else if (key == "fault") {
             // fault = <packet> <kind> [occurrence [value]]
             std::istringstream words(value);
@@ -148,17 +148,17 @@ bool LoadConfigFile(const std::string& path, std::string* error)
         } else if (!isNumber) {
             return fail(lineNumber, "unknown or malformed key '" + key + "'");
         } else if (key == "vendor_id") {
-            spec.vendorId = static_cast<unsigned short>(number);
+            ctl.vendorId = static_cast<unsigned short>(number);
         } else if (key == "product_id") {
-            spec.productId = static_cast<unsigned short>(number);
+            ctl.productId = static_cast<unsigned short>(number);
         } else if (key == "product_code") {
-            spec.productCode = static_cast<int>(number);
+            ctl.productCode = static_cast<int>(number);
         } else if (key == "slots") {
-            spec.slotCount = static_cast<int>(number);
+            ctl.slotCount = static_cast<int>(number);
         } else if (key == "current_slot") {
-            spec.currentSlot = static_cast<int>(number);
+            ctl.currentSlot = static_cast<int>(number);
         } else if (key == "slot_offset") {
-            spec.slotOffset = static_cast<int>(number);
+            ctl.slotOffset = static_cast<int>(number);
         } else if (key == "slot_bytes") {
             slotBytes.back() = static_cast<int>(number);
         } else {
@@ -174,11 +174,11 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     SetPacketLogEnabled(packetLog != 0);
     std::vector<int> ids;
     for (size_t i = 0; i < controllers.size(); ++i) {
-        ControllerSpec spec = controllers[i];
-        const int slots = spec.slotCount < 1 ? 1 : spec.slotCount;
+        ControllerSpec ctl = controllers[i];
+        const int slots = ctl.slotCount < 1 ? 1 : ctl.slotCount;
         if (slotBytes[i] > 0)
-            spec.images.assign(static_cast<size_t>(slots), Bytes(static_cast<size_t>(slotBytes[i]), 0));
-        ids.push_back(AddController(spec));
+            ctl.images.assign(static_cast<size_t>(slots), Bytes(static_cast<size_t>(slotBytes[i]), 0));
+        ids.push_back(AddController(ctl));
     }
     for (PendingFault& pending : faults) {
         pending.fault.controller = ids[static_cast<size_t>(pending.controllerIndex)];

@@ -127,8 +127,8 @@ void TestHidSimPreload::configErrors()
 void TestHidSimPreload::latencyIsSpentPerReport()
 {
     hidsim::Reset();
-    hidsim::ControllerSpec spec;
-    const int id = hidsim::AddController(spec);
+    hidsim::ControllerSpec ctl;
+    const int id = hidsim::AddController(ctl);
     hidsim::SetLatencyMicroseconds(3000);
     hid_device* device = hid_open_path(("hidsim:" + std::to_string(id)).c_str());
     QVERIFY(device);

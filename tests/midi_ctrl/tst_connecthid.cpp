@@ -37,18 +37,18 @@ hidsim::Bytes Pattern(int length, int seed)
 
 hidsim::ControllerSpec Controller(int productCode = 0x32, const wchar_t* product = L"QUORIN")
 {
-    hidsim::ControllerSpec spec;
-    spec.vendorId = kVid;
-    spec.productId = kPid;
-    spec.productCode = productCode;
-    spec.serial = L"SN-1";
-    spec.manufacturer = L"Maker";
-    spec.product = std::wstring(product);
-    spec.slotCount = 8;
-    spec.currentSlot = 5;
-    spec.images.assign(8, {});
-    spec.images[0] = Pattern(1024, 1);
-    return spec;
+    hidsim::ControllerSpec ctl;
+    ctl.vendorId = kVid;
+    ctl.productId = kPid;
+    ctl.productCode = productCode;
+    ctl.serial = L"SN-1";
+    ctl.manufacturer = L"Maker";
+    ctl.product = std::wstring(product);
+    ctl.slotCount = 8;
+    ctl.currentSlot = 5;
+    ctl.images.assign(8, {});
+    ctl.images[0] = Pattern(1024, 1);
+    return ctl;
 }
 
 // Records the step code of every device-level step while running the real ones.
@@ -507,9 +507,9 @@ void TestConnectHid::uploadOfNothing()
 
 void TestConnectHid::downloadTooLargeLeavesBufferAlone()
 {
-    hidsim::ControllerSpec spec = Controller();
-    spec.images[2] = Pattern(1536, 2);
-    hidsim::AddController(spec);
+    hidsim::ControllerSpec ctl = Controller();
+    ctl.images[2] = Pattern(1536, 2);
+    hidsim::AddController(ctl);
     unsigned char buf[1024];
     std::memset(buf, 0x3C, sizeof(buf));
     int len = 1024;
@@ -543,9 +543,9 @@ void TestConnectHid::downloadDeliversImageWithProgress()
     QFETCH(int, imageLength);
     QFETCH(int, received);
     g_LogHelper.SetLogLevel(1);
-    hidsim::ControllerSpec spec = Controller();
-    spec.images[size_t(slot)] = Pattern(imageLength, slot);
-    hidsim::AddController(spec);
+    hidsim::ControllerSpec ctl = Controller();
+    ctl.images[size_t(slot)] = Pattern(imageLength, slot);
+    hidsim::AddController(ctl);
 
     std::vector<unsigned char> buf(2048, 0xEE);
     int len = 2048;
@@ -553,7 +553,7 @@ void TestConnectHid::downloadDeliversImageWithProgress()
     CConnectHid_Impl connection(0x32, kVid, kPid);
     QCOMPARE(connection.Receive(0, buf.data(), len, static_cast<signed char>(preset), [&progress](int p) { progress << p; }), 0);
     QCOMPARE(len, received);
-    hidsim::Bytes expected = spec.images[size_t(slot)];
+    hidsim::Bytes expected = ctl.images[size_t(slot)];
     expected.resize(size_t(received), 0);
     QVERIFY(std::equal(expected.begin(), expected.end(), buf.begin()));
     QVERIFY(std::all_of(buf.begin() + received, buf.end(), [](unsigned char b) { return b == 0xEE; }));
@@ -691,11 +691,11 @@ void TestConnectHid::deviceCountAppendsNames()
 
 void TestConnectHid::missingStringsPrintEmpty()
 {
-    hidsim::ControllerSpec spec = Controller();
-    spec.serial.reset();
-    spec.manufacturer.reset();
-    spec.product.reset();
-    hidsim::AddController(spec);
+    hidsim::ControllerSpec ctl = Controller();
+    ctl.serial.reset();
+    ctl.manufacturer.reset();
+    ctl.product.reset();
+    hidsim::AddController(ctl);
     hidsim::SetErrorText(std::nullopt);
     hidsim::AddFault(Fault {1, Packet::ConnectionCheck, FaultKind::WriteFails, 1, 0});
     std::vector<std::string> names;
