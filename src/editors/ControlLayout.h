@@ -1,5 +1,6 @@
 // Control geometry of one controller model: the rectangles of its control
-// buttons in window coordinates and where the background picture sits. The
+// buttons in the coordinates of the window's central widget (the parent of
+// the control buttons) and where the background picture sits. The
 // editor forms place their buttons from these tables and the artwork generator
 // draws the controller from the same rows, so the picture lines up with the
 // buttons by construction.
@@ -53,9 +54,9 @@ struct ModelLayout {
     const char *displayName;
     int windowWidth;
     int windowHeight;
-    // Background picture placement inside the window; control rows are in
-    // window coordinates, so a row sits at (x - backgroundX, y - backgroundY)
-    // in the picture.
+    // Background picture placement in central-widget coordinates (negative
+    // when the picture starts above the central widget); a row sits at
+    // (x - backgroundX, y - backgroundY) in the picture.
     int backgroundX;
     int backgroundY;
     int backgroundWidth;
