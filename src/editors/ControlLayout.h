@@ -14,29 +14,22 @@ enum class ControlKind {
     Pad,
     Knob,
     Slider,
-    Key,            // one piano key; w/h of the whole key, black keys are shorter
-    Button,         // a plain assignable button
-    Transport,      // transport key; index picks the symbol (see TransportSymbol)
+    Key,            // one piano key button (white keys are the lower, wider part)
+    Button,         // assignable or function button; its caption names its print
+    Transport,      // transport key; its caption names the symbol (PLAY, STOP, ...)
     PadBank,        // bank selector that steps through pad banks
-    SceneButton,    // scene/bank selector of the four-scene models
+    SceneButton,    // scene or bank selector drawn from coloured pictures
     ModTrigger,
     ModKey,
-    Pitch,          // pitch-bend wheel or strip
-    Mod,            // modulation wheel or strip
+    Pitch,          // pitch-bend wheel
+    Mod,            // modulation wheel
     SustainPedal,
     Calibration,
-    Mute,
-    Solo,
-    RecArm,
-    BankLeft,
-    BankRight,
     Panel,          // the editing panel that sits over the controller's screen area
+    GlobalButton,
     ConnectButton,
     StatusLabel,
 };
-
-// Symbols printed on transport keys, in the order transport rows index them.
-enum TransportSymbol { kTransportRewind, kTransportForward, kTransportStop, kTransportPlay, kTransportLoop, kTransportRecord };
 
 struct ControlRect {
     ControlKind kind;
