@@ -479,12 +479,20 @@ void drawNamePlate(QPainter &p, const ModelInfo &m, const QRectF &bounds)
 
 void drawCaption(QPainter &p, const pe_layout::ModelLayout &l, const ControlRect &c, const QRectF &bounds)
 {
-    if (!c.caption || c.kind == ControlKind::Key || c.kind == ControlKind::Panel || c.kind == ControlKind::GlobalButton)
+    if (!c.caption)
         return;
-    // Symbols on transport and function keys say what they are already.
+    // Keys and buttons carry their symbol or word on the cap already.
+    switch (c.kind) {
+    case ControlKind::Knob:
+    case ControlKind::Slider:
+    case ControlKind::Pad:
+    case ControlKind::Pitch:
+    case ControlKind::Mod:
+        break;
+    default:
+        return;
+    }
     const QString text = QString::fromLatin1(c.caption);
-    if (c.kind == ControlKind::Transport || c.kind == ControlKind::ModTrigger)
-        return;
     const QFont f = printFont(9, true);
     const QFontMetricsF fm(f);
     const QRectF r = pictureRect(l, c);
@@ -575,7 +583,7 @@ QImage renderAbout(const ModelInfo &m)
     p.drawImage(at, controller);
     const QRectF text(320, 40, 165, 200);
     p.setPen(QColor(m.accent));
-    p.setFont(printFont(m.layout->displayName == nullptr ? 26 : 26, true));
+    p.setFont(printFont(26, true));
     p.drawText(QRectF(text.left(), text.top(), text.width(), 36), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(m.printedName));
     p.setPen(QColor(0xee, 0xee, 0xee));
     p.setFont(printFont(15, false));
