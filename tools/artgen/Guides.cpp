@@ -54,7 +54,7 @@ QHash<QString, QString> takeFacts(QString *text)
 // Keeps "[name]" ... "[/name]" blocks whose fact is "yes" and drops the rest.
 QString applyConditions(const QString &text, const QHash<QString, QString> &facts)
 {
-    static const QRegularExpression block(QStringLiteral("\\[(!?)([a-z]+)\\]\\n(.*?)\\[/\\1\\2\\]\\n"),
+    static const QRegularExpression block(QStringLiteral("\\[(!?)([a-z]+)\\]\\n(.*?)\\[/\\2\\]\\n"),
                                           QRegularExpression::DotMatchesEverythingOption);
     QString out;
     int pos = 0;
