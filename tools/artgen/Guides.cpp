@@ -85,22 +85,33 @@ QString inlineMarkup(const QString &line)
 // separated by blank lines and a line "[picture]" for the controller.
 QString toHtml(const QString &text, bool hasPicture)
 {
+    static const QRegularExpression numbered(QStringLiteral("^\\d+\\.\\s+"));
     QString html;
     QString paragraph;
-    bool inList = false;
+    QString openList; // "ul", "ol" or empty
     auto flush = [&]() {
         if (!paragraph.isEmpty())
             html += QStringLiteral("<p>%1</p>\n").arg(inlineMarkup(paragraph.trimmed()));
         paragraph.clear();
     };
     auto closeList = [&]() {
-        if (inList)
-            html += QStringLiteral("</ul>\n");
-        inList = false;
+        if (!openList.isEmpty())
+            html += QStringLiteral("</%1>\n").arg(openList);
+        openList.clear();
+    };
+    auto listItem = [&](const QString &type, const QString &item) {
+        flush();
+        if (openList != type) {
+            closeList();
+            html += QStringLiteral("<%1>\n").arg(type);
+            openList = type;
+        }
+        html += QStringLiteral("<li>%1</li>\n").arg(inlineMarkup(item));
     };
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
+        const QRegularExpressionMatch number = numbered.match(line);
         if (line.isEmpty()) {
             flush();
             closeList();
@@ -117,23 +128,19 @@ QString toHtml(const QString &text, bool hasPicture)
             closeList();
             html += QStringLiteral("<h1>%1</h1>\n").arg(inlineMarkup(line.mid(2)));
         } else if (line.startsWith(QLatin1String("- "))) {
-            flush();
-            if (!inList)
-                html += QStringLiteral("<ul>\n");
-            inList = true;
-            html += QStringLiteral("<li>%1</li>\n").arg(inlineMarkup(line.mid(2)));
+            listItem(QStringLiteral("ul"), line.mid(2));
+        } else if (number.hasMatch()) {
+            listItem(QStringLiteral("ol"), line.mid(number.capturedLength()));
         } else if (line == QLatin1String("[picture]")) {
             flush();
             closeList();
             if (hasPicture)
-                html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"560\"></p>\n").arg(kPictureUrl);
+                html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"480\"></p>\n").arg(kPictureUrl);
+        } else if (!openList.isEmpty()) {
+            // A continuation line of the last list item.
+            html.insert(html.lastIndexOf(QLatin1String("</li>")), QLatin1Char(' ') + inlineMarkup(line));
         } else {
-            if (inList) {
-                // A continuation line of the last bullet.
-                html.insert(html.lastIndexOf(QLatin1String("</li>")), QLatin1Char(' ') + inlineMarkup(line));
-            } else {
-                paragraph += line + QLatin1Char(' ');
-            }
+            paragraph += line + QLatin1Char(' ');
         }
     }
     flush();
