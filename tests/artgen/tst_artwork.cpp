@@ -389,6 +389,10 @@ void TestArtwork::contactSheetPerModel()
     QProcess artgen;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The offscreen platform keeps a few objects until exit; a sanitizer
+    // build must not count them against the tool.
+    if (!env.value(QStringLiteral("ASAN_OPTIONS")).contains(QLatin1String("detect_leaks")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
     artgen.setProcessEnvironment(env);
     artgen.start(QStringLiteral(ARTGEN_EXECUTABLE), {QStringLiteral("--contact-sheet"), dir.path()});
     QVERIFY(artgen.waitForFinished(240000));
