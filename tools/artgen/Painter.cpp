@@ -465,7 +465,12 @@ void drawNamePlate(QPainter &p, const ModelInfo &m, const QRectF &bounds)
             {bounds.left() + 18, bounds.top() + 14},
             {bounds.center().x() - box.width() / 2, bounds.bottom() - box.height() - 14},
         };
-        for (const QPointF &at : candidates) {
+        std::vector<QPointF> places(std::begin(candidates), std::end(candidates));
+        // Then any free spot, scanning from the bottom right where makers print names.
+        for (qreal y = bounds.bottom() - box.height() - 14; y >= bounds.top() + 14; y -= 6)
+            for (qreal x = bounds.right() - box.width() - 18; x >= bounds.left() + 18; x -= 6)
+                places.emplace_back(x, y);
+        for (const QPointF &at : places) {
             const QRectF r(at, box);
             if (collides(r, l, bounds))
                 continue;
