@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSet>
 #include <QtMath>
 
 #include <algorithm>
@@ -318,10 +319,28 @@ void drawSceneButton(QPainter &p, const QRectF &r, int state, bool lit, const QS
     p.drawText(r, Qt::AlignCenter, label);
 }
 
-// One control as it looks on the body or on its button skin.
-void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor accent, int state)
+// True when one skin picture dresses several controls of this kind that carry
+// different prints (the six transport keys share one "transportkey" skin):
+// such a skin stays blank and the print goes on the body beside the key.
+bool skinSharedAcrossCaptions(const ModelInfo &m, ControlKind kind)
 {
-    const QString caption = c.caption ? QString::fromLatin1(c.caption) : QString();
+    int skins = 0;
+    for (const detail::SkinRow &row : detail::kSkins)
+        if (m.key == QLatin1String(row.model) && row.kind == kind)
+            ++skins;
+    if (skins == 0)
+        return false;
+    QSet<QString> captions;
+    for (const ControlRect &c : *m.layout)
+        if (c.kind == kind && c.caption)
+            captions.insert(QString::fromLatin1(c.caption));
+    return captions.size() > skins;
+}
+
+// One control as it looks on the body or on its button skin.
+void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor accent, int state, bool captionOnCap)
+{
+    const QString caption = c.caption && captionOnCap ? QString::fromLatin1(c.caption) : QString();
     switch (c.kind) {
     case ControlKind::Pad:
         drawPad(p, r, accent, state);
@@ -482,8 +501,9 @@ void drawNamePlate(QPainter &p, const ModelInfo &m, const QRectF &bounds)
     }
 }
 
-void drawCaption(QPainter &p, const pe_layout::ModelLayout &l, const ControlRect &c, const QRectF &bounds)
+void drawCaption(QPainter &p, const ModelInfo &m, const ControlRect &c, const QRectF &bounds)
 {
+    const pe_layout::ModelLayout &l = *m.layout;
     if (!c.caption)
         return;
     // Keys and buttons carry their symbol or word on the cap already.
@@ -495,7 +515,8 @@ void drawCaption(QPainter &p, const pe_layout::ModelLayout &l, const ControlRect
     case ControlKind::Mod:
         break;
     default:
-        return;
+        if (!skinSharedAcrossCaptions(m, c.kind))
+            return;
     }
     const QString text = QString::fromLatin1(c.caption);
     const QFont f = printFont(9, true);
@@ -541,9 +562,9 @@ void drawControlsOn(QPainter &p, const ModelInfo &m)
     }
     drawKeyboard(p, l);
     for (const ControlRect &c : l)
-        drawControl(p, c, pictureRect(l, c), accent, kNormal);
+        drawControl(p, c, pictureRect(l, c), accent, kNormal, !skinSharedAcrossCaptions(m, c.kind));
     for (const ControlRect &c : l)
-        drawCaption(p, l, c, bounds);
+        drawCaption(p, m, c, bounds);
 }
 
 QImage renderIcon(const ModelInfo *m, int side)
@@ -678,7 +699,8 @@ QImage RenderArtwork(const ArtworkFile &f)
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         const ControlRect *c = m->layout->find(f.controlKind, f.controlIndex);
-        drawControl(p, *c, QRectF(QPointF(0, 0), QSizeF(f.size)), QColor(m->accent), f.state);
+        drawControl(p, *c, QRectF(QPointF(0, 0), QSizeF(f.size)), QColor(m->accent), f.state,
+                    !skinSharedAcrossCaptions(*m, c->kind));
         return img;
     }
     case Art::SceneButton: {
