@@ -212,7 +212,13 @@ void drawSymbol(QPainter &p, const QRectF &r, const QString &caption, QColor ink
     } else if (caption == QLatin1String("REC")) {
         p.setBrush(QColor(0xe5, 0x3b, 0x35));
         p.drawEllipse(c, s * 0.42, s * 0.42);
-    } else if (caption == QLatin1String("FF") || caption == QLatin1String(">") || caption == QLatin1String("BANK >")) {
+    } else if (caption == QLatin1String(">")) {
+        // The forward key: an arrow, unlike the play key's solid triangle.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, qMax(1.3, s * 0.16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(c - QPointF(s * 0.55, 0), c + QPointF(s * 0.5, 0));
+        p.drawPolyline(QPolygonF({c + QPointF(s * 0.1, -s * 0.38), c + QPointF(s * 0.5, 0), c + QPointF(s * 0.1, s * 0.38)}));
+    } else if (caption == QLatin1String("FF") || caption == QLatin1String("BANK >")) {
         if (caption == QLatin1String("FF")) {
             triangle(c - QPointF(s * 0.3, 0), s * 0.8, true);
             triangle(c + QPointF(s * 0.3, 0), s * 0.8, true);
