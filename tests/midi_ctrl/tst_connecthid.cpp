@@ -392,7 +392,11 @@ void TestConnectHid::noControllerSendsNothing()
     QCOMPARE(connection.Send(0, buf, 10, {}), -1);
     QCOMPARE(connection.GetBankIndex(0, bank), -1);
     QCOMPARE(connection.CheckConnect(0), -1);
-    QCOMPARE(g_lines.count("(KOVRAN) target device not found."), 4);
+    Recorder<CVelnicConnect> recorder;
+    QCOMPARE(recorder.CheckConnect(0), -1);
+    QCOMPARE(recorder.connectCode, -2);
+    QCOMPARE(recorder.stepCode, kNotRun);
+    QCOMPARE(g_lines.count("(KOVRAN) target device not found."), 5);
     QVERIFY(hidsim::WrittenPackets().empty());
     QCOMPARE(hidsim::CountOpens(), 0);
     QCOMPARE(len, 1024);
