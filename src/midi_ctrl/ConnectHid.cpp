@@ -110,9 +110,14 @@ int WriteCommand(hid_device* device, const unsigned char (&command)[2])
     return WriteReport(device, kCommand, command[0], command[1]);
 }
 
+// The end packet closes an exchange that has already succeeded or failed on
+// its own: a failed write of it changes nothing and is not reported, so the
+// log keeps naming the step that really failed.
 void WriteEnd(hid_device* device)
 {
-    WriteCommand(device, kEnd);
+    const unsigned char packet[5] = {kReportId, kStatus, kCommand, kEnd[0], kEnd[1]};
+    if (hid_write(device, packet, sizeof(packet)) >= 0)
+        TraceSent(packet + 1, -1);
 }
 
 // Reads one reply into a zero-filled buffer; a negative result is logged.
@@ -277,7 +282,8 @@ hid_device* CConnectHidBase::ConnectAndGreet(int deviceIndex, int& code, bool re
             code = -6;
         } else {
             TraceReceived(reply, length, -1);
-            const bool codeAccepted = !requireProductCode || reply[7] == static_cast<unsigned char>(m_nProductCode);
+            // Compared as integers: a code that does not fit in the reply byte never matches.
+            const bool codeAccepted = !requireProductCode || static_cast<int>(reply[7]) == m_nProductCode;
             if (StartsWith(reply, length, kHelloReply) && codeAccepted) {
                 g_LogHelper.OutputLogInfo(LOG_LEVEL_INFO, "device connected. product code:0x%.2x ", reply[7]);
                 code = 0;

@@ -55,13 +55,10 @@ const char* MidiStrChr(const char* str, int ch)
 
 long long GetTickCount64()
 {
-    static const struct timeval start = [] {
-        struct timeval tv {};
-        gettimeofday(&tv, nullptr);
-        return tv;
-    }();
     struct timeval now {};
     gettimeofday(&now, nullptr);
+    // The first call's own reading is the start, so it returns exactly 1.
+    static const struct timeval start = now;
     return (static_cast<long long>(now.tv_sec) - start.tv_sec) * 1000
         + (static_cast<long long>(now.tv_usec) - start.tv_usec) / 1000 + 1;
 }

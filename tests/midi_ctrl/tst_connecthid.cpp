@@ -140,6 +140,8 @@ private slots:
     void deviceIndexChoosesAmongMatches();
     void productCodeCheckedOnlyBySubclasses_data();
     void productCodeCheckedOnlyBySubclasses();
+    void endPacketFailureIsIgnored_data();
+    void endPacketFailureIsIgnored();
     void uploadCarriesWholeBlocks();
     void uploadOfNothing();
     void downloadTooLargeLeavesBufferAlone();
@@ -390,7 +392,11 @@ void TestConnectHid::noControllerSendsNothing()
     QCOMPARE(connection.Send(0, buf, 10, {}), -1);
     QCOMPARE(connection.GetBankIndex(0, bank), -1);
     QCOMPARE(connection.CheckConnect(0), -1);
-    QCOMPARE(g_lines.count("(KOVRAN) target device not found."), 4);
+    Recorder<CVelnicConnect> recorder;
+    QCOMPARE(recorder.CheckConnect(0), -1);
+    QCOMPARE(recorder.connectCode, -2);
+    QCOMPARE(recorder.stepCode, kNotRun);
+    QCOMPARE(g_lines.count("(KOVRAN) target device not found."), 5);
     QVERIFY(hidsim::WrittenPackets().empty());
     QCOMPARE(hidsim::CountOpens(), 0);
     QCOMPARE(len, 1024);
@@ -426,34 +432,84 @@ void TestConnectHid::deviceIndexChoosesAmongMatches()
 void TestConnectHid::productCodeCheckedOnlyBySubclasses_data()
 {
     QTest::addColumn<int>("cls");
+    QTest::addColumn<int>("objectCode");
     QTest::addColumn<int>("deviceCode");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("message");
-    QTest::newRow("base accepts 0x36") << int(Base) << 0x36 << 0 << "device connected. product code:0x36 ";
-    QTest::newRow("impl refuses 0x36") << int(Impl) << 0x36 << -1 << "device protocol mismatch.";
-    QTest::newRow("velnic refuses 0x36") << int(Velnic) << 0x36 << -1 << "device protocol mismatch.";
-    QTest::newRow("impl accepts 0x34") << int(Impl) << 0x34 << 0 << "device connected. product code:0x34 ";
-    QTest::newRow("velnic accepts 0x34") << int(Velnic) << 0x34 << 0 << "device connected. product code:0x34 ";
+    QTest::newRow("base accepts 0x36") << int(Base) << 0x34 << 0x36 << 0 << "device connected. product code:0x36 ";
+    QTest::newRow("impl refuses 0x36") << int(Impl) << 0x34 << 0x36 << -1 << "device protocol mismatch.";
+    QTest::newRow("velnic refuses 0x36") << int(Velnic) << 0x34 << 0x36 << -1 << "device protocol mismatch.";
+    QTest::newRow("impl accepts 0x34") << int(Impl) << 0x34 << 0x34 << 0 << "device connected. product code:0x34 ";
+    QTest::newRow("velnic accepts 0x34") << int(Velnic) << 0x34 << 0x34 << 0 << "device connected. product code:0x34 ";
+    // The reply byte is compared with the whole code, not with its low byte.
+    QTest::newRow("impl refuses 0x34 for 0x134") << int(Impl) << 0x134 << 0x34 << -1 << "device protocol mismatch.";
+    QTest::newRow("velnic refuses 0x34 for 0x134") << int(Velnic) << 0x134 << 0x34 << -1 << "device protocol mismatch.";
+    QTest::newRow("base accepts 0x34 for 0x134") << int(Base) << 0x134 << 0x34 << 0 << "device connected. product code:0x34 ";
 }
 
 void TestConnectHid::productCodeCheckedOnlyBySubclasses()
 {
     QFETCH(int, cls);
+    QFETCH(int, objectCode);
     QFETCH(int, deviceCode);
     QFETCH(int, result);
     QFETCH(QString, message);
     hidsim::AddController(Controller(deviceCode));
     std::unique_ptr<CConnectHidBase> connection;
     if (cls == Impl)
-        connection = std::make_unique<CConnectHid_Impl>(0x34, kVid, kPid);
+        connection = std::make_unique<CConnectHid_Impl>(objectCode, kVid, kPid);
     else if (cls == Velnic)
-        connection = std::make_unique<CVelnicConnect>(0x34, kVid, kPid);
+        connection = std::make_unique<CVelnicConnect>(objectCode, kVid, kPid);
     else
-        connection = std::make_unique<CConnectHidBase>(0x34, kVid, kPid);
+        connection = std::make_unique<CConnectHidBase>(objectCode, kVid, kPid);
     QCOMPARE(connection->CheckConnect(0), result);
     QVERIFY(g_lines.contains(message));
     QCOMPARE(hidsim::CountWrites(Packet::End), 1);
     QCOMPARE(hidsim::CountWrites(Packet::ConnectionCheck), result == 0 ? 1 : 0);
+    QCOMPARE(hidsim::CountCloses(), 1);
+}
+
+void TestConnectHid::endPacketFailureIsIgnored_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<Packet>("packet"); // a fault of the exchange itself; Unknown: none
+    QTest::addColumn<FaultKind>("kind");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message");
+    const auto none = FaultKind::Silence;
+    QTest::newRow("check succeeds") << int(OpCheck) << Packet::Unknown << none << 0 << "device connected. product code:0x32 ";
+    QTest::newRow("bank query succeeds") << int(OpBank) << Packet::Unknown << none << 0 << "current bank index:5";
+    QTest::newRow("download succeeds") << int(OpReceive) << Packet::Unknown << none << 0 << "total received 1024 bytes";
+    QTest::newRow("hello silent") << int(OpCheck) << Packet::Hello2 << FaultKind::Silence << -1 << "device protocol mismatch.";
+    QTest::newRow("upload ack read fails") << int(OpSend) << Packet::UploadData << FaultKind::ReadFails << -2
+                                           << "Failed to read data from HID device. (simulated HID failure)";
+}
+
+void TestConnectHid::endPacketFailureIsIgnored()
+{
+    QFETCH(int, op);
+    QFETCH(Packet, packet);
+    QFETCH(FaultKind, kind);
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    g_LogHelper.SetLogLevel(1);
+    const int id = hidsim::AddController(Controller());
+    hidsim::AddFault(Fault {id, Packet::End, FaultKind::WriteFails, 0, 0});
+    if (packet != Packet::Unknown)
+        hidsim::AddFault(Fault {id, packet, kind, 1, 0});
+
+    QCOMPARE(Run(Base, Operation(op), 1024).result, result);
+    QVERIFY2(g_lines.contains(message), qPrintable(g_lines.join('\n').right(600)));
+    // The end packet was tried once, its failure neither reported nor traced as sent.
+    int endAttempts = 0;
+    for (const hidsim::LogEntry& e : hidsim::PacketLog()) {
+        if (e.kind == hidsim::LogEntry::Write && e.bytes.size() == 5 && hidsim::Classify(e.bytes.data() + 1) == Packet::End)
+            endAttempts += e.result < 0 ? 1 : 100;
+    }
+    QCOMPARE(endAttempts, 1);
+    QVERIFY(std::none_of(g_lines.begin(), g_lines.end(), [](const QString& l) { return l.startsWith("Failed to write"); }));
+    QVERIFY(!g_lines.contains("send [0x09, 0x9b, 0x01, 0x05] succeed."));
+    QCOMPARE(hidsim::CountOpens(), 1);
     QCOMPARE(hidsim::CountCloses(), 1);
 }
 

@@ -67,6 +67,7 @@ private slots:
     void longMessageIsCut();
     void initDeletesTheOldFile();
     void nothingReachesAFileBeforeInit();
+    void pathTooLongLogsToDebugOutputOnly_data();
     void pathTooLongLogsToDebugOutputOnly();
     void stringHelpers_data();
     void stringHelpers();
@@ -273,16 +274,34 @@ void TestLogHelper::nothingReachesAFileBeforeInit()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList {"tessim_5.log"});
 }
 
+void TestLogHelper::pathTooLongLogsToDebugOutputOnly_data()
+{
+    QTest::addColumn<int>("pathLength"); // bytes of the whole log path
+    QTest::addColumn<bool>("written");
+    QTest::newRow("255 bytes fit") << 255 << true;
+    QTest::newRow("256 bytes do not") << 256 << false;
+}
+
 void TestLogHelper::pathTooLongLogsToDebugOutputOnly()
 {
-    // A cut path would land as a file named "aaa..." inside the temporary folder.
-    const QString longDir = m_dir->path() + "/" + QString(260, 'a');
-    qputenv("PE_APP_DIR", longDir.toUtf8());
+    QFETCH(int, pathLength);
+    QFETCH(bool, written);
+    // A cut path would name some other file inside the folder; none may appear.
+    const QString fileName = "tessim_1.log";
+    const int folderLength = pathLength - m_dir->path().toUtf8().size() - 2 - fileName.size();
+    if (folderLength < 1 || folderLength > 255)
+        QSKIP("the temporary folder's path does not leave room for this length");
+    const QString folder = QDir(m_dir->path()).filePath(QString(folderLength, 'a'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString logPath = QDir(folder).filePath(fileName);
+    QCOMPARE(logPath.toUtf8().size(), pathLength);
+    qputenv("PE_APP_DIR", folder.toUtf8());
     CLogHlper log;
     log.Init(1);
-    log.OutputLogInfo(4, "lost to the file, kept in the echo");
+    log.OutputLogInfo(4, "kept in the echo");
     QCOMPARE(g_echoes.size(), 1);
-    QVERIFY(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), written ? QStringList {fileName} : QStringList {});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {QString(folderLength, 'a')});
 }
 
 void TestLogHelper::stringHelpers_data()
