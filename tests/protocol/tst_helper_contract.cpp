@@ -3,7 +3,10 @@
 // single fields land in the image. Each model is one row of the tables below.
 #include "BrelvaProtocolHelper.h"
 #include "CalvexProtocolHelper.h"
+#include "HarvinProtocolHelper.h"
 #include "HelperTestSupport.h"
+#include "OmbrelProtocolHelper.h"
+#include "PelmorProtocolHelper.h"
 #include "QuorinProtocolHelper.h"
 #include "VelnicProtocolHelper.h"
 
@@ -24,6 +27,13 @@ struct ForcedRun
     QByteArray bytes; // what Serialize writes there whatever Parse read
 };
 
+// Bytes Parse keeps only as 0 or 1 (any non-zero image byte reads as 1).
+struct FlagRun
+{
+    int offset;
+    int count;
+};
+
 struct NameTail
 {
     int offset; // first image byte behind "SCENEn" and its terminator
@@ -40,12 +50,35 @@ struct Model
     QList<ForcedRun> forced;     // bytes not kept from a parsed image
     QList<int> nameOffsets;      // image offset of each 50-byte name field; the first is the preset name
     QList<NameTail> resetTails;  // name bytes Reset leaves as they were
+    QList<FlagRun> flags = {};   // bytes normalised to 0 or 1 by Parse
 };
 
 template <class T>
 std::unique_ptr<ProtocolHelperBase> Make()
 {
     return std::make_unique<T>();
+}
+
+// Runs repeated at the same place in each of four scene images.
+template <class Run>
+QList<Run> PerScene(int sceneLength, const QList<Run>& runs)
+{
+    QList<Run> all;
+    for (int s = 0; s < 4; ++s) {
+        for (Run r : runs) {
+            r.offset += s * sceneLength;
+            all.append(r);
+        }
+    }
+    return all;
+}
+
+QList<NameTail> SceneNameTails(int sceneLength, int nameOffset)
+{
+    QList<NameTail> tails;
+    for (int s = 0; s < 4; ++s) // "SCENEn" and its terminator occupy 7 bytes
+        tails.append({s * sceneLength + nameOffset + 7, s * sceneLength + nameOffset + 50});
+    return tails;
 }
 
 const QList<Model>& Models()
@@ -59,19 +92,28 @@ const QList<Model>& Models()
          {{7, 50}, {327, 370}, {647, 690}, {967, 1010}}},
         {"Brelva", &Make<BrelvaProtocolHelper>, 646, 646, QByteArray(), {}, {1}, {{8, 51}}},
         {"Calvex", &Make<CalvexProtocolHelper>, 766, 766, QByteArray(), {}, {1}, {{8, 51}}},
+        {"Ombrel", &Make<OmbrelProtocolHelper>, 185, 185, QByteArray(), {}, {}, {}, {{180, 1}}},
+        {"Harvin", &Make<HarvinProtocolHelper>, 1504, 1504, QByteArray(),
+         PerScene<ForcedRun>(376, {{87, QByteArray(23, '\0')}, {309, QByteArray(1, '\0')}}), {1, 377, 753, 1129},
+         SceneNameTails(376, 1), PerScene<FlagRun>(376, {{110, 10}, {160, 10}})},
+        {"Pelmor", &Make<PelmorProtocolHelper>, 996, 996, QByteArray(), {}, {1, 250, 499, 748},
+         SceneNameTails(249, 1)},
     };
     return models;
 }
 
-bool IsForced(const Model& m, int offset, char* value)
+// What Serialize writes at `offset` after Parse read `parsed` there.
+char ExpectedByte(const Model& m, int offset, char parsed)
 {
     for (const ForcedRun& r : m.forced) {
-        if (offset >= r.offset && offset < r.offset + r.bytes.size()) {
-            *value = r.bytes[offset - r.offset];
-            return true;
-        }
+        if (offset >= r.offset && offset < r.offset + r.bytes.size())
+            return r.bytes[offset - r.offset];
     }
-    return false;
+    for (const FlagRun& r : m.flags) {
+        if (offset >= r.offset && offset < r.offset + r.count)
+            return parsed ? 1 : 0;
+    }
+    return parsed;
 }
 
 // One field of one record, found through the concrete helper.
@@ -89,6 +131,7 @@ struct OffsetExample
     int model; // index into Models()
     int imageOffset;
     FieldRef field;
+    bool flag = false; // the field keeps a parsed byte only as 0 or 1
 };
 
 const QList<OffsetExample>& OffsetExamples()
@@ -132,6 +175,50 @@ const QList<OffsetExample>& OffsetExamples()
          [](ProtocolHelperBase& h) -> unsigned char& { return As<CalvexProtocolHelper>(h).m_preset.transportKey[0].AssignType; }},
         {"Calvex global MidiChannel", 3, 0,
          [](ProtocolHelperBase& h) -> unsigned char& { return As<CalvexProtocolHelper>(h).m_preset.global.MidiChannel; }},
+        {"Ombrel key 24 MidiChannel", 4, 30 + 125 + 24,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<OmbrelProtocolHelper>(h).m_preset.key[24].MidiChannel; }},
+        {"Ombrel knob EnableFlag", 4, 180,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<OmbrelProtocolHelper>(h).m_preset.knob.EnableFlag; },
+         true},
+        {"Ombrel knob MidiChannel", 4, 184,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<OmbrelProtocolHelper>(h).m_preset.knob.MidiChannel; }},
+        {"Ombrel KeyTranspose", 4, 3,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<OmbrelProtocolHelper>(h).m_preset.global.KeyTranspose; }},
+        {"Ombrel hidden block byte 23", 4, 29,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<OmbrelProtocolHelper>(h).m_preset.hiddenBlock[23]; }},
+        {"Ombrel key 0 KeyBehavior", 4, 30 + 25,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<OmbrelProtocolHelper>(h).m_preset.key[0].KeyBehavior; }},
+        {"Harvin scene 1 knob 0 EnableFlag", 5, 376 + 110,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[1].knob[0].EnableFlag; },
+         true},
+        {"Harvin scene 3 transport key 5 B", 5, 1503,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[3].transportKey[5].B; }},
+        {"Harvin scene 0 button 8 B", 5, 308,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[0].btn[8].B; }},
+        {"Harvin scene 1 global MidiChannel", 5, 376,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[1].global.MidiChannel; }},
+        {"Harvin scene 0 mod trigger 3 B", 5, 51 + 27 + 8,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[0].modkey[3].B; }},
+        {"Harvin scene 2 slider 9 MidiChannel", 5, 752 + 160 + 40 + 9,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[2].slider[9].MidiChannel; }},
+        {"Harvin scene 0 knob 9 LeftValue", 5, 110 + 30 + 9,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[0].knob[9].LeftValue; }},
+        {"Harvin scene 3 transport key 0 AssignType", 5, 1128 + 310,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<HarvinProtocolHelper>(h).m_scene[3].transportKey[0].AssignType; }},
+        {"Pelmor scene 1 pad 11 B", 6, 249 + 141 + 96 + 11,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<PelmorProtocolHelper>(h).m_scene[1].pad[11].B; }},
+        {"Pelmor scene 0 slider MidiChannel", 6, 140,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<PelmorProtocolHelper>(h).m_scene[0].slider.MidiChannel; }},
+        {"Pelmor scene 3 TransportChannel", 6, 3 * 249 + 51,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<PelmorProtocolHelper>(h).m_scene[3].global.TransportChannel; }},
+        {"Pelmor scene 0 transport key 3 MMCCommand", 6, 52 + 33 + 4,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<PelmorProtocolHelper>(h).m_scene[0].transportKey[3].MMCCommand; }},
+        {"Pelmor scene 2 mod trigger 1 R", 6, 498 + 118 + 9 + 6,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<PelmorProtocolHelper>(h).m_scene[2].modkey[1].R; }},
+        {"Pelmor scene 0 slider EnableFlag", 6, 136,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<PelmorProtocolHelper>(h).m_scene[0].slider.EnableFlag; }},
+        {"Pelmor scene 2 global MidiChannel", 6, 498,
+         [](ProtocolHelperBase& h) -> unsigned char& { return As<PelmorProtocolHelper>(h).m_scene[2].global.MidiChannel; }},
     };
     return examples;
 }
@@ -229,8 +316,7 @@ void TestHelperContract::randomRoundTrip()
         QCOMPARE(out.size(), m.outputLength);
         QCOMPARE(out.left(prefix), m.prefix);
         for (int i = 0; i < m.imageLength; ++i) {
-            char forced = 0;
-            const char expected = IsForced(m, i, &forced) ? forced : image[i];
+            const char expected = ExpectedByte(m, i, image[i]);
             if (out[prefix + i] != expected) {
                 QFAIL(qPrintable(QString("round %1: image byte %2 is 0x%3, expected 0x%4")
                                      .arg(round)
@@ -261,7 +347,7 @@ void TestHelperContract::fieldOffsets()
     QByteArray image(m.imageLength, '\0');
     image[e.imageOffset] = static_cast<char>(0xA5);
     QCOMPARE(h->Parse(Bytes(image), image.size()), 0);
-    QCOMPARE(static_cast<int>(e.field(*h)), 0xA5);
+    QCOMPARE(static_cast<int>(e.field(*h)), e.flag ? 1 : 0xA5);
 
     // Serialize: changing the field changes that image byte and no other.
     const QByteArray before = SerializeOf(*h);
@@ -346,6 +432,15 @@ void TestHelperContract::fullLengthNames()
     QFETCH(int, model);
     const Model& m = Models()[model];
     auto h = m.make();
+    if (m.nameOffsets.isEmpty()) {
+        // A model without a name field has no name, whatever the image holds.
+        QRandomGenerator rng(33u + static_cast<quint32>(model));
+        const QByteArray image = RandomBytes(m.imageLength, rng);
+        QCOMPARE(h->Parse(Bytes(image), image.size()), 0);
+        QVERIFY(h->GetPresetName().isEmpty());
+        QVERIFY(!DumpOf(*h).contains("Name"));
+        return;
+    }
     QByteArray image = SerializeOf(*h).mid(m.prefix.size());
     QCOMPARE(image.size(), m.imageLength);
     const QByteArray full = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx"; // 50 bytes, no terminator
