@@ -83,6 +83,135 @@ const std::vector<OffsetCase>& OffsetCases()
     return cases;
 }
 
+// Every field of every control kind: element i of a span lies at base + step*i.
+// The field orders are shared between models, so a swap inside one of them
+// shows only when each field of the order is checked.
+struct SpanCase
+{
+    const char* model;
+    const char* field;
+    int base;
+    int step;
+    int count;
+    std::function<unsigned char&(ProtocolHelperBase&, int)> ref;
+};
+
+#define SPAN(Model, Array, Field, Base, Step)                                                                  \
+    SpanCase{#Model, #Array "." #Field, Base, Step, kbfamily::ExtentOf<decltype(Model##Preset::Array)>(),      \
+             [](ProtocolHelperBase& h, int i) -> unsigned char& {                                              \
+                 return As<Model##ProtocolHelper>(h).m_preset.Array[i].Field;                                  \
+             }}
+#define BYTES(Model, Array, Base, Count)                                                                       \
+    SpanCase{#Model, #Array, Base, 1, Count, [](ProtocolHelperBase& h, int i) -> unsigned char& {             \
+                 return reinterpret_cast<unsigned char&>(As<Model##ProtocolHelper>(h).m_preset.Array[i]);      \
+             }}
+#define ONE(Model, Field, Offset)                                                                              \
+    SpanCase{#Model, #Field, Offset, 0, 1, [](ProtocolHelperBase& h, int) -> unsigned char& {                 \
+                 return As<Model##ProtocolHelper>(h).m_preset.Field;                                           \
+             }}
+
+const std::vector<SpanCase>& SpanCases()
+{
+    static const std::vector<SpanCase> cases = {
+        BYTES(Ruskel, global.SceneName, 0, 50),
+        ONE(Ruskel, global.KeyTranspose, 51), ONE(Ruskel, global.octave, 52), ONE(Ruskel, global.MidiChannel, 53),
+        ONE(Ruskel, global.kCurve, 54), ONE(Ruskel, global.pCurve, 55), ONE(Ruskel, global.displayType, 56),
+        BYTES(Ruskel, global.padCalibration, 57, 16),
+        ONE(Ruskel, sustainPedal.AssignType, 73), ONE(Ruskel, sustainPedal.CCNumber, 74),
+        ONE(Ruskel, sustainPedal.ModeOption, 75), ONE(Ruskel, sustainPedal.Min, 76), ONE(Ruskel, sustainPedal.Max, 77),
+        ONE(Ruskel, pitch.AssignType, 79), ONE(Ruskel, pitch.MidiChannel, 81),
+        ONE(Ruskel, mod.AssignType, 82), ONE(Ruskel, mod.CCNumber, 83), ONE(Ruskel, mod.ModeOption, 84),
+        ONE(Ruskel, mod.Min, 85), ONE(Ruskel, mod.Max, 86),
+        SPAN(Ruskel, key, AssignType, 88, 1), SPAN(Ruskel, key, KeyBehavior, 113, 1), SPAN(Ruskel, key, CCNumber, 138, 1),
+        SPAN(Ruskel, key, OnValue, 163, 1), SPAN(Ruskel, key, OffValue, 188, 1), SPAN(Ruskel, key, MidiChannel, 213, 1),
+        SPAN(Ruskel, knob, AssignType, 238, 1), SPAN(Ruskel, knob, CCNumber, 246, 1), SPAN(Ruskel, knob, URValue, 254, 1),
+        SPAN(Ruskel, knob, LLValue, 262, 1), SPAN(Ruskel, knob, ModeOption, 270, 1), SPAN(Ruskel, knob, MidiChannel, 278, 1),
+        SPAN(Ruskel, pad, AssignType, 286, 1), SPAN(Ruskel, pad, CCNumber, 302, 1), SPAN(Ruskel, pad, MidiChannel, 318, 1),
+        SPAN(Ruskel, pad, ModeOption, 334, 1), SPAN(Ruskel, pad, Max, 350, 1), SPAN(Ruskel, pad, Min, 366, 1),
+        SPAN(Ruskel, pad, R, 382, 1), SPAN(Ruskel, pad, G, 398, 1), SPAN(Ruskel, pad, B, 414, 1),
+        SPAN(Ruskel, pad, MMCID, 430, 1), SPAN(Ruskel, pad, MMCCommand, 446, 1),
+        SPAN(Ruskel, button, AssignType, 462, 11), SPAN(Ruskel, button, CCNumber, 463, 11),
+        SPAN(Ruskel, button, ModeOption, 464, 11), SPAN(Ruskel, button, MMCID, 465, 11),
+        SPAN(Ruskel, button, MMCCommand, 466, 11), SPAN(Ruskel, button, Max, 467, 11), SPAN(Ruskel, button, Min, 468, 11),
+        SPAN(Ruskel, button, MidiChannel, 469, 11), SPAN(Ruskel, button, R, 470, 11), SPAN(Ruskel, button, G, 471, 11),
+        SPAN(Ruskel, button, B, 472, 11),
+
+        BYTES(Nadrix, global.SceneName, 0, 50), BYTES(Nadrix, global.padCalibration, 57, 16),
+        ONE(Nadrix, pitch.AssignType, 79), ONE(Nadrix, mod.MidiChannel, 86),
+        SPAN(Nadrix, key, AssignType, 87, 1), SPAN(Nadrix, key, MidiChannel, 272, 1),
+        SPAN(Nadrix, knob, AssignType, 309, 1), SPAN(Nadrix, knob, MidiChannel, 349, 1),
+        SPAN(Nadrix, slider, AssignType, 357, 1), SPAN(Nadrix, slider, CCNumber, 361, 1),
+        SPAN(Nadrix, slider, URValue, 365, 1), SPAN(Nadrix, slider, LLValue, 369, 1),
+        SPAN(Nadrix, slider, ModeOption, 373, 1), SPAN(Nadrix, slider, MidiChannel, 377, 1),
+        SPAN(Nadrix, pad, AssignType, 381, 1), SPAN(Nadrix, pad, MMCCommand, 541, 1),
+        SPAN(Nadrix, button, AssignType, 557, 11), SPAN(Nadrix, button, B, 567, 11),
+
+        BYTES(Fennix, global.SceneName, 0, 50), BYTES(Fennix, global.padCalibration, 57, 8),
+        ONE(Fennix, pitch.AssignType, 71), ONE(Fennix, pitch.ModeOption, 72),
+        ONE(Fennix, mod.AssignType, 74), ONE(Fennix, mod.MidiChannel, 79),
+        SPAN(Fennix, key, AssignType, 80, 1), SPAN(Fennix, key, MidiChannel, 205, 1),
+        SPAN(Fennix, knob, AssignType, 230, 1), SPAN(Fennix, knob, MidiChannel, 250, 1),
+        SPAN(Fennix, pad, AssignType, 254, 1), SPAN(Fennix, pad, MMCCommand, 334, 1),
+        SPAN(Fennix, button, AssignType, 342, 11), SPAN(Fennix, button, B, 352, 11),
+
+        BYTES(Gormax, global.SceneName, 0, 50),
+        ONE(Gormax, global.preset, 50), ONE(Gormax, global.KeyTranspose, 51), ONE(Gormax, global.MidiChannel, 52),
+        ONE(Gormax, global.v_curve, 53), ONE(Gormax, global.p_curve, 54),
+        BYTES(Gormax, global.padCalibration, 56, 8),
+        ONE(Gormax, sustainPedal.AssignType, 64), ONE(Gormax, mod.AssignType, 76), ONE(Gormax, mod.MidiChannel, 81),
+        ONE(Gormax, pitch.AssignType, 70), ONE(Gormax, pitch.CCNumber, 71), ONE(Gormax, pitch.ModeOption, 72),
+        ONE(Gormax, pitch.Min, 73), ONE(Gormax, pitch.MidiChannel, 75),
+        SPAN(Gormax, modKey, AssignType, 82, 9), SPAN(Gormax, modKey, Behavior, 83, 9),
+        SPAN(Gormax, modKey, CCNumber, 84, 9), SPAN(Gormax, modKey, OnValue, 85, 9),
+        SPAN(Gormax, modKey, OffValue, 86, 9), SPAN(Gormax, modKey, MidiChannel, 87, 9),
+        SPAN(Gormax, modKey, R, 88, 9), SPAN(Gormax, modKey, G, 89, 9), SPAN(Gormax, modKey, B, 90, 9),
+        SPAN(Gormax, key, AssignType, 118, 1), SPAN(Gormax, key, MidiChannel, 243, 1),
+        SPAN(Gormax, knob, AssignType, 268, 1), SPAN(Gormax, knob, MidiChannel, 348, 1),
+        SPAN(Gormax, slider, AssignType, 364, 1), SPAN(Gormax, slider, CCNumber, 380, 1),
+        SPAN(Gormax, slider, URValue, 396, 1), SPAN(Gormax, slider, LLValue, 412, 1),
+        SPAN(Gormax, slider, ModeOption, 428, 1), SPAN(Gormax, slider, MidiChannel, 444, 1),
+        SPAN(Gormax, pad, AssignType, 460, 1), SPAN(Gormax, pad, Max, 524, 1), SPAN(Gormax, pad, Min, 540, 1),
+        SPAN(Gormax, pad, MMCCommand, 620, 1),
+
+        BYTES(Vintor, global.PresetName, 0, 50), ONE(Vintor, global.preset, 50),
+        SPAN(Vintor, button, AssignType, 52, 1), SPAN(Vintor, button, ModeOption, 78, 1),
+        SPAN(Vintor, button, CCNumber, 104, 1), SPAN(Vintor, button, Min, 130, 1), SPAN(Vintor, button, Max, 156, 1),
+        SPAN(Vintor, button, MidiChannel, 182, 1), SPAN(Vintor, button, MMCID, 208, 1),
+        SPAN(Vintor, button, MMCCommand, 234, 1), SPAN(Vintor, button, R, 260, 1), SPAN(Vintor, button, G, 286, 1),
+        SPAN(Vintor, button, B, 312, 1),
+        SPAN(Vintor, knob, AssignType, 338, 1), SPAN(Vintor, knob, CCNumber, 362, 1),
+        SPAN(Vintor, knob, RightValue, 386, 1), SPAN(Vintor, knob, LeftValue, 410, 1),
+        SPAN(Vintor, knob, ModeOption, 434, 1), SPAN(Vintor, knob, MidiChannel, 458, 1),
+        SPAN(Vintor, slider, AssignType, 482, 1), SPAN(Vintor, slider, CCNumber, 491, 1),
+        SPAN(Vintor, slider, Max, 500, 1), SPAN(Vintor, slider, Min, 509, 1),
+        SPAN(Vintor, slider, ModeOption, 518, 1), SPAN(Vintor, slider, MidiChannel, 527, 1),
+    };
+    return cases;
+}
+
+// Serialize puts the field at `offset` and changes no other byte; Parse reads
+// the field from that byte.
+void CheckFieldAt(const FamilyModel& m, const std::function<unsigned char&(ProtocolHelperBase&)>& ref, int offset)
+{
+    auto helper = m.make();
+    const QByteArray before = SerializeOf(*helper, m.imageLength);
+    const unsigned char marker = static_cast<unsigned char>(ref(*helper) ^ 0xA5);
+    ref(*helper) = marker;
+    const QByteArray after = SerializeOf(*helper, m.imageLength);
+    for (int i = 0; i < m.imageLength; ++i) {
+        if (i == offset)
+            QCOMPARE(static_cast<unsigned char>(after[i]), marker);
+        else if (after[i] != before[i])
+            QFAIL(qPrintable(QString("byte %1 changed as well as %2").arg(i).arg(offset)));
+    }
+
+    QByteArray image(m.imageLength, '\x11');
+    image[offset] = '\x3C';
+    auto parsed = m.make();
+    QCOMPARE(parsed->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+    QCOMPARE(ref(*parsed), static_cast<unsigned char>(0x3C));
+}
+
 using Edit = std::function<void(ProtocolHelperBase&)>;
 
 struct DumpCase
@@ -305,27 +434,29 @@ private slots:
     {
         QFETCH(int, index);
         const OffsetCase& c = OffsetCases()[static_cast<size_t>(index)];
-        const FamilyModel& m = FamilyModelNamed(c.model);
+        CheckFieldAt(FamilyModelNamed(c.model), c.ref, c.offset);
+    }
 
-        // Serialize: the field lands at its offset and nowhere else.
-        auto helper = m.make();
-        const QByteArray before = SerializeOf(*helper, m.imageLength);
-        const unsigned char marker = static_cast<unsigned char>(c.ref(*helper) ^ 0xA5);
-        c.ref(*helper) = marker;
-        const QByteArray after = SerializeOf(*helper, m.imageLength);
-        for (int i = 0; i < m.imageLength; ++i) {
-            if (i == c.offset)
-                QCOMPARE(static_cast<unsigned char>(after[i]), marker);
-            else if (after[i] != before[i])
-                QFAIL(qPrintable(QString("byte %1 changed as well").arg(i)));
+    void fieldSpans_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < SpanCases().size(); ++i) {
+            const SpanCase& c = SpanCases()[i];
+            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.field))) << static_cast<int>(i);
         }
-
-        // Parse: the byte at the offset is what the field reads.
-        QByteArray image(m.imageLength, '\x11');
-        image[c.offset] = '\x3C';
-        auto parsed = m.make();
-        QCOMPARE(parsed->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
-        QCOMPARE(c.ref(*parsed), static_cast<unsigned char>(0x3C));
+    }
+    void fieldSpans()
+    {
+        QFETCH(int, index);
+        const SpanCase& c = SpanCases()[static_cast<size_t>(index)];
+        const FamilyModel& m = FamilyModelNamed(c.model);
+        for (int i = 0; i < c.count; ++i) {
+            CheckFieldAt(m, [&c, i](ProtocolHelperBase& h) -> unsigned char& { return c.ref(h, i); }, c.base + c.step * i);
+            if (QTest::currentTestFailed()) {
+                qWarning("%s %s: element %d", c.model, c.field, i);
+                return;
+            }
+        }
     }
 
     void setPresetIndexWritesTheLowByte_data()

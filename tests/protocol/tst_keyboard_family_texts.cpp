@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <type_traits>
+
 namespace {
 
 using TextFn = const char* (*)(signed char);
@@ -54,16 +56,45 @@ const std::vector<ConverterCase>& ConverterCases()
         CONVERTER("Ruskel", R, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
         CONVERTER("Ruskel", R, ButtonModeOption, 0, "Gate", "Toggle"),
         CONVERTER("Nadrix", N, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve", "Pad Velocity Curve"),
+        CONVERTER("Nadrix", N, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
         CONVERTER("Nadrix", N, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Nadrix", N, SustainPedalModeOption, 0, "Gate", "Toggle"),
         CONVERTER("Nadrix", N, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
+        CONVERTER("Nadrix", N, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
+        CONVERTER("Nadrix", N, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
         CONVERTER("Nadrix", N, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Nadrix", N, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Nadrix", N, KeyBehavior, 0, "Gate", "Toggle"),
+        CONVERTER("Nadrix", N, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Nadrix", N, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Nadrix", N, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Nadrix", N, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
+        CONVERTER("Nadrix", N, PadModeOption, 0, "Gate", "Toggle"),
         CONVERTER("Nadrix", N, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
+        CONVERTER("Nadrix", N, ButtonModeOption, 0, "Gate", "Toggle"),
         CONVERTER("Nadrix", N, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
         CONVERTER("Nadrix", N, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
         CONVERTER("Nadrix", N, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Fennix", F, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve", "Pad Velocity Curve"),
+        CONVERTER("Fennix", F, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
+        CONVERTER("Fennix", F, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Fennix", F, SustainPedalModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Fennix", F, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
         CONVERTER("Fennix", F, PitchModeOption, 0, "Standard", "Hold"),
+        CONVERTER("Fennix", F, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
+        CONVERTER("Fennix", F, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Fennix", F, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
+        CONVERTER("Fennix", F, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
+        CONVERTER("Fennix", F, KeyBehavior, 0, "Gate", "Toggle"),
+        CONVERTER("Fennix", F, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Fennix", F, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
+        CONVERTER("Fennix", F, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
         CONVERTER("Fennix", F, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
+        CONVERTER("Fennix", F, PadModeOption, 0, "Gate", "Toggle"),
+        CONVERTER("Fennix", F, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
+        CONVERTER("Fennix", F, ButtonModeOption, 0, "Gate", "Toggle"),
         CONVERTER("Fennix", F, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
+        CONVERTER("Fennix", F, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
         CONVERTER("Fennix", F, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
         CONVERTER("Gormax", G, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
         ConverterCase{"Gormax", "KnobAccel", &GormaxKnobAccel, &G::Str2KnobAccel, 0, {"Slow", "Medium", "Fast"}},
@@ -217,6 +248,24 @@ const std::vector<DefaultCase>& DefaultCases()
     return cases;
 }
 
+// Converters a model must not offer: it has no such field.
+#define HAS_MEMBER_TRAIT(Member)                                                                               \
+    template <class T, class = void>                                                                           \
+    struct Has##Member : std::false_type                                                                       \
+    {                                                                                                          \
+    };                                                                                                         \
+    template <class T>                                                                                         \
+    struct Has##Member<T, std::void_t<decltype(&T::Member)>> : std::true_type                                  \
+    {                                                                                                          \
+    };
+HAS_MEMBER_TRAIT(PitchModeOption2Str)
+HAS_MEMBER_TRAIT(Octave2Signed)
+HAS_MEMBER_TRAIT(DisplayType2Str)
+HAS_MEMBER_TRAIT(ButtonAssignType2Str)
+HAS_MEMBER_TRAIT(KeyTranspose2Signed)
+HAS_MEMBER_TRAIT(SliderAssignType2Str)
+#undef HAS_MEMBER_TRAIT
+
 QByteArray RecordBytes(const FamilyModel& m, ProtocolHelperBase& h)
 {
     return QByteArray(reinterpret_cast<const char*>(m.records(h)), static_cast<int>(m.recordSize));
@@ -258,6 +307,32 @@ private slots:
         QCOMPARE(QByteArray(c.text(static_cast<signed char>(-128))), QByteArray());
         QCOMPARE(c.code(""), 0);
         QCOMPARE(c.code(nullptr), 0);
+    }
+
+    // Each trait is checked on a model that has the converter and on one that must not.
+    void convertersOnlyWhereTheFieldExists_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("Ruskel PitchModeOption2Str") << HasPitchModeOption2Str<RuskelProtocolHelper>::value << true;
+        QTest::newRow("Nadrix PitchModeOption2Str") << HasPitchModeOption2Str<NadrixProtocolHelper>::value << false;
+        QTest::newRow("Fennix SliderAssignType2Str") << HasSliderAssignType2Str<FennixProtocolHelper>::value << true;
+        QTest::newRow("Ruskel SliderAssignType2Str") << HasSliderAssignType2Str<RuskelProtocolHelper>::value << false;
+        QTest::newRow("Fennix Octave2Signed") << HasOctave2Signed<FennixProtocolHelper>::value << true;
+        QTest::newRow("Gormax Octave2Signed") << HasOctave2Signed<GormaxProtocolHelper>::value << false;
+        QTest::newRow("Vintor Octave2Signed") << HasOctave2Signed<VintorProtocolHelper>::value << false;
+        QTest::newRow("Nadrix DisplayType2Str") << HasDisplayType2Str<NadrixProtocolHelper>::value << true;
+        QTest::newRow("Gormax DisplayType2Str") << HasDisplayType2Str<GormaxProtocolHelper>::value << false;
+        QTest::newRow("Fennix ButtonAssignType2Str") << HasButtonAssignType2Str<FennixProtocolHelper>::value << true;
+        QTest::newRow("Gormax ButtonAssignType2Str") << HasButtonAssignType2Str<GormaxProtocolHelper>::value << false;
+        QTest::newRow("Gormax KeyTranspose2Signed") << HasKeyTranspose2Signed<GormaxProtocolHelper>::value << true;
+        QTest::newRow("Vintor KeyTranspose2Signed") << HasKeyTranspose2Signed<VintorProtocolHelper>::value << false;
+    }
+    void convertersOnlyWhereTheFieldExists()
+    {
+        QFETCH(bool, present);
+        QFETCH(bool, expected);
+        QCOMPARE(present, expected);
     }
 
     void numberConverters_data()
