@@ -9,7 +9,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -207,4 +210,21 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs `handle` on the next modal dialog of type T as soon as it is up; the
+// dialog may take a while to build, so this polls instead of guessing a delay.
+template <class T, class Handler>
+void OnNextModal(QObject* context, Handler handle)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, handle]() mutable {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        handle(dialog);
+    });
+    poll->start(20);
 }

@@ -2,6 +2,7 @@
 // check-box handling, signals carrying the row id, and the colour button.
 #include "LableEx.h"
 #include "PopulateItem.h"
+#include "tst_dialogs_fakes.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -363,9 +364,7 @@ void TestWidgetsPopulate::colourButton()
     dialog.show();
     QString title;
     QColor initial;
-    QTimer::singleShot(100, &dialog, [&] {
-        auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(picker);
+    OnNextModal<QColorDialog>(&dialog, [&](QColorDialog* picker) {
         title = picker->windowTitle();
         initial = picker->currentColor();
         if (choose) {
