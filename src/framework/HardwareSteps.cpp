@@ -134,6 +134,20 @@ int CheckConnect(const HardwareModel& model, int deviceIndex)
     return MakeConnection(model)->CheckConnect(deviceIndex);
 }
 
+bool IsConnected(const HardwareModel& model, int deviceIndex)
+{
+    ConnectionPtr connection = MakeConnection(model);
+    return connection->Init() == 0 && connection->CheckConnect(deviceIndex) == 0;
+}
+
+void ShowConnectionStatus(QWidget* parent, bool connected)
+{
+    AutoCloseMessageBox::Show(parent, connected ? QMessageBox::Information : QMessageBox::Warning,
+                              QStringLiteral("STATUS"),
+                              connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"),
+                              AutoCloseMessageBox::kStatusDelayMs);
+}
+
 midi_ctrl::ProgressCallback MakeProgressPoster(QProgressBar* bar)
 {
     if (!bar)

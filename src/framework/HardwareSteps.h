@@ -73,6 +73,12 @@ void RefreshDeviceList(const HardwareModel& model, QListWidget* list, int& devic
 // Opens, greets and checks one controller; skips Init as the setup dialog does.
 int CheckConnect(const HardwareModel& model, int deviceIndex);
 
+// The main windows' connection check: Init, then CheckConnect (skipped when
+// Init fails).
+bool IsConnected(const HardwareModel& model, int deviceIndex);
+// The self-closing "STATUS" box: information "Connected" or warning "Disconnected".
+void ShowConnectionStatus(QWidget* parent, bool connected);
+
 // A progress callback that moves `bar` 1000 ms after each new percentage. Only a
 // changed percentage posts a timer; timers die with the bar.
 midi_ctrl::ProgressCallback MakeProgressPoster(QProgressBar* bar);

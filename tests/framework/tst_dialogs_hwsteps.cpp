@@ -42,6 +42,8 @@ private slots:
     void queryCurrentSlot_data();
     void queryCurrentSlot();
     void connectionKinds();
+    void connectionCheck_data();
+    void connectionCheck();
     void progressPostsChangesOnly();
     void progressOutlivedByBarIsDropped();
     void longDumpPathIsKept();
@@ -212,6 +214,42 @@ void TestDialogsHwSteps::connectionKinds()
         QVERIFY(connection);
         QCOMPARE(typeid(*connection).name(), expectedTypes[i]);
     }
+}
+
+void TestDialogsHwSteps::connectionCheck_data()
+{
+    QTest::addColumn<int>("initResult");
+    QTest::addColumn<int>("checkResult");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("expectedChecks");
+    QTest::newRow("connected") << 0 << 0 << true << 1;
+    QTest::newRow("check fails") << 0 << -2 << false << 1;
+    QTest::newRow("HID layer fails, no check") << -1 << 0 << false << 0;
+}
+
+void TestDialogsHwSteps::connectionCheck()
+{
+    QFETCH(int, initResult);
+    QFETCH(int, checkResult);
+    QFETCH(bool, connected);
+    QFETCH(int, expectedChecks);
+    auto script = std::make_shared<ConnectionScript>();
+    script->initResult = initResult;
+    script->checkResult = checkResult;
+    QCOMPARE(HardwareSteps::IsConnected(ScriptedModel(script), 3), connected);
+    QCOMPARE(script->checkCalls, expectedChecks);
+    if (expectedChecks)
+        QCOMPARE(script->lastDeviceIndex, 3);
+
+    QWidget window;
+    window.show();
+    HardwareSteps::ShowConnectionStatus(&window, connected);
+    const QList<QMessageBox*> boxes = ShownBoxes(&window);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front()->windowTitle(), QStringLiteral("STATUS"));
+    QCOMPARE(boxes.front()->text(), connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+    QCOMPARE(boxes.front()->icon(), connected ? QMessageBox::Information : QMessageBox::Warning);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBoxes(&window).isEmpty(), 3000);
 }
 
 void TestDialogsHwSteps::progressPostsChangesOnly()
