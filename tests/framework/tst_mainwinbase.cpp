@@ -548,6 +548,11 @@ void TestMainWinBase::closeQuestion()
              QStringList{hasFile ? QStringLiteral("Save Preset: live.quorin")
                                  : QStringLiteral("Save Preset: Untitled %1").arg(number)});
     QCOMPARE(RegisteredWindows().contains(number), !closed);
+    // Only a failed save explains itself; success and cancel show nothing.
+    QMessageBox* failed = FindBox(&window, QStringLiteral("Failed"));
+    QCOMPARE(failed ? failed->text() : QString(),
+             saveTo == QLatin1String("bad") ? QStringLiteral("Fail to save (errorCode:-2).") : QString());
+    QVERIFY(!FindBox(&window, QStringLiteral("Succeed")));
     if (answer == QMessageBox::Yes) {
         const QString written = hasFile ? live : target;
         QCOMPARE(ReadFile(written).mid(86) == Pattern(746, 8), saveTo != QLatin1String("bad") && (hasFile || !saveTo.isEmpty()));
