@@ -28,6 +28,8 @@ public:
     // file left there by an earlier run.
     void Init(int windowNumber);
     void SetLogLevel(int level);
+    // Lets callers skip building a trace that would be dropped anyway.
+    int GetLogLevel() const { return m_nLogLevel; }
     void OutputLogInfo(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
     const char* Level2Str(int level);
     void WriteLogInfo(int level, char* line);
