@@ -251,8 +251,10 @@ void CMainWinBase::closeEvent(QCloseEvent* event)
     if (answer == QMessageBox::Yes) {
         // A preset that could not be saved must not be thrown away with the window.
         const int saved = Save();
-        ShowSaveResult(saved);
         stayOpen = saved != 0;
+        // Only a failure is worth a box here: on success the window is going away.
+        if (saved != 0 && saved != kCancelled)
+            ShowSaveResult(saved);
     }
     if (stayOpen) {
         event->ignore();
@@ -350,7 +352,10 @@ int CMainWinBase::Save2PresetFile(const char* path)
         QSaveFile file(filePath);
         if (!file.open(QIODevice::WriteOnly)) {
             result = -2;
-        } else if (file.write(bytes) != bytes.size() || !file.commit()) {
+        } else if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
+                   || !file.commit()) {
+            // commit() alone does not see a failed flush of the last buffered bytes.
+            file.cancelWriting();
             result = kSaveWriteFailed;
         } else if (m_strFilePath.isEmpty()) {
             SetCurrentFile(filePath);
