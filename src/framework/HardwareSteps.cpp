@@ -94,7 +94,8 @@ int QueryCurrentSlot(const HardwareModel& model, int deviceIndex, QComboBox* pre
             result = connection->GetBankIndex(deviceIndex, slot);
     }
     if (result == 0) {
-        if (presets)
+        // A slot the list does not offer leaves the selection as it was.
+        if (presets && slot >= 0 && slot < presets->count())
             presets->setCurrentIndex(slot);
     } else {
         ShowDeviceNotFound(dialog);

@@ -61,7 +61,8 @@ int LoadPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHe
 int SendPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHelperBase* helper, int imageSize,
                QProgressBar* bar, const QString& dumpFileName = QStringLiteral("send.log"));
 
-// Asks the controller for its current slot and selects it in `presets`; shows
+// Asks the controller for its current slot and selects it in `presets` (a slot
+// the list does not offer changes nothing); shows
 // "Failed" / "Device is not found." over `dialog` on failure.
 int QueryCurrentSlot(const HardwareModel& model, int deviceIndex, QComboBox* presets, QWidget* dialog);
 

@@ -166,8 +166,10 @@ void TestDialogsHwSteps::queryCurrentSlot_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("expectedIndex");
     QTest::newRow("slot 5") << 0 << 0 << 5 << 0 << 5;
-    QTest::newRow("query fails") << 0 << -1 << 5 << -1 << 0;
-    QTest::newRow("HID layer fails") << -1 << 0 << 5 << -2 << 0;
+    QTest::newRow("slot 15") << 0 << 0 << 15 << 0 << 15;
+    QTest::newRow("slot outside the list") << 0 << 0 << 16 << 0 << 2;
+    QTest::newRow("query fails") << 0 << -1 << 5 << -1 << 2;
+    QTest::newRow("HID layer fails") << -1 << 0 << 5 << -2 << 2;
 }
 
 void TestDialogsHwSteps::queryCurrentSlot()
@@ -185,6 +187,7 @@ void TestDialogsHwSteps::queryCurrentSlot()
     auto* combo = new QComboBox(&dialog);
     for (int i = 0; i < 16; ++i)
         combo->addItem(QString::number(i + 1), i);
+    combo->setCurrentIndex(2);
     dialog.show();
     QCOMPARE(HardwareSteps::QueryCurrentSlot(ScriptedModel(script), 3, combo, &dialog), expected);
     QCOMPARE(combo->currentIndex(), expectedIndex);
