@@ -178,14 +178,4 @@ int WriteDump(ProtocolHelperBase* helper, const QString& fileName)
     return helper->ToReadableFile(AppFilePath(fileName).toUtf8().constData());
 }
 
-void ShowDeviceNotFound(QWidget* parent)
-{
-    AutoCloseMessageBox::ShowFailed(parent, QStringLiteral("Device is not found."));
-}
-
-void ShowFileCorrupted(QWidget* parent)
-{
-    AutoCloseMessageBox::ShowFailed(parent, QStringLiteral("The file is corrupted."));
-}
-
 } // namespace HardwareSteps

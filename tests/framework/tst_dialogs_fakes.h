@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+// The simulated controller stands in for the HID library. Naming one of its
+// functions here pulls it into every test that includes this file, before the
+// device library (listed after it on the link line) asks for it.
+[[maybe_unused]] __attribute__((used)) static int (*const kSimulatedHidLibrary)(void) = &hid_init;
+
 // A preset of kImageSize bytes; the first kNameWidth bytes hold its name.
 class FakeHelper : public ProtocolHelperBase
 {
