@@ -172,6 +172,36 @@ std::vector<std::string> Names(int count)
     return names;
 }
 
+// Model dialogs written the way the editors write them: one line over the base.
+class ModelLoadMultiple : public CLoadMultipleBaseDlg
+{
+public:
+    ModelLoadMultiple(std::shared_ptr<ConnectionScript> script, FakeHelper* helper, int deviceIndex)
+        : CLoadMultipleBaseDlg(QString(), deviceIndex, 16, nullptr)
+        , m_script(std::move(script))
+        , m_helper(helper)
+    {
+    }
+    int Load() override { return LoadWith(ScriptedModel(m_script), m_helper); }
+    int GetBankIndex() override { return GetBankIndexWith(ScriptedModel(m_script)); }
+    std::shared_ptr<ConnectionScript> m_script;
+    FakeHelper* m_helper;
+};
+
+class ModelSendMultiple : public CSendMultipleBaseDlg
+{
+public:
+    ModelSendMultiple(std::shared_ptr<ConnectionScript> script, FakeHelper* helper, int current, int deviceIndex)
+        : CSendMultipleBaseDlg(QString(), 16, current, deviceIndex, nullptr)
+        , m_script(std::move(script))
+        , m_helper(helper)
+    {
+    }
+    int Send() override { return SendWith(ScriptedModel(m_script), m_helper, FakeHelper::kImageSize); }
+    std::shared_ptr<ConnectionScript> m_script;
+    FakeHelper* m_helper;
+};
+
 } // namespace
 
 class TestDialogsHardware : public QObject
@@ -197,6 +227,10 @@ private slots:
     void setupOkAndApply_data();
     void setupOkAndApply();
     void setupRefreshOnFirstShowOnly();
+    void modelLoadUsesChosenSlot_data();
+    void modelLoadUsesChosenSlot();
+    void modelSendUsesChosenSlot_data();
+    void modelSendUsesChosenSlot();
 
 private:
     QTemporaryDir m_appDir;
@@ -571,6 +605,65 @@ void TestDialogsHardware::setupRefreshOnFirstShowOnly()
     QCOMPARE(dialog.refreshCalls, 1);
     Press(dialog.findChild<QPushButton*>(QStringLiteral("btn_refresh")));
     QCOMPARE(dialog.refreshCalls, 2);
+}
+
+void TestDialogsHardware::modelLoadUsesChosenSlot_data()
+{
+    QTest::addColumn<int>("reportedSlot");
+    QTest::addColumn<int>("bankResult");
+    QTest::addColumn<int>("chosenAfterQuery");
+    QTest::newRow("controller on slot 5") << 5 << 0 << 5;
+    QTest::newRow("query fails, first slot kept") << 5 << -1 << 0;
+}
+
+void TestDialogsHardware::modelLoadUsesChosenSlot()
+{
+    QFETCH(int, reportedSlot);
+    QFETCH(int, bankResult);
+    QFETCH(int, chosenAfterQuery);
+    ClearGuards();
+    auto script = std::make_shared<ConnectionScript>();
+    script->bankIndex = reportedSlot;
+    script->bankResult = bankResult;
+    script->receiveBytes = FakeHelper::MakeImage("FromUnit");
+    FakeHelper helper;
+    ModelLoadMultiple dialog(script, &helper, 1);
+    dialog.show();
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("cmb_preset"));
+    QTRY_COMPARE(script->lastDeviceIndex, 1);
+    QCOMPARE(combo->currentIndex(), chosenAfterQuery);
+    QCOMPARE(ShownBoxes(&dialog).size(), bankResult == 0 ? 0 : 1);
+    Press(ActionButton(&dialog));
+    QCOMPARE(script->receiveCalls, 1);
+    QCOMPARE(script->lastSlot, chosenAfterQuery);
+    QCOMPARE(helper.GetPresetName(), QStringLiteral("FromUnit"));
+}
+
+void TestDialogsHardware::modelSendUsesChosenSlot_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("expectedSlot");
+    QTest::newRow("sixth item") << 5 << 5;
+    QTest::newRow("last item") << 15 << 15;
+    QTest::newRow("no item chosen: slot 0") << 16 << 0;
+}
+
+void TestDialogsHardware::modelSendUsesChosenSlot()
+{
+    QFETCH(int, current);
+    QFETCH(int, expectedSlot);
+    ClearGuards();
+    auto script = std::make_shared<ConnectionScript>();
+    FakeHelper helper;
+    helper.image = FakeHelper::MakeImage("ToUnit");
+    ModelSendMultiple dialog(script, &helper, current, 2);
+    dialog.show();
+    Press(ActionButton(&dialog));
+    QCOMPARE(script->sendCalls, 1);
+    QCOMPARE(script->lastDeviceIndex, 2);
+    QCOMPARE(helper.presetIndex, expectedSlot);
+    QCOMPARE(int(static_cast<unsigned char>(script->sentBytes.at(FakeHelper::kNameWidth))), expectedSlot);
+    QVERIFY(ShownBoxes(&dialog).isEmpty());
 }
 
 QTEST_MAIN(TestDialogsHardware)
