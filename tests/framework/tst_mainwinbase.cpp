@@ -125,6 +125,10 @@ private:
             return;
         m_current = box;
         questions << box->text();
+        // For a look at the question on a real display (PE_SCREENSHOT_DIR set).
+        const QString shots = qEnvironmentVariable("PE_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(QDir(shots).filePath(QStringLiteral("close_question.png")));
         const QMessageBox::StandardButton answer = m_answers.size() > 1 ? m_answers.takeFirst() : m_answers.first();
         QPointer<QMessageBox> target(box);
         QTimer::singleShot(delayMs, this, [target, answer]() {

@@ -15,6 +15,7 @@ std::unique_ptr<CMainWinBase> Create(const QString& presetFile, bool hideSelectD
 
 const std::vector<EditorEntry>& Editors()
 {
+    // {device type, &Create<main window class>, shrunk on small screens}
     static const std::vector<EditorEntry> editors = {
     };
     return editors;
