@@ -132,6 +132,18 @@ void Press(QPushButton* button)
     QTest::mouseRelease(button, Qt::LeftButton);
 }
 
+// What a press should have done after `gap` ms since the last action of its
+// class: `acted` past the guard's limit, `ignored` clearly inside it, and the
+// case's own expectation in the few ms where timer jitter decides.
+int Judge(qint64 gap, int acted, int ignored, int intended)
+{
+    if (gap >= CClickGuard::kMinIntervalMs)
+        return acted;
+    if (gap <= CClickGuard::kMinIntervalMs - 5)
+        return ignored;
+    return intended;
+}
+
 // Lets any guard of an earlier case expire.
 void ClearGuards()
 {
@@ -320,9 +332,12 @@ void TestDialogsHardware::clickGuard()
     Press(action);
     QCOMPARE(probe.calls, 1);
     bar->setValue(40);
+    const qint64 ended = CClickGuard::ProcessClockMs();
     QTest::qWait(gapMs);
+    const qint64 gap = CClickGuard::ProcessClockMs() - ended;
     Press(action);
-    QCOMPARE(probe.calls, expectedCalls);
+    // A loaded machine may stretch the wait; judge by the gap that really passed.
+    QCOMPARE(probe.calls, Judge(gap, 2, 1, expectedCalls));
     // Even an ignored press resets the bar.
     QCOMPARE(bar->value(), 0);
 }
@@ -348,18 +363,21 @@ void TestDialogsHardware::guardIsPerClassAndProcessWide()
     QFETCH(int, expectedSecondCalls);
     ClearGuards();
     Probe first;
+    qint64 ended = 0;
     {
         auto dialog = MakeDialog(firstKind, first);
         dialog->show();
         Press(ActionButton(dialog.get()));
+        ended = CClickGuard::ProcessClockMs();
     }
     QCOMPARE(first.calls, 1);
     QTest::qWait(waitMs);
     Probe second;
     auto dialog = MakeDialog(secondKind, second);
     dialog->show();
+    const qint64 gap = CClickGuard::ProcessClockMs() - ended;
     Press(ActionButton(dialog.get()));
-    QCOMPARE(second.calls, expectedSecondCalls);
+    QCOMPARE(second.calls, firstKind == secondKind ? Judge(gap, 1, 0, expectedSecondCalls) : expectedSecondCalls);
 }
 
 void TestDialogsHardware::buttonsAndFailureBox_data()
