@@ -1,5 +1,6 @@
 // Control geometry of one controller model: the rectangles of its control
-// buttons in window coordinates and where the background picture sits. The
+// buttons in the coordinates of the window's central widget (the parent of
+// the control buttons) and where the background picture sits. The
 // editor forms place their buttons from these tables and the artwork generator
 // draws the controller from the same rows, so the picture lines up with the
 // buttons by construction.
@@ -13,29 +14,22 @@ enum class ControlKind {
     Pad,
     Knob,
     Slider,
-    Key,            // one piano key; w/h of the whole key, black keys are shorter
-    Button,         // a plain assignable button
-    Transport,      // transport key; index picks the symbol (see TransportSymbol)
+    Key,            // one piano key button (white keys are the lower, wider part)
+    Button,         // assignable or function button; its caption names its print
+    Transport,      // transport key; its caption names the symbol (PLAY, STOP, ...)
     PadBank,        // bank selector that steps through pad banks
-    SceneButton,    // scene/bank selector of the four-scene models
+    SceneButton,    // scene or bank selector drawn from coloured pictures
     ModTrigger,
     ModKey,
-    Pitch,          // pitch-bend wheel or strip
-    Mod,            // modulation wheel or strip
+    Pitch,          // pitch-bend wheel
+    Mod,            // modulation wheel
     SustainPedal,
     Calibration,
-    Mute,
-    Solo,
-    RecArm,
-    BankLeft,
-    BankRight,
     Panel,          // the editing panel that sits over the controller's screen area
+    GlobalButton,
     ConnectButton,
     StatusLabel,
 };
-
-// Symbols printed on transport keys, in the order transport rows index them.
-enum TransportSymbol { kTransportRewind, kTransportForward, kTransportStop, kTransportPlay, kTransportLoop, kTransportRecord };
 
 struct ControlRect {
     ControlKind kind;
@@ -53,9 +47,9 @@ struct ModelLayout {
     const char *displayName;
     int windowWidth;
     int windowHeight;
-    // Background picture placement inside the window; control rows are in
-    // window coordinates, so a row sits at (x - backgroundX, y - backgroundY)
-    // in the picture.
+    // Background picture placement in central-widget coordinates (negative
+    // when the picture starts above the central widget); a row sits at
+    // (x - backgroundX, y - backgroundY) in the picture.
     int backgroundX;
     int backgroundY;
     int backgroundWidth;

@@ -1,6 +1,7 @@
 // Geometry of the Quorin main window: pads, knobs, the pad-bank button, the
-// editing panel and the connect controls, in window pixels before screen
-// scaling. The background label sits right under the 22-pixel menu bar.
+// editing panel and the connect controls, in central-widget pixels before
+// screen scaling. The background label is a child of the window placed two
+// pixels below the 22-pixel menu bar, i.e. two pixels into the central widget.
 #pragma once
 
 #include "../ControlLayout.h"
@@ -14,7 +15,7 @@ using K = ControlKind;
 inline constexpr int kWindowWidth = 884;
 inline constexpr int kWindowHeight = 912;
 inline constexpr int kMenuBarHeight = 22;
-inline constexpr int kBackgroundY = kMenuBarHeight + 2;
+inline constexpr int kBackgroundTop = kMenuBarHeight + 2; // in window pixels
 
 inline constexpr ControlRect kControls[] = {
     // Pads: "btnPad" + (row * 4 + column), one bank of 16 on screen.
@@ -61,7 +62,7 @@ inline constexpr ControlRect kControls[] = {
 
 inline constexpr ModelLayout kLayout{
     "quorin", "Quorin", kWindowWidth, kWindowHeight,
-    0, kBackgroundY, kWindowWidth, kWindowHeight - kBackgroundY,
+    0, kBackgroundTop - kMenuBarHeight, kWindowWidth, kWindowHeight - kBackgroundTop,
     kControls, std::size(kControls)};
 
 } // namespace pe_layout::quorin
