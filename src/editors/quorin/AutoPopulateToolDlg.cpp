@@ -526,7 +526,7 @@ void AutoPopulateToolDlg::OnClickBtn_Pad_Apply()
         m_pMainWindow->ResetInputStatus();
     ClampVisibleEdits();
 
-    ProtocolHelper* helper = ProtocolHelper::GetInstance();
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
     auto forEachPad = [&](const std::function<void(TriggerPad&)>& set) {
         for (int b = 0; b < 3; ++b) {
             if (!banks.bank[b])
@@ -600,7 +600,7 @@ void AutoPopulateToolDlg::PadScaleProcess(bool bankA, bool bankB, bool bankC)
     banks.bank[0] = bankA;
     banks.bank[1] = bankB;
     banks.bank[2] = bankC;
-    ProtocolHelper* helper = ProtocolHelper::GetInstance();
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
     quorin::ScaleRun(banks, m_padCombos[3]->currentData().toInt(), EditNumber(kPadStart, 0, 127),
                      [&](int index, int note) {
                          quorin::PadRecord(helper, index).NOTE = static_cast<unsigned char>(note);
@@ -624,7 +624,7 @@ void AutoPopulateToolDlg::OnClickBtn_Knob_Apply()
         m_pMainWindow->ResetInputStatus();
     ClampVisibleEdits();
 
-    ProtocolHelper* helper = ProtocolHelper::GetInstance();
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
     auto forEachKnob = [&](const std::function<void(Knob&)>& set) {
         for (int b = 0; b < 3; ++b) {
             if (!banks.bank[b])
