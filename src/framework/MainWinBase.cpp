@@ -1,0 +1,443 @@
+#include "MainWinBase.h"
+
+#include "AboutDlg.h"
+#include "AutoCloseMessageBox.h"
+#include "CentralCache.h"
+#include "Config.h"
+#include "ConfigDialog.h"
+#include "LogHelper.h"
+#include "ProtocolHelperBase.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSaveFile>
+#include <QUrl>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+#ifndef PE_BUILD_COMMIT
+#define PE_BUILD_COMMIT "unknown"
+#endif
+
+namespace {
+
+bool StartDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+CMainWinBase::ProcessLauncher& Launcher()
+{
+    static CMainWinBase::ProcessLauncher launcher = &StartDetached;
+    return launcher;
+}
+
+} // namespace
+
+void CMainWinBase::SetProcessLauncher(ProcessLauncher launcher)
+{
+    Launcher() = launcher ? std::move(launcher) : ProcessLauncher(&StartDetached);
+}
+
+CMainWinBase::CMainWinBase(QString iconPath, QString userGuidePath, QString bkImagePath,
+                           QString aboutImagePath, QString title, QString fileExt,
+                           ProtocolHelperBase* helper, int presetDataSize, int productCode,
+                           bool hideSelectDeviceTypeMenu, QWidget* parent)
+    : QMainWindow(parent)
+    , m_nWindowNumber(0)
+    , m_bQuitClosing(false)
+    , m_nDeviceIndex(0)
+    , m_bForceClose(false)
+    , m_labelBk(nullptr)
+    , m_bStarted(false)
+    , m_bHideSelectDeviceTypeMenu(hideSelectDeviceTypeMenu)
+    , m_strIconPath(iconPath)
+    , m_strUserGuidePath(userGuidePath)
+    , m_strBkImagePath(bkImagePath)
+    , m_strAboutImagePath(aboutImagePath)
+    , m_strTitle(title)
+    , m_strFileExt(fileExt)
+    , m_nPresetDataSize(presetDataSize)
+    , m_nProductCode(productCode)
+    , m_lpProtocolHelper(helper)
+{
+    CCentralCache::GetInstance().RegisterWindow(m_nWindowNumber);
+    g_LogHelper.Init(m_nWindowNumber);
+    g_LogHelper.SetLogLevel(Config::GetInstance().m_nLogLevel);
+
+    setWindowIcon(QIcon(m_strIconPath));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+
+    m_timer.setInterval(200);
+    connect(&m_timer, &QTimer::timeout, this, &CMainWinBase::OnTimer);
+    m_timer.start();
+    m_elapsedTimer.start();
+
+    g_LogHelper.OutputLogInfo(4, "-------------- Init MIDI DEVICE EDIT --------------------");
+    g_LogHelper.OutputLogInfo(4, "%s Editor Version[V%d.%d.%d] Commit:%s, BuildTime:%s %s",
+                              m_strTitle.toUtf8().constData(), 4, 1, 385, PE_BUILD_COMMIT, __DATE__,
+                              __TIME__);
+    Config::GetInstance().Printf();
+}
+
+CMainWinBase::~CMainWinBase()
+{
+    m_timer.stop();
+}
+
+void CMainWinBase::ConnectMenuActions()
+{
+    struct MenuHandler
+    {
+        const char* name;
+        void (CMainWinBase::*handler)();
+    };
+    static const MenuHandler kHandlers[] = {
+        {"Menu_New", &CMainWinBase::OnMenu_New},
+        {"Menu_Open", &CMainWinBase::OnMenu_Open},
+        {"Menu_OpenPreset", &CMainWinBase::OnMenu_Open},
+        {"Menu_CloseWindow", &CMainWinBase::OnMenu_CloseWindow},
+        {"Menu_Save", &CMainWinBase::OnMenu_Save},
+        {"Menu_SaveAs", &CMainWinBase::OnMenu_SaveAs},
+        {"Menu_Load", &CMainWinBase::OnMenu_Load},
+        {"Menu_Send", &CMainWinBase::OnMenu_Send},
+        {"Menu_MIDISetup", &CMainWinBase::OnMenu_MIDISetup},
+        {"Menu_Quit", &CMainWinBase::OnMenu_Quit},
+        {"Menu_AutoPopulateTool", &CMainWinBase::OnMenu_AutoPopulateTool},
+        {"Menu_SendMultiplePresets", &CMainWinBase::OnMenu_SendMultiplePresets},
+        {"Menu_MinimizeWindow", &CMainWinBase::OnMenu_MinimizeWindow},
+        {"Menu_BringAllToFront", &CMainWinBase::OnMenu_BringAllToFront},
+        {"Menu_OpenUserGuide", &CMainWinBase::OnMenu_OpenUserGuide},
+        {"Menu_About", &CMainWinBase::OnMenu_About},
+        {"Menu_SelectDeviceType", &CMainWinBase::OnMenu_SelectDeviceType},
+    };
+    for (const MenuHandler& entry : kHandlers) {
+        QAction* action = findChild<QAction*>(QLatin1String(entry.name));
+        if (!action)
+            continue;
+        const auto handler = entry.handler;
+        connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+    }
+    if (QAction* select = findChild<QAction*>(QStringLiteral("Menu_SelectDeviceType")))
+        select->setVisible(!m_bHideSelectDeviceTypeMenu);
+}
+
+int CMainWinBase::StartNewInstance()
+{
+    const bool started = Launcher()(QCoreApplication::applicationFilePath(), QStringList());
+    if (!started)
+        g_LogHelper.OutputLogInfo(4, "process start fail.");
+    const int result = started ? 0 : -1;
+    g_LogHelper.OutputLogInfo(4, "invoke New()=%d", result);
+    return result;
+}
+
+void CMainWinBase::OnMenu_New()
+{
+    StartNewInstance();
+}
+
+void CMainWinBase::OnMenu_Open()
+{
+    if (OpenPreset() == 0)
+        ResetInitUI();
+}
+
+void CMainWinBase::OnMenu_CloseWindow()
+{
+    close();
+}
+
+void CMainWinBase::ShowSaveResult(int result)
+{
+    if (result == kCancelled)
+        return;
+    if (result == 0)
+        AutoCloseMessageBox::ShowSucceed(this, QStringLiteral("Save successfully."));
+    else
+        AutoCloseMessageBox::ShowFailed(this, QStringLiteral("Fail to save (errorCode:%1).").arg(result));
+}
+
+void CMainWinBase::OnMenu_Save()
+{
+    ShowSaveResult(Save());
+}
+
+void CMainWinBase::OnMenu_SaveAs()
+{
+    SaveAs();
+}
+
+void CMainWinBase::OnMenu_Load() {}
+void CMainWinBase::OnMenu_Send() {}
+void CMainWinBase::OnMenu_MIDISetup() {}
+void CMainWinBase::OnMenu_AutoPopulateTool() {}
+void CMainWinBase::OnMenu_SendMultiplePresets() {}
+
+void CMainWinBase::OnMenu_Quit()
+{
+    CCentralCache::GetInstance().SetNeedClose(true);
+}
+
+void CMainWinBase::OnMenu_MinimizeWindow()
+{
+    showMinimized();
+}
+
+void CMainWinBase::OnMenu_BringAllToFront()
+{
+    CCentralCache::GetInstance().SetNeedToFront(true);
+}
+
+void CMainWinBase::OnMenu_OpenUserGuide()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_strUserGuidePath));
+}
+
+void CMainWinBase::OnMenu_About()
+{
+    CAboutDlg dialog(m_strIconPath, m_strAboutImagePath, nullptr);
+    dialog.exec();
+}
+
+void CMainWinBase::OnMenu_SelectDeviceType()
+{
+    int result = QDialog::Rejected;
+    {
+        CConfigDialog dialog(nullptr);
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted)
+        return;
+    // Without a new instance the user would be left with no editor at all.
+    if (StartNewInstance() != 0)
+        return;
+    m_bForceClose = true;
+    OnMenu_CloseWindow();
+}
+
+void CMainWinBase::closeEvent(QCloseEvent* event)
+{
+    CCentralCache& registry = CCentralCache::GetInstance();
+    if (m_bForceClose) {
+        event->accept();
+        registry.UnRegisterWindow(m_nWindowNumber);
+        return;
+    }
+    if (m_bCloseAsking) {
+        event->ignore();
+        return;
+    }
+
+    const QString text = m_strFilePath.isEmpty()
+                             ? QStringLiteral("Save Preset: Untitled %1").arg(m_nWindowNumber)
+                             : QStringLiteral("Save Preset: %1").arg(m_strFileName);
+    m_bCloseAsking = true;
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, QStringLiteral("Save Document"), text,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+    m_bCloseAsking = false;
+
+    bool stayOpen = answer == QMessageBox::Cancel;
+    if (answer == QMessageBox::Yes) {
+        // A preset that could not be saved must not be thrown away with the window.
+        const int saved = Save();
+        ShowSaveResult(saved);
+        stayOpen = saved != 0;
+    }
+    if (stayOpen) {
+        event->ignore();
+        registry.SetNeedClose(false);
+    } else {
+        g_LogHelper.OutputLogInfo(4, "on closeEvent()...");
+        event->accept();
+        registry.UnRegisterWindow(m_nWindowNumber);
+    }
+    m_bQuitClosing = false;
+}
+
+void CMainWinBase::OnTimer()
+{
+    if (m_bForceClose) {
+        close();
+        return;
+    }
+    if (!m_bStarted) {
+        m_bStarted = true;
+        OnConnectDevice();
+    }
+    OnTime_CheckAutoTask();
+}
+
+void CMainWinBase::RaiseWindow()
+{
+    if (isMinimized())
+        showNormal();
+    if (!isActiveWindow() && !(windowFlags() & Qt::WindowStaysOnTopHint)) {
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+        show();
+    }
+}
+
+void CMainWinBase::OnTime_CheckAutoTask()
+{
+    if (m_bQuitClosing || m_bCloseAsking || m_nWindowNumber == 0)
+        return;
+    CCentralCache& registry = CCentralCache::GetInstance();
+
+    bool pending = false;
+    int number = 0;
+    if (registry.GetNeedClose(pending, number) == 0 && pending && number == m_nWindowNumber) {
+        m_bQuitClosing = true;
+        RaiseWindow();
+        close();
+        return;
+    }
+
+    pending = false;
+    number = 0;
+    if (registry.GetNeedToFront(pending, number) == 0 && pending && number == m_nWindowNumber) {
+        RaiseWindow();
+        QTimer::singleShot(50, this, [this]() {
+            setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+            show();
+        });
+        registry.AlreadyToFront(m_nWindowNumber);
+    }
+}
+
+void CMainWinBase::SetCurrentFile(const QString& path)
+{
+    const QFileInfo info(path);
+    m_strFilePath = path;
+    m_strFileName = info.fileName();
+    m_strFileFolder = info.absolutePath();
+}
+
+int CMainWinBase::Save2PresetFile(const char* path)
+{
+    const QString filePath = path ? QString::fromUtf8(path) : QString();
+    int result = 0;
+    if (filePath.isEmpty()) {
+        result = -1;
+    } else if (!m_lpProtocolHelper) {
+        // Checked before the file is touched, so an existing file survives.
+        result = -3;
+    } else {
+        unsigned char buffer[kPresetBufferSize] = {};
+        int length = kPresetBufferSize;
+        m_lpProtocolHelper->Serialize(buffer, length);
+        length = std::max(0, std::min(length, kPresetBufferSize));
+        const int dataSize = std::max(0, std::min(m_nPresetDataSize, kPresetBufferSize));
+        // A longer image carries upload markers in front; a shorter one is
+        // padded by the zero-filled buffer.
+        const int skip = length > dataSize ? length - dataSize : 0;
+
+        QByteArray bytes(kPresetHeaderSize, '\0');
+        qToLittleEndian<qint32>(m_nProductCode, bytes.data());
+        qToLittleEndian<quint16>(static_cast<quint16>(dataSize), bytes.data() + kPresetLengthOffset);
+        bytes.append(reinterpret_cast<const char*>(buffer) + skip, dataSize);
+
+        QSaveFile file(filePath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            result = -2;
+        } else if (file.write(bytes) != bytes.size() || !file.commit()) {
+            result = kSaveWriteFailed;
+        } else if (m_strFilePath.isEmpty()) {
+            SetCurrentFile(filePath);
+            setWindowTitle(QStringLiteral("%1 Editor %2").arg(m_strTitle, m_strFileName));
+        }
+    }
+    g_LogHelper.OutputLogInfo(4, "invoke Save2PresetFile(%s)=%d", path ? path : "", result);
+    return result;
+}
+
+int CMainWinBase::Load4PresetFile(const char* path)
+{
+    const QString filePath = path ? QString::fromUtf8(path) : QString();
+    const int result = [&]() {
+        if (filePath.isEmpty() || !m_lpProtocolHelper)
+            return -1;
+        if (!filePath.endsWith(QLatin1Char('.') + m_strFileExt))
+            return -2;
+        QFile file(filePath);
+        if (!file.exists())
+            return -3;
+        if (!file.open(QIODevice::ReadOnly))
+            return -4;
+        const QByteArray header = file.read(kPresetHeaderSize);
+        if (header.size() < kPresetHeaderSize)
+            return -5;
+        if (qFromLittleEndian<qint32>(header.constData()) != m_nProductCode)
+            return -6;
+        const int length = qFromLittleEndian<qint16>(header.constData() + kPresetLengthOffset);
+        // The buffer holds 2048 bytes: a length outside it is a damaged file.
+        if (length < 0 || length > kPresetBufferSize)
+            return -7;
+        unsigned char buffer[kPresetBufferSize] = {};
+        if (file.read(reinterpret_cast<char*>(buffer), length) < length)
+            return -7;
+        if (m_lpProtocolHelper->Parse(buffer, length) != 0)
+            return -8;
+        SetCurrentFile(filePath);
+        return 0;
+    }();
+    g_LogHelper.OutputLogInfo(4, "invoke Load4PresetFile(%s)=%d", path ? path : "", result);
+    return result;
+}
+
+QString CMainWinBase::AskOpenFileName(const QString& filter)
+{
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Select Filename to open"), QString(), filter);
+}
+
+QString CMainWinBase::AskSaveFileName(const QString& filter)
+{
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Select filename to save"), QString(), filter);
+}
+
+int CMainWinBase::OpenPreset()
+{
+    const QString path = AskOpenFileName(QStringLiteral("*.%1").arg(m_strFileExt));
+    int result = 0;
+    if (!path.isEmpty()) {
+        result = Load4PresetFile(path.toUtf8().constData());
+        if (result != 0)
+            AutoCloseMessageBox::ShowFailed(this, QStringLiteral("The file is corrupted."));
+    }
+    g_LogHelper.OutputLogInfo(4, "invoke OpenPreset()=%d", result);
+    return result;
+}
+
+int CMainWinBase::Save()
+{
+    const int result = m_strFilePath.isEmpty() ? SaveAs() : Save2PresetFile(m_strFilePath.toUtf8().constData());
+    g_LogHelper.OutputLogInfo(4, "invoke Save()=%d", result);
+    return result;
+}
+
+int CMainWinBase::SaveAs()
+{
+    QString path = AskSaveFileName(QStringLiteral("*.%1").arg(m_strFileExt));
+    int result = kCancelled;
+    if (!path.isEmpty()) {
+        // The desktop's save dialogs here do not add the extension, and Open
+        // refuses a file without it.
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + m_strFileExt;
+        const QByteArray utf8 = path.toUtf8();
+        g_LogHelper.OutputLogInfo(4, "save as %s", utf8.constData());
+        result = Save2PresetFile(utf8.constData());
+    }
+    g_LogHelper.OutputLogInfo(4, "invoke SaveAs()=%d", result);
+    return result;
+}
