@@ -1,0 +1,32 @@
+// One row per editor; a device type without a row opens no window.
+#include "EditorTable.h"
+
+#include "MainWinBase.h"
+
+#include <vector>
+
+namespace {
+
+template <class Window>
+std::unique_ptr<CMainWinBase> Create(const QString& presetFile, bool hideSelectDeviceTypeMenu)
+{
+    return std::make_unique<Window>(presetFile, hideSelectDeviceTypeMenu, nullptr);
+}
+
+const std::vector<EditorEntry>& Editors()
+{
+    static const std::vector<EditorEntry> editors = {
+    };
+    return editors;
+}
+
+} // namespace
+
+const EditorEntry* FindEditor(int deviceType)
+{
+    for (const EditorEntry& entry : Editors()) {
+        if (entry.deviceType == deviceType)
+            return &entry;
+    }
+    return nullptr;
+}
