@@ -2,6 +2,7 @@
 #include "EditorTable.h"
 
 #include "MainWinBase.h"
+#include "MainWindow.h"
 
 #include <vector>
 
@@ -16,6 +17,7 @@ std::unique_ptr<CMainWinBase> Create(const QString& presetFile, bool hideSelectD
 const std::vector<EditorEntry>& Editors()
 {
     static const std::vector<EditorEntry> editors = {
+        {1, &Create<MainWindow>, true},
     };
     return editors;
 }

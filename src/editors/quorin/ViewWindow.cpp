@@ -107,14 +107,14 @@ CViewWindow::CViewWindow(QWidget* parent)
     m_combo->setStyleSheet(QString::fromLatin1(kComboStyle).arg(midi_ctrl::ApplicationDirPath()));
     setStyleSheet(QStringLiteral("QLabel{color:rgb(255,255,255);}"));
 
-    void (CViewWindow::*slots[12])() = {
+    void (CViewWindow::*valueSlots[12])() = {
         &CViewWindow::OnClicked_VALUE_1, &CViewWindow::OnClicked_VALUE_2, &CViewWindow::OnClicked_VALUE_3,
         &CViewWindow::OnClicked_VALUE_4, &CViewWindow::OnClicked_VALUE_5, &CViewWindow::OnClicked_VALUE_6,
         &CViewWindow::OnClicked_VALUE_7, &CViewWindow::OnClicked_VALUE_8, &CViewWindow::OnClicked_VALUE_9,
         &CViewWindow::OnClicked_VALUE_10, &CViewWindow::OnClicked_VALUE_11, &CViewWindow::OnClicked_VALUE_12,
     };
     for (int i = 0; i < 12; ++i)
-        connect(m_value[i], &CLableEx::clicked, this, slots[i]);
+        connect(m_value[i], &CLableEx::clicked, this, valueSlots[i]);
     connect(m_combo, QOverload<int>::of(&QComboBox::activated), this, &CViewWindow::OnActivated);
     connect(m_edit, &QLineEdit::editingFinished, this, &CViewWindow::OnEditingFinished);
 }
