@@ -1,0 +1,72 @@
+#include "AutoSendPersetDlgBase.h"
+
+#include "ui_AutoSendPersetDlgBase.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+CAutoSendPersetDlgBase::CAutoSendPersetDlgBase(int deviceIndex, int slotIndex, ProtocolHelperBase* helper,
+                                               QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::CAutoSendPersetDlgBase)
+    , m_nSlotIndex(slotIndex)
+    , m_lpProtocolHelper(helper)
+    , m_nDeviceIndex(deviceIndex)
+{
+    ui->setupUi(this);
+    // The customize hint alone turns off the title bar's buttons.
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::CustomizeWindowHint);
+    setWindowTitle(QStringLiteral("SEND TO HARDWARE"));
+    ui->text_tile->setText(QStringLiteral("Preset Slot %1").arg(slotIndex + 1));
+    m_pProgressBar = ui->progressBar;
+    m_btnClose = ui->btn_close;
+    m_btnClose->setEnabled(false);
+    connect(m_btnClose, &QPushButton::pressed, this, &CAutoSendPersetDlgBase::OnClickBtn_Close);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+}
+
+CAutoSendPersetDlgBase::~CAutoSendPersetDlgBase()
+{
+    delete ui;
+}
+
+void CAutoSendPersetDlgBase::showEvent(QShowEvent* event)
+{
+    Q_ASSERT_X(m_lpProtocolHelper != nullptr, "CAutoSendPersetDlgBase::showEvent", "m_lpProtocolHelper");
+    // One send per dialog: a second show (restore from minimised) must not send again.
+    if (!m_bShownOnce) {
+        m_bShownOnce = true;
+        QTimer::singleShot(100, this, [this] {
+            // Rejected (Escape) before the timer fired: nothing is sent.
+            if (isVisible())
+                OnSned();
+        });
+    }
+    QDialog::showEvent(event);
+}
+
+int CAutoSendPersetDlgBase::OnSned()
+{
+    const int result = _send();
+    if (result == 0) {
+        QTimer::singleShot(1000, this, [this] { accept(); });
+        return 0;
+    }
+    HardwareSteps::ShowDeviceNotFound(this);
+    m_btnClose->setEnabled(true);
+    return result;
+}
+
+void CAutoSendPersetDlgBase::OnClickBtn_Close()
+{
+    reject();
+}
+
+int CAutoSendPersetDlgBase::SendSlotWith(const HardwareSteps::HardwareModel& model, int imageSize)
+{
+    return HardwareSteps::SendPreset(model, m_nDeviceIndex, m_nSlotIndex, m_lpProtocolHelper, imageSize,
+                                     m_pProgressBar,
+                                     QString::asprintf("send_preset_slot_%d.log", m_nSlotIndex + 1));
+}

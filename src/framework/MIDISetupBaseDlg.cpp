@@ -1,0 +1,111 @@
+#include "MIDISetupBaseDlg.h"
+
+#include "ui_MIDISetupBaseDlg.h"
+
+#include <QListWidget>
+#include <QTimer>
+
+CMIDISetupBaseDlg::CMIDISetupBaseDlg(int currentDeviceIndex, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::CMIDISetupBaseDlg)
+    , m_nDeviceIndex(currentDeviceIndex)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(size());
+    m_listDevice = ui->listwidget_device;
+    m_btnRefresh = ui->btn_refresh;
+    m_btnOK = ui->btn_ok;
+    m_btnApply = ui->btn_apply;
+    connect(m_btnRefresh, &QPushButton::pressed, this, &CMIDISetupBaseDlg::_OnClickBtn_Refresh);
+    connect(m_btnOK, &QPushButton::pressed, this, &CMIDISetupBaseDlg::_OnClickBtn_OK);
+    connect(m_btnApply, &QPushButton::pressed, this, &CMIDISetupBaseDlg::_OnClickBtn_Apply);
+    connect(m_listDevice, &QListWidget::itemClicked, this, &CMIDISetupBaseDlg::OnListCtrl_ItemClicked);
+}
+
+CMIDISetupBaseDlg::~CMIDISetupBaseDlg()
+{
+    delete ui;
+}
+
+void CMIDISetupBaseDlg::showEvent(QShowEvent* event)
+{
+    // Listing the controllers once is enough; restoring a minimised dialog keeps the list.
+    if (!m_bShownOnce) {
+        m_bShownOnce = true;
+        QTimer::singleShot(100, this, [this] {
+            if (isVisible())
+                OnClickBtn_Refresh();
+        });
+    }
+    QDialog::showEvent(event);
+}
+
+void CMIDISetupBaseDlg::_OnClickBtn_Refresh()
+{
+    OnClickBtn_Refresh();
+}
+
+void CMIDISetupBaseDlg::_OnClickBtn_OK()
+{
+    OnClickBtn_OK();
+}
+
+void CMIDISetupBaseDlg::_OnClickBtn_Apply()
+{
+    OnClickBtn_Apply();
+}
+
+void CMIDISetupBaseDlg::OnListCtrl_ItemClicked(QListWidgetItem* item)
+{
+    if (!item || !item->isSelected())
+        return;
+    const int index = item->data(Qt::UserRole).toInt();
+    if (index < deviceCount) {
+        m_nLastSelected = index;
+        return;
+    }
+    item->setSelected(false);
+    if (m_nLastSelected >= 0)
+        m_listDevice->setCurrentRow(m_nLastSelected);
+}
+
+int CMIDISetupBaseDlg::GetListCurrentSelected()
+{
+    if (!m_listDevice || m_listDevice->selectedItems().isEmpty())
+        return -1;
+    return m_listDevice->currentRow();
+}
+
+int CMIDISetupBaseDlg::GetCurrentDeviceIndex()
+{
+    return m_nDeviceIndex;
+}
+
+void CMIDISetupBaseDlg::RefreshWith(const HardwareSteps::HardwareModel& model, int rows)
+{
+    HardwareSteps::RefreshDeviceList(model, m_listDevice, deviceCount, m_nDeviceIndex, m_nLastSelected, rows);
+}
+
+int CMIDISetupBaseDlg::OKWith(const HardwareSteps::HardwareModel& model)
+{
+    const int selected = GetListCurrentSelected();
+    int result = 0;
+    if (selected < 0 || deviceCount == 0) {
+        m_nDeviceIndex = 0;
+    } else {
+        m_nDeviceIndex = selected;
+        result = HardwareSteps::CheckConnect(model, m_nDeviceIndex);
+    }
+    accept();
+    return result;
+}
+
+int CMIDISetupBaseDlg::ApplyWith(const HardwareSteps::HardwareModel& model)
+{
+    const int selected = GetListCurrentSelected();
+    if (selected < 0)
+        return HardwareSteps::kNoRowSelected;
+    m_nDeviceIndex = selected;
+    return HardwareSteps::CheckConnect(model, m_nDeviceIndex);
+}

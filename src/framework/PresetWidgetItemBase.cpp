@@ -1,0 +1,243 @@
+#include "PresetWidgetItemBase.h"
+
+#include "HardwareSteps.h"
+#include "LogHelper.h"
+#include "ProtocolHelperBase.h"
+#include "ui_PresetWidgetItemBase.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kRowStyle =
+    "QPushButton{background-color:rgba(255,255,255,200);color:rgb(0,0,0);border-radius:6px;border: 3px outset "
+    "rgb(128,128,128);}QPushButton:hover{background-color:rgba(150,150,150,200);color:rgb(255,255,255);}"
+    "QPushButton:pressed{background-color:rgba(0,0,0,200);color:rgb(255,255,255);}QLabel{color:#000000;}";
+
+// Header fields of a preset file.
+constexpr int kTagOffset = 0;
+constexpr int kLengthOffset = 49;
+
+int ReadLe32(const unsigned char* p)
+{
+    return static_cast<int>(static_cast<quint32>(p[0]) | (static_cast<quint32>(p[1]) << 8)
+                            | (static_cast<quint32>(p[2]) << 16) | (static_cast<quint32>(p[3]) << 24));
+}
+
+int ReadLe16Signed(const unsigned char* p)
+{
+    return static_cast<qint16>(static_cast<quint16>(p[0] | (p[1] << 8)));
+}
+
+} // namespace
+
+CPresetWidgetItemBase::CPresetWidgetItemBase(int slotIndex, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::CPresetWidgetItemBase)
+    , m_nSlotIndex(slotIndex)
+{
+    qRegisterMetaType<std::vector<std::string>>();
+    ui->setupUi(this);
+    m_btnBrowse = ui->btn_browse;
+    m_btnRemove = ui->btn_remove;
+    m_labelSlot = ui->text_item;
+    m_labelPresetName = ui->text_persername;
+    m_bDragOver = false;
+    setAcceptDrops(true);
+    InitUI();
+}
+
+CPresetWidgetItemBase::~CPresetWidgetItemBase()
+{
+    delete ui;
+}
+
+void CPresetWidgetItemBase::InitUI()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setStyleSheet(QString::fromLatin1(kRowStyle));
+    m_labelSlot->setText(QStringLiteral("Preset Slot %1").arg(m_nSlotIndex + 1));
+    m_labelPresetName->hide();
+    m_btnBrowse->setText(QStringLiteral("BROWSE"));
+    m_btnRemove->setText(QStringLiteral("X"));
+    m_btnRemove->hide();
+    connect(m_btnBrowse, &QPushButton::pressed, this, &CPresetWidgetItemBase::OnClickBtn_Browse);
+    connect(m_btnRemove, &QPushButton::pressed, this, &CPresetWidgetItemBase::OnClickBtn_Remove);
+}
+
+bool CPresetWidgetItemBase::HoldsFile() const
+{
+    return !m_btnRemove->isHidden();
+}
+
+int CPresetWidgetItemBase::ReadPresetFile(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    if (!path.endsWith(QLatin1Char('.') + m_strExt, Qt::CaseSensitive))
+        return -2;
+    if (!QFileInfo::exists(path))
+        return -3;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -4;
+    unsigned char header[kHeaderSize] = {};
+    if (file.read(reinterpret_cast<char*>(header), kHeaderSize) != kHeaderSize)
+        return -5;
+    if (ReadLe32(header + kTagOffset) != m_nFileTag)
+        return -6;
+    // A length the buffer cannot hold is refused like a short file, before any read.
+    const int length = ReadLe16Signed(header + kLengthOffset);
+    if (length < 0 || length > kDataBufferSize)
+        return -7;
+    std::vector<unsigned char> data(kDataBufferSize, 0);
+    if (file.read(reinterpret_cast<char*>(data.data()), length) != length)
+        return -7;
+    if (!m_lpProtocolHelper || m_lpProtocolHelper->Parse(data.data(), length) != 0)
+        return -8;
+    const QFileInfo info(path);
+    m_strFilePath = path;
+    m_strFileName = info.fileName();
+    m_strFileFolder = info.absolutePath();
+    return 0;
+}
+
+int CPresetWidgetItemBase::Load4PresetFile(const char* path)
+{
+    const QString filePath = path ? QString::fromUtf8(path) : QString();
+    const int result = ReadPresetFile(filePath);
+    g_LogHelper.OutputLogInfo(midi_ctrl::LOG_LEVEL_INFO, "invoke Load4PresetFile(%s)=%d", path ? path : "", result);
+    return result;
+}
+
+void CPresetWidgetItemBase::ShowLoadedName()
+{
+    m_labelPresetName->setText(m_lpProtocolHelper ? m_lpProtocolHelper->GetPresetName() : QString());
+    m_labelPresetName->show();
+    m_btnRemove->show();
+}
+
+int CPresetWidgetItemBase::OnDropFile(const char* path)
+{
+    g_LogHelper.OutputLogInfo(midi_ctrl::LOG_LEVEL_INFO, "onMgs OnDropFile(%s)", path ? path : "");
+    const int result = Load4PresetFile(path);
+    if (result == 0)
+        ShowLoadedName();
+    g_LogHelper.OutputLogInfo(midi_ctrl::LOG_LEVEL_INFO, "onMsg OnDropFile()=%d", result);
+    return result;
+}
+
+int CPresetWidgetItemBase::Browse()
+{
+    int result = 0;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Select Filename to open"), QString(),
+                                                      QStringLiteral("*.%1").arg(m_strExt));
+    if (!path.isEmpty()) {
+        result = Load4PresetFile(path.toUtf8().constData());
+        if (result != 0)
+            HardwareSteps::ShowFileCorrupted(this);
+        else
+            ShowLoadedName();
+    }
+    m_btnBrowse->setFocus();
+    g_LogHelper.OutputLogInfo(midi_ctrl::LOG_LEVEL_INFO, "invoke Browse()=%d", result);
+    return result;
+}
+
+int CPresetWidgetItemBase::Remove()
+{
+    m_strFilePath.clear();
+    m_strFileName.clear();
+    m_strFileFolder.clear();
+    m_labelPresetName->hide();
+    m_btnRemove->hide();
+    return 0;
+}
+
+void CPresetWidgetItemBase::OnClickBtn_Browse()
+{
+    Browse();
+}
+
+void CPresetWidgetItemBase::OnClickBtn_Remove()
+{
+    Remove();
+}
+
+void CPresetWidgetItemBase::OnSignalsFileList(const std::vector<std::string>& paths)
+{
+    if (paths.empty())
+        return;
+    std::vector<std::string> files;
+    if (paths.size() == 1 && QFileInfo(QString::fromStdString(paths.front())).isDir()) {
+        QDir folder(QString::fromStdString(paths.front()));
+        QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+        // Name order ignoring case, ties broken by the exact name, so which file
+        // lands in which slot never depends on the file system's listing order.
+        std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+            const int folded = QString::compare(a.fileName(), b.fileName(), Qt::CaseInsensitive);
+            return folded != 0 ? folded < 0 : QString::compare(a.fileName(), b.fileName()) < 0;
+        });
+        for (const QFileInfo& entry : entries)
+            if (entry.isFile())
+                files.push_back(entry.absoluteFilePath().toStdString());
+    } else {
+        for (const std::string& path : paths)
+            if (!QFileInfo(QString::fromStdString(path)).isDir())
+                files.push_back(path);
+    }
+    if (!files.empty())
+        emit _OnDropFiles(m_nSlotIndex, files);
+}
+
+void CPresetWidgetItemBase::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_bDragOver)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(QBrush(Qt::red), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 3, height() - 3)));
+}
+
+void CPresetWidgetItemBase::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_bDragOver = true;
+    update();
+}
+
+void CPresetWidgetItemBase::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_bDragOver = false;
+    update();
+    event->accept();
+}
+
+void CPresetWidgetItemBase::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        std::vector<std::string> paths;
+        for (const QUrl& url : event->mimeData()->urls())
+            if (url.isLocalFile())
+                paths.push_back(url.toLocalFile().toStdString());
+        OnSignalsFileList(paths);
+        event->acceptProposedAction();
+    }
+    m_bDragOver = false;
+    update();
+}

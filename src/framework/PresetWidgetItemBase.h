@@ -1,0 +1,78 @@
+// One preset-slot row of a batch-send list: takes a preset file by browsing or
+// by a drop, checks it, hands its image to the row's protocol helper and shows
+// the preset's name.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class ProtocolHelperBase;
+class QLabel;
+class QPushButton;
+namespace Ui {
+class CPresetWidgetItemBase;
+}
+
+class CPresetWidgetItemBase : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kHeaderSize = 86;
+    static constexpr int kDataBufferSize = 2048;
+
+    CPresetWidgetItemBase(int slotIndex, QWidget* parent = nullptr);
+    ~CPresetWidgetItemBase() override;
+
+    int Load4PresetFile(const char* path);
+    int OnDropFile(const char* path);
+    int Browse();
+    int Remove();
+    void OnSignalsFileList(const std::vector<std::string>& paths);
+
+    int GetSlotIndex() const { return m_nSlotIndex; }
+    QString GetFilePath() const { return m_strFilePath; }
+    QString GetFileName() const { return m_strFileName; }
+    QString GetFileFolder() const { return m_strFileFolder; }
+    // A successfully loaded file is shown by the visible "X" button.
+    bool HoldsFile() const;
+    QPushButton* RemoveButton() const { return m_btnRemove; }
+
+    // Written by the owning dialog right after construction.
+    QString m_strExt;
+    ProtocolHelperBase* m_lpProtocolHelper = nullptr;
+    int m_nFileTag = 0;
+
+signals:
+    void _OnDropFiles(int iListIndex, std::vector<std::string> fileList);
+
+public slots:
+    void OnClickBtn_Browse();
+    void OnClickBtn_Remove();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void InitUI();
+    int ReadPresetFile(const QString& path);
+    void ShowLoadedName();
+
+    Ui::CPresetWidgetItemBase* ui;
+    QPushButton* m_btnBrowse = nullptr;
+    QPushButton* m_btnRemove = nullptr;
+    QLabel* m_labelSlot = nullptr;
+    QLabel* m_labelPresetName = nullptr;
+    int m_nSlotIndex = 0;
+    QString m_strFilePath;
+    QString m_strFileName;
+    QString m_strFileFolder;
+    bool m_bDragOver = false;
+};
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
