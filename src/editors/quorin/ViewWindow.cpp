@@ -74,6 +74,7 @@ CViewWindow::CViewWindow(QWidget* parent)
     m_layout->addWidget(m_title, 0, 0, Qt::AlignLeft);
     for (int i = 0; i < 12; ++i) {
         const Cell& c = kCells[i];
+        const QString valueName = QStringLiteral("value_%1").arg(i + 1);
         if (i == 2) {
             m_caption[i] = make(kCaptionText[i], wideCaption, false);
             m_placeholderRow3 = make(QString(), narrow, true);
@@ -88,8 +89,10 @@ CViewWindow::CViewWindow(QWidget* parent)
             m_placeholderName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_layout->addWidget(m_placeholderName, 1, 5, Qt::AlignRight);
             m_value[i] = make(kValueText[i], wideName, true);
+            m_value[i]->setObjectName(valueName);
         } else {
             m_value[i] = make(kValueText[i], narrow, true);
+            m_value[i]->setObjectName(valueName);
             m_layout->addWidget(m_value[i], c.valueRow, c.valueCol, Qt::AlignRight);
         }
     }
