@@ -395,21 +395,25 @@ void TestQuorinEditor::dropEndsPanelEditFirst()
 void TestQuorinEditor::connectionCheck()
 {
     auto* label = m_window->findChild<QLabel*>("textConnectStatus");
-    // No controller: the first check reports Disconnected.
-    QCOMPARE(m_window->CheckConnection(), 0);
+    auto* button = m_window->findChild<QPushButton*>("btnCheckConnectStatus");
+    // The first timer tick checks without any press (no controller here).
+    QTest::qWait(350);
     QCOMPARE(label->text(), QString("Disconnected"));
     QCOMPARE(label->styleSheet(), QString("QLabel{color:yellow;}"));
-    // A second check within 100 ms is ignored, even with a controller present.
     AddQuorin();
-    QCOMPARE(m_window->CheckConnection(), -2);
-    QCOMPARE(label->text(), QString("Disconnected"));
     QTest::qWait(120);
     const int opensBefore = hidsim::CountOpens();
-    QCOMPARE(m_window->CheckConnection(), 0);
+    emit button->pressed();
     QCOMPARE(label->text(), QString("Connected"));
     QCOMPARE(label->styleSheet(), QString("QLabel{color:green;}"));
     QCOMPARE(hidsim::CountOpens(), opensBefore + 1);
-    QVERIFY(m_window->findChild<QPushButton*>("btnCheckConnectStatus")->isEnabled());
+    QVERIFY(button->isEnabled());
+    // A second press right after the check is ignored.
+    hidsim::Reset();
+    emit button->pressed();
+    QCOMPARE(m_window->CheckConnection(), -2);
+    QCOMPARE(label->text(), QString("Connected"));
+    QCOMPARE(hidsim::CountOpens(), 0);
 }
 
 void TestQuorinEditor::batchToolApplies_data()
