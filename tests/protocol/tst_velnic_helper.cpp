@@ -221,7 +221,7 @@ void TestVelnicHelper::converters()
 {
     QFETCH(int, which);
     using H = VelnicProtocolHelper;
-    const ConverterSpec specs[] = {
+    const ConverterTable tables[] = {
         {"VelocityCurve", &H::VelocityCurve2Str, &H::Str2VelocityCurve, {"Light", "Normal", "Heavy", "Const"}, 0},
         {"KeyAssignType", &H::KeyAssignType2Str, &H::Str2KeyAssignType, {"No Assign", "Control Change", "Note"}, 0},
         {"KeyBehavior", &H::KeyBehavior2Str, &H::Str2KeyBehavior, {"Momentary", "Toggle"}, 0},
@@ -229,7 +229,7 @@ void TestVelnicHelper::converters()
         {"PadAssignType", &H::PadAssignType2Str, &H::PadAssignType, {"No Assign", "Control Change", "Note"}, 0},
         {"PadBehavior", &H::PadBehavior2Str, &H::Str2PadBehavior, {"Momentary", "Toggle"}, 0},
     };
-    CheckConverter(specs[which]);
+    CheckConverter(tables[which]);
 }
 
 void TestVelnicHelper::transposeConverters_data()
