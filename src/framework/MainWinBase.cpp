@@ -350,7 +350,10 @@ int CMainWinBase::Save2PresetFile(const char* path)
         QSaveFile file(filePath);
         if (!file.open(QIODevice::WriteOnly)) {
             result = -2;
-        } else if (file.write(bytes) != bytes.size() || !file.commit()) {
+        } else if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
+                   || !file.commit()) {
+            // commit() alone does not see a failed flush of the last buffered bytes.
+            file.cancelWriting();
             result = kSaveWriteFailed;
         } else if (m_strFilePath.isEmpty()) {
             SetCurrentFile(filePath);

@@ -232,6 +232,7 @@ hid_device* CConnectHidBase::ConnectAndGreet(int deviceIndex, int& code, bool re
     std::string firstPath;
     std::string chosenPath;
     bool found = false;
+    bool chosen = false;
     int position = 0;
     for (const hid_device_info* info = devices; info; info = info->next) {
         if (info->vendor_id != m_nVendorId || info->product_id != m_nProductId)
@@ -244,6 +245,7 @@ hid_device* CConnectHidBase::ConnectAndGreet(int deviceIndex, int& code, bool re
         }
         if (position == deviceIndex) {
             chosenPath = path;
+            chosen = true;
             break;
         }
         ++position;
@@ -256,7 +258,7 @@ hid_device* CConnectHidBase::ConnectAndGreet(int deviceIndex, int& code, bool re
         return nullptr;
     }
     // An index that matched no controller falls back to the first one.
-    const std::string& path = chosenPath.empty() ? firstPath : chosenPath;
+    const std::string& path = chosen ? chosenPath : firstPath;
     hid_device* device = hid_open_path(path.c_str());
     if (!device) {
         g_LogHelper.OutputLogInfo(LOG_LEVEL_INFO, "open target device fail (path:%s).", path.c_str());
@@ -351,6 +353,9 @@ int CConnectHidBase::_Send(hid_device* device, const unsigned char* data, int le
 {
     if (!device)
         return -1;
+    // After a complete upload the controller's last acknowledgement closes the
+    // exchange, so only a failure ends it with the end packet.
+    bool endPacketDue = true;
     const int code = [&]() -> int {
         // A length outside 0..127 blocks would wrap the signed block count.
         if (!data || len < 0 || len > kMaxUploadBlocks * kBlockSize)
@@ -370,8 +375,10 @@ int CConnectHidBase::_Send(hid_device* device, const unsigned char* data, int le
             g_LogHelper.OutputLogInfo(LOG_LEVEL_INFO, "%s", kMismatch);
             return -5;
         }
-        if (blocks == 0)
-            return 1; // nothing to transfer: finished, and no end packet
+        if (blocks == 0) {
+            endPacketDue = false;
+            return 0;
+        }
         const long long total = static_cast<long long>(blocks) * kBlockSize;
         for (int block = 0; block < blocks; ++block) {
             for (int k = 0; k < kBlockSize; ++k) {
@@ -392,11 +399,11 @@ int CConnectHidBase::_Send(hid_device* device, const unsigned char* data, int le
                 return last ? -10 : -8;
             }
         }
-        return 1; // the controller's last acknowledgement closed the exchange
-    }();
-    if (code == 1)
+        endPacketDue = false;
         return 0;
-    WriteEnd(device);
+    }();
+    if (endPacketDue)
+        WriteEnd(device);
     return code;
 }
 

@@ -69,6 +69,7 @@ struct Simulator {
     std::string store;
     int latencyUs = 0;
     bool realTimeouts = false;
+    bool logEnabled = true;
 };
 
 Simulator& Sim()
@@ -285,6 +286,8 @@ wchar_t* DupWide(const std::optional<std::wstring>& text)
 
 void PushLog(LogEntry::Kind kind, int controller, Bytes bytes = {}, int capacity = 0, int timeout = 0, int result = 0)
 {
+    if (!Sim().logEnabled)
+        return;
     LogEntry entry;
     entry.kind = kind;
     entry.controller = controller;
@@ -310,6 +313,7 @@ void Reset()
     s.store.clear();
     s.latencyUs = 0;
     s.realTimeouts = false;
+    s.logEnabled = true;
     // Handles still open stay valid objects; they just lead nowhere now.
     for (hid_device* handle : s.handles)
         handle->controller = -1;
@@ -321,9 +325,9 @@ int AddController(const ControllerSpec& spec)
     const int id = Sim().nextId++;
     Controller& c = Sim().controllers[id];
     c.spec = spec;
-    if (c.spec.slots < 1)
-        c.spec.slots = 1;
-    c.images.resize(static_cast<size_t>(c.spec.slots));
+    if (c.spec.slotCount < 1)
+        c.spec.slotCount = 1;
+    c.images.resize(static_cast<size_t>(c.spec.slotCount));
     for (size_t i = 0; i < spec.images.size() && i < c.images.size(); ++i)
         c.images[i] = spec.images[i];
     return id;
@@ -409,6 +413,12 @@ int ControllerCount()
 {
     std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
     return static_cast<int>(Sim().controllers.size());
+}
+
+void SetPacketLogEnabled(bool enabled)
+{
+    std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
+    Sim().logEnabled = enabled;
 }
 
 std::vector<LogEntry> PacketLog()

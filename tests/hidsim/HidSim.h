@@ -60,7 +60,7 @@ struct ControllerSpec {
     std::optional<std::wstring> serial;       // nullopt: hidapi reports a null string
     std::optional<std::wstring> manufacturer;
     std::optional<std::wstring> product;
-    int slots = 1;
+    int slotCount = 1;
     int currentSlot = 0;
     int slotOffset = -1;    // image offset of the byte naming the target slot, -1 for none
     std::vector<Bytes> images; // initial slot contents (missing slots are empty)
@@ -101,6 +101,9 @@ int CurrentSlot(int id);
 void SetCurrentSlot(int id, int slot);
 int ControllerCount();
 
+// The packet log is on by default; a long-running process (the preload build)
+// or a benchmark turns it off so it does not grow without end.
+void SetPacketLogEnabled(bool enabled);
 std::vector<LogEntry> PacketLog();
 void ClearLog();
 

@@ -73,6 +73,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     long latency = 0;
     long realTimeouts = 0;
     long initResult = 0;
+    long packetLog = 0;
 
     auto fail = [&](int lineNumber, const std::string& why) {
         if (error)
@@ -110,6 +111,8 @@ bool LoadConfigFile(const std::string& path, std::string* error)
                 realTimeouts = number;
             } else if (key == "init_result" && isNumber) {
                 initResult = number;
+            } else if (key == "packet_log" && isNumber) {
+                packetLog = number;
             } else {
                 return fail(lineNumber, "unknown or malformed setting '" + key + "'");
             }
@@ -151,7 +154,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
         } else if (key == "product_code") {
             spec.productCode = static_cast<int>(number);
         } else if (key == "slots") {
-            spec.slots = static_cast<int>(number);
+            spec.slotCount = static_cast<int>(number);
         } else if (key == "current_slot") {
             spec.currentSlot = static_cast<int>(number);
         } else if (key == "slot_offset") {
@@ -168,10 +171,11 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     SetLatencyMicroseconds(static_cast<int>(latency));
     SetRealTimeouts(realTimeouts != 0);
     SetInitResult(static_cast<int>(initResult));
+    SetPacketLogEnabled(packetLog != 0);
     std::vector<int> ids;
     for (size_t i = 0; i < controllers.size(); ++i) {
         ControllerSpec spec = controllers[i];
-        const int slots = spec.slots < 1 ? 1 : spec.slots;
+        const int slots = spec.slotCount < 1 ? 1 : spec.slotCount;
         if (slotBytes[i] > 0)
             spec.images.assign(static_cast<size_t>(slots), Bytes(static_cast<size_t>(slotBytes[i]), 0));
         ids.push_back(AddController(spec));

@@ -45,8 +45,11 @@ private slots:
     void configFile();
     void configErrors_data();
     void configErrors();
+    void latencyIsSpentPerReport();
     void crossProcessRoundTrip_data();
     void crossProcessRoundTrip();
+    void faultsFromConfigReachThePreloadedProcess_data();
+    void faultsFromConfigReachThePreloadedProcess();
 
 private:
     int RunTool(const QString& configPath, const QStringList& args, QByteArray* output);
@@ -60,14 +63,15 @@ void TestHidSimPreload::configFile_data()
     QTest::addColumn<int>("currentSlot");
     QTest::addColumn<int>("slotBytes");
     QTest::addColumn<bool>("hasSerial");
+    QTest::addColumn<QString>("product");
 
     QTest::newRow("one controller, all keys")
         << "# comment\nstore = slots\nlatency_us = 0\n\n[controller]\nname = a\nvendor_id = 0x0218\nproduct_id = 0x0102\n"
-           "product_code = 0x34\nserial = S1\nmanufacturer = M\nproduct = P\nslots = 8\ncurrent_slot = 5\n"
+           "product_code = 0x34\nserial = S1\nmanufacturer = M\nproduct = Pad \xC3\xA9t\xC3\xA9\nslots = 8\ncurrent_slot = 5\n"
            "slot_offset = none\nslot_bytes = 1536\n"
-        << 1 << 0x0102 << 5 << 1536 << true;
+        << 1 << 0x0102 << 5 << 1536 << true << QString::fromUtf8("Pad \xC3\xA9t\xC3\xA9");
     QTest::newRow("two controllers, strings omitted")
-        << "[controller]\nproduct_id = 7\n[controller]\nproduct_id = 9\ncurrent_slot = 2\nslots = 3\n" << 2 << 7 << 0 << 0 << false;
+        << "[controller]\nproduct_id = 7\n[controller]\nproduct_id = 9\ncurrent_slot = 2\nslots = 3\n" << 2 << 7 << 0 << 0 << false << QString();
 }
 
 void TestHidSimPreload::configFile()
@@ -78,6 +82,7 @@ void TestHidSimPreload::configFile()
     QFETCH(int, currentSlot);
     QFETCH(int, slotBytes);
     QFETCH(bool, hasSerial);
+    QFETCH(QString, product);
     QTemporaryDir dir;
     const QString path = dir.filePath("sim.conf");
     QVERIFY(WriteFile(path, body.toUtf8()));
@@ -90,6 +95,7 @@ void TestHidSimPreload::configFile()
     QVERIFY(devices);
     QCOMPARE(int(devices->product_id), productId);
     QCOMPARE(devices->serial_number != nullptr, hasSerial);
+    QCOMPARE(devices->product_string ? QString::fromWCharArray(devices->product_string) : QString(), product);
     hid_free_enumeration(devices);
     QCOMPARE(hidsim::CurrentSlot(1), currentSlot);
     QCOMPARE(int(hidsim::SlotImage(1, 0).size()), slotBytes);
@@ -116,6 +122,33 @@ void TestHidSimPreload::configErrors()
     std::string error;
     QVERIFY(!hidsim::LoadConfigFile(path.toStdString(), &error));
     QCOMPARE(QString::fromStdString(error), message);
+}
+
+void TestHidSimPreload::latencyIsSpentPerReport()
+{
+    hidsim::Reset();
+    hidsim::ControllerSpec spec;
+    const int id = hidsim::AddController(spec);
+    hidsim::SetLatencyMicroseconds(3000);
+    hid_device* device = hid_open_path(("hidsim:" + std::to_string(id)).c_str());
+    QVERIFY(device);
+    const unsigned char hello1[] = {0, 0x09, 0x9B, 0x01, 0x02};
+    const unsigned char hello2[] = {0, 0x09, 0x9B, 0x7E, 0x7D};
+    unsigned char reply[64] = {};
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(hid_write(device, hello1, sizeof(hello1)), 5);
+    QCOMPARE(hid_write(device, hello2, sizeof(hello2)), 5);
+    QCOMPARE(hid_read_timeout(device, reply, sizeof(reply), 3000), 8);
+    QVERIFY2(timer.elapsed() >= 9, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(reply[7], std::uint8_t(0x32));
+    // A read with nothing due returns at once however long the timeout.
+    timer.restart();
+    QCOMPARE(hid_read_timeout(device, reply, sizeof(reply), 3000), 0);
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(hidsim::PacketLog().back().timeout, 3000);
+    hid_close(device);
+    hidsim::Reset();
 }
 
 int TestHidSimPreload::RunTool(const QString& configPath, const QStringList& args, QByteArray* output)
@@ -178,6 +211,34 @@ void TestHidSimPreload::crossProcessRoundTrip()
     const QString received = dir.filePath("out.bin");
     QCOMPARE(RunTool(config, {"receive", "0x0218", "0x0102", QString::number(storedSlot), received}, &output), 0);
     QCOMPARE(ReadFile(received), expected);
+}
+
+void TestHidSimPreload::faultsFromConfigReachThePreloadedProcess_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("no fault") << "" << "Send=0" << true;
+    QTest::newRow("silent controller: no connection") << "fault = hello2 silence 0" << "Send=-1" << false;
+    QTest::newRow("open fails") << "fault = open open_fails" << "Send=-1" << false;
+    QTest::newRow("wrong acknowledgement: transfer fails") << "fault = upload_data wrong_ack 1" << "Send=-2" << false;
+    QTest::newRow("other product code is fine for the base class") << "fault = hello2 product_code 1 0x36" << "Send=0" << true;
+}
+
+void TestHidSimPreload::faultsFromConfigReachThePreloadedProcess()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, printed);
+    QFETCH(bool, stored);
+    QTemporaryDir dir;
+    const QString config = dir.filePath("sim.conf");
+    QVERIFY(WriteFile(config, QString("store = s\n[controller]\nproduct_id = 0x0102\n%1\n").arg(fault).toUtf8()));
+    const QString input = dir.filePath("in.bin");
+    QVERIFY(WriteFile(input, Pattern(600, 1)));
+    QByteArray output;
+    QCOMPARE(RunTool(config, {"send", "0x0218", "0x0102", input}, &output), printed == "Send=0" ? 0 : 1);
+    QVERIFY2(output.contains(printed.toUtf8()), output.constData());
+    QCOMPARE(QFile::exists(dir.filePath("s/controller1/slot_00.bin")), stored);
 }
 
 QTEST_GUILESS_MAIN(TestHidSimPreload)

@@ -1,0 +1,371 @@
+// The window registry: numbering, the three packed lists, the two request
+// queues, the block's byte layout and two processes registering at once.
+#include "CentralCache.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSet>
+#include <QtTest>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+QString ListText(const int16_t* list)
+{
+    QStringList parts;
+    for (int i = 0; i < CentralCacheBlock::kListSize && list[i] != 0; ++i)
+        parts << QString::number(list[i]);
+    // Entries after the first zero must all be zero (the list stays packed).
+    for (int i = parts.size(); i < CentralCacheBlock::kListSize; ++i) {
+        if (list[i] != 0)
+            parts << QStringLiteral("!hole");
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+QString UniqueKey(const char* tag)
+{
+    static int counter = 0;
+    return QStringLiteral("%1_%2_%3_%4")
+        .arg(CCentralCache::DefaultKey(), QLatin1String(tag))
+        .arg(QCoreApplication::applicationPid())
+        .arg(++counter);
+}
+
+// Child mode: say "ready", wait for a line (so that both children attach at
+// the same moment), register in the block named by PE_REGISTRY_CHILD, report
+// "result number", hold the registration until stdin closes.
+int RunRegisteringChild(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    CCentralCache cache(qEnvironmentVariable("PE_REGISTRY_CHILD"));
+    int number = 0;
+    const int result = cache.RegisterWindow(number);
+    std::printf("%d %d\n", result, number);
+    std::fflush(stdout);
+    std::getline(std::cin, line);
+    cache.UnRegisterWindow(number);
+    return 0;
+}
+
+} // namespace
+
+class TestCentralCache : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sequences_data();
+    void sequences();
+    void getWithoutRequestKeepsNumber();
+    void blockLayoutIsLittleEndianAt604Bytes();
+    void numbersRestartWhenLastDetaches();
+    void fullListStillNumbers();
+    void counterWraps();
+    void tooSmallBlockRefusesEveryCall();
+    void twoProcessesRegisterAtOnce();
+};
+
+void TestCentralCache::sequences_data()
+{
+    QTest::addColumn<QString>("ops");
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("closeQueue");
+    QTest::addColumn<QString>("frontQueue");
+    QTest::addColumn<int>("needClose");
+    QTest::addColumn<int>("needToFront");
+    QTest::addColumn<QString>("heads"); // "closeHead/frontHead" read with Get*
+
+    QTest::newRow("two windows") << "R R" << "1,2" << "1,2" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("middle closes, next appended")
+        << "R R R U2 R" << "1,2,3,4" << "1,3,4" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("unregister unknown number") << "R R U9" << "1,2" << "1,2" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("quit all queued") << "R R R C+" << "1,2,3" << "1,2,3" << "1,2,3" << "" << 1 << 0 << "1/-";
+    QTest::newRow("quit: first closes") << "R R R C+ U1" << "1,2,3" << "2,3" << "2,3" << "" << 1 << 0 << "2/-";
+    QTest::newRow("quit: cancelled in second")
+        << "R R R C+ U1 C-" << "1,2,3" << "2,3" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("quit: all closed") << "R R C+ U1 U2" << "1,2" << "" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("front: 4 then 6")
+        << "R R R R R R U1 U2 U3 U5 F+" << "1,2,3,4,5,6" << "4,6" << "" << "4,6" << 0 << 1 << "-/4";
+    QTest::newRow("front: 4 acted") << "R R R R R R U1 U2 U3 U5 F+ A4" << "1,2,3,4,5,6" << "4,6" << ""
+                                    << "6" << 0 << 1 << "-/6";
+    QTest::newRow("front: both acted") << "R R R R R R U1 U2 U3 U5 F+ A4 A6" << "1,2,3,4,5,6" << "4,6" << ""
+                                       << "" << 0 << 0 << "-/-";
+    QTest::newRow("front: listed window closes")
+        << "R R F+ U1" << "1,2" << "2" << "" << "2" << 0 << 1 << "-/2";
+    QTest::newRow("front: last listed window closes")
+        << "R R F+ A1 U2" << "1,2" << "1" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("both requests at once") << "R R C+ F+ U1" << "1,2" << "2" << "2" << "2" << 1 << 1 << "2/2";
+    QTest::newRow("front withdrawn") << "R R F+ F-" << "1,2" << "1,2" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("already-to-front of a stranger") << "R R F+ A7" << "1,2" << "1,2" << "" << "1,2" << 0 << 1
+                                                    << "-/1";
+}
+
+void TestCentralCache::sequences()
+{
+    QFETCH(QString, ops);
+    QFETCH(QString, numbers);
+    QFETCH(QString, ids);
+    QFETCH(QString, closeQueue);
+    QFETCH(QString, frontQueue);
+    QFETCH(int, needClose);
+    QFETCH(int, needToFront);
+    QFETCH(QString, heads);
+
+    CCentralCache cache(UniqueKey("seq"));
+    QVERIFY(cache.IsAttached());
+    QStringList assigned;
+    for (const QString& op : ops.split(QLatin1Char(' '))) {
+        int result = 0;
+        if (op == QLatin1String("R")) {
+            int number = 0;
+            result = cache.RegisterWindow(number);
+            assigned << QString::number(number);
+        } else if (op.startsWith(QLatin1Char('U'))) {
+            result = cache.UnRegisterWindow(op.mid(1).toInt());
+        } else if (op.startsWith(QLatin1Char('A'))) {
+            result = cache.AlreadyToFront(op.mid(1).toInt());
+        } else if (op == QLatin1String("C+") || op == QLatin1String("C-")) {
+            result = cache.SetNeedClose(op.endsWith(QLatin1Char('+')));
+        } else if (op == QLatin1String("F+") || op == QLatin1String("F-")) {
+            result = cache.SetNeedToFront(op.endsWith(QLatin1Char('+')));
+        } else {
+            QFAIL(qPrintable("unknown op " + op));
+        }
+        QCOMPARE(result, 0);
+    }
+    QCOMPARE(assigned.join(QLatin1Char(',')), numbers);
+
+    CentralCacheBlock block;
+    QCOMPARE(cache.Snapshot(block), 0);
+    QCOMPARE(ListText(block.windowIds), ids);
+    QCOMPARE(ListText(block.closeQueue), closeQueue);
+    QCOMPARE(ListText(block.frontQueue), frontQueue);
+    QCOMPARE(int(block.needClose), needClose);
+    QCOMPARE(int(block.needToFront), needToFront);
+    QCOMPARE(int(block.lastWindowId), assigned.size());
+
+    bool closePending = false;
+    bool frontPending = false;
+    int closeHead = -1;
+    int frontHead = -1;
+    QCOMPARE(cache.GetNeedClose(closePending, closeHead), 0);
+    QCOMPARE(cache.GetNeedToFront(frontPending, frontHead), 0);
+    const QString seen = QStringLiteral("%1/%2")
+                             .arg(closePending ? QString::number(closeHead) : QStringLiteral("-"),
+                                  frontPending ? QString::number(frontHead) : QStringLiteral("-"));
+    QCOMPARE(seen, heads);
+}
+
+void TestCentralCache::getWithoutRequestKeepsNumber()
+{
+    CCentralCache cache(UniqueKey("get"));
+    int number = 0;
+    QCOMPARE(cache.RegisterWindow(number), 0);
+    bool pending = true;
+    int head = 4711;
+    QCOMPARE(cache.GetNeedClose(pending, head), 0);
+    QVERIFY(!pending);
+    QCOMPARE(head, 4711);
+    pending = true;
+    QCOMPARE(cache.GetNeedToFront(pending, head), 0);
+    QVERIFY(!pending);
+    QCOMPARE(head, 4711);
+}
+
+void TestCentralCache::blockLayoutIsLittleEndianAt604Bytes()
+{
+    const QString key = UniqueKey("layout");
+    CCentralCache cache(key);
+    int number = 0;
+    for (int i = 0; i < 258; ++i) {
+        cache.RegisterWindow(number);
+        if (i > 0 && i < 257)
+            cache.UnRegisterWindow(number); // keep 1 and 258 registered
+    }
+    QCOMPARE(number, 258);
+    cache.SetNeedClose(true);
+    cache.SetNeedToFront(true);
+    cache.AlreadyToFront(1);
+
+    QSharedMemory raw(key);
+    QVERIFY(raw.attach(QSharedMemory::ReadOnly));
+    QVERIFY(raw.size() >= CentralCacheBlock::kByteSize);
+    QVERIFY(raw.lock());
+    const QByteArray bytes(static_cast<const char*>(raw.constData()), CentralCacheBlock::kByteSize);
+    raw.unlock();
+    const auto at = [&bytes](int offset) { return int(static_cast<unsigned char>(bytes.at(offset))); };
+    QCOMPARE(at(0), 0x02); // lastWindowId 258, little-endian
+    QCOMPARE(at(1), 0x01);
+    QCOMPARE(at(2), 1);
+    QCOMPARE(at(3), 1);
+    QCOMPARE(at(4), 1); // windowIds: 1, 258
+    QCOMPARE(at(5), 0);
+    QCOMPARE(at(6), 0x02);
+    QCOMPARE(at(7), 0x01);
+    QCOMPARE(at(204), 1); // closeQueue: 1, 258
+    QCOMPARE(at(206), 0x02);
+    QCOMPARE(at(207), 0x01);
+    QCOMPARE(at(404), 0x02); // frontQueue: 258 only
+    QCOMPARE(at(405), 0x01);
+    QCOMPARE(at(406), 0);
+    QCOMPARE(at(603), 0);
+}
+
+void TestCentralCache::numbersRestartWhenLastDetaches()
+{
+    const QString key = UniqueKey("restart");
+    int number = 0;
+    {
+        auto first = std::make_unique<CCentralCache>(key);
+        auto second = std::make_unique<CCentralCache>(key);
+        QCOMPARE(first->RegisterWindow(number), 0);
+        QCOMPARE(number, 1);
+        QCOMPARE(second->RegisterWindow(number), 0);
+        QCOMPARE(number, 2);
+        first.reset();
+        // Still attached through the second: the count goes on.
+        QCOMPARE(second->RegisterWindow(number), 0);
+        QCOMPARE(number, 3);
+    }
+    CCentralCache again(key);
+    QCOMPARE(again.RegisterWindow(number), 0);
+    QCOMPARE(number, 1);
+}
+
+void TestCentralCache::fullListStillNumbers()
+{
+    CCentralCache cache(UniqueKey("full"));
+    int number = 0;
+    for (int i = 0; i < 101; ++i)
+        QCOMPARE(cache.RegisterWindow(number), 0);
+    QCOMPARE(number, 101);
+    CentralCacheBlock block;
+    QCOMPARE(cache.Snapshot(block), 0);
+    QCOMPARE(int(block.windowIds[99]), 100);
+    cache.SetNeedClose(true);
+    QCOMPARE(cache.Snapshot(block), 0);
+    QCOMPARE(int(block.closeQueue[99]), 100);
+    // Room again after one leaves: the next number takes the freed entry.
+    cache.UnRegisterWindow(50);
+    QCOMPARE(cache.RegisterWindow(number), 0);
+    QCOMPARE(number, 102);
+    QCOMPARE(cache.Snapshot(block), 0);
+    QCOMPARE(int(block.windowIds[98]), 100);
+    QCOMPARE(int(block.windowIds[99]), 102);
+}
+
+void TestCentralCache::counterWraps()
+{
+    CCentralCache cache(UniqueKey("wrap"));
+    int number = 0;
+    for (int i = 0; i < 32767; ++i)
+        cache.UnRegisterWindow((cache.RegisterWindow(number), number));
+    QCOMPARE(number, 32767);
+    QCOMPARE(cache.RegisterWindow(number), 0);
+    QCOMPARE(number, -32768);
+    cache.UnRegisterWindow(number);
+    for (int i = 0; i < 32766; ++i)
+        cache.UnRegisterWindow((cache.RegisterWindow(number), number));
+    QCOMPARE(number, -2);
+    QCOMPARE(cache.RegisterWindow(number), 0);
+    QCOMPARE(number, -1);
+    QCOMPARE(cache.RegisterWindow(number), 0);
+    QCOMPARE(number, 0);
+    CentralCacheBlock block;
+    QCOMPARE(cache.Snapshot(block), 0);
+    QCOMPARE(ListText(block.windowIds), QStringLiteral("-1"));
+    QCOMPARE(cache.RegisterWindow(number), 0);
+    QCOMPARE(number, 1);
+}
+
+void TestCentralCache::tooSmallBlockRefusesEveryCall()
+{
+    const QString key = UniqueKey("small");
+    QSharedMemory foreign(key);
+    QVERIFY(foreign.create(16));
+    CCentralCache cache(key);
+    int number = 42;
+    bool pending = false;
+    QCOMPARE(cache.RegisterWindow(number), -2);
+    QCOMPARE(number, 42);
+    QCOMPARE(cache.UnRegisterWindow(1), -2);
+    QCOMPARE(cache.SetNeedClose(true), -2);
+    QCOMPARE(cache.SetNeedToFront(true), -2);
+    QCOMPARE(cache.GetNeedClose(pending, number), -2);
+    QCOMPARE(cache.GetNeedToFront(pending, number), -2);
+    QCOMPARE(cache.AlreadyToFront(1), -2);
+    QCOMPARE(number, 42);
+}
+
+void TestCentralCache::twoProcessesRegisterAtOnce()
+{
+    for (int round = 0; round < 10; ++round) {
+        const QString key = UniqueKey("race");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PE_REGISTRY_CHILD"), key);
+        QProcess children[2];
+        for (QProcess& child : children) {
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        }
+        for (QProcess& child : children)
+            child.start(QCoreApplication::applicationFilePath(), QStringList());
+        const auto readLine = [](QProcess& child) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!child.canReadLine() && waited.elapsed() < 10000)
+                child.waitForReadyRead(100);
+            return QString::fromLatin1(child.readLine()).trimmed();
+        };
+        for (QProcess& child : children) {
+            QVERIFY(child.waitForStarted(5000));
+            QCOMPARE(readLine(child), QStringLiteral("ready"));
+        }
+        for (QProcess& child : children)
+            child.write("go\n");
+        for (QProcess& child : children)
+            child.waitForBytesWritten(1000);
+        QSet<int> numbers;
+        for (QProcess& child : children) {
+            const QStringList fields = readLine(child).split(QLatin1Char(' '));
+            QCOMPARE(fields.size(), 2);
+            QCOMPARE(fields.at(0), QStringLiteral("0"));
+            numbers.insert(fields.at(1).toInt());
+        }
+        QCOMPARE(numbers, (QSet<int>{1, 2}));
+
+        {
+            CCentralCache observer(key);
+            CentralCacheBlock block;
+            QCOMPARE(observer.Snapshot(block), 0);
+            const QString ids = ListText(block.windowIds);
+            QVERIFY2(ids == QLatin1String("1,2") || ids == QLatin1String("2,1"), qPrintable(ids));
+        }
+        for (QProcess& child : children) {
+            child.closeWriteChannel();
+            QVERIFY(child.waitForFinished(5000));
+            QCOMPARE(child.exitCode(), 0);
+        }
+    }
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("PE_REGISTRY_CHILD"))
+        return RunRegisteringChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestCentralCache test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_centralcache.moc"
