@@ -10,7 +10,7 @@ int AddQuorinController(int vendorId, int productId, const std::string& product,
     spec.vendorId = static_cast<unsigned short>(vendorId);
     spec.productId = static_cast<unsigned short>(productId);
     spec.productCode = productCode;
-    spec.slots = 16;
+    spec.slotCount = 16;
     spec.slotOffset = 2 + 11;
     spec.product = std::wstring(product.begin(), product.end());
     return hidsim::AddController(spec);

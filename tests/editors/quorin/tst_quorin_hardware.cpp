@@ -97,6 +97,9 @@ private slots:
     void currentSlotOutOfRangeKeepsSelection();
     void sendToChosenSlot();
     void sendWithoutControllerWritesDumpOnly();
+    void sendRefusesWithoutSlot();
+    void sendDialogStartsOnValidSlot_data();
+    void sendDialogStartsOnValidSlot();
     void deviceSetupListsControllers();
 };
 
@@ -335,6 +338,45 @@ void TestQuorinHardware::sendWithoutControllerWritesDumpOnly()
     QCOMPARE(dlg.Send(), 3);
     QCOMPARE(int(Helper().m_preset.Preset), 9);
     QVERIFY(QFile::exists(AppFile("send.log")));
+}
+
+void TestQuorinHardware::sendRefusesWithoutSlot()
+{
+    // A preselection outside the list leaves it without a choice: nothing is sent.
+    const int id = AddQuorin();
+    Helper().m_preset.Preset = 200;
+    CSendPresetDlg dlg(QString(), 16, 200, 0, nullptr);
+    QCOMPARE(dlg.findChild<QComboBox*>("cmb_preset")->currentIndex(), -1);
+    QVERIFY(dlg.Send() != 0);
+    QCOMPARE(int(Helper().m_preset.Preset), 200);
+    for (int slot = 0; slot < 16; ++slot)
+        QVERIFY(hidsim::SlotImage(id, slot).empty());
+}
+
+void TestQuorinHardware::sendDialogStartsOnValidSlot_data()
+{
+    QTest::addColumn<int>("presetByte");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("slot 6 from the preset") << 5 << 5;
+    QTest::newRow("byte 16 from a file") << 16 << 0;
+    QTest::newRow("byte 255 from a file") << 255 << 0;
+}
+
+void TestQuorinHardware::sendDialogStartsOnValidSlot()
+{
+    QFETCH(int, presetByte);
+    QFETCH(int, selected);
+    MainWindow window(QString(), false, nullptr);
+    Helper().m_preset.Preset = static_cast<unsigned char>(presetByte);
+    int seen = -2;
+    QTimer::singleShot(200, &window, [&seen] {
+        if (auto* dlg = qobject_cast<CSendPresetDlg*>(QApplication::activeModalWidget())) {
+            seen = dlg->findChild<QComboBox*>("cmb_preset")->currentIndex();
+            dlg->reject();
+        }
+    });
+    window.OnMenu_Send();
+    QCOMPARE(seen, selected);
 }
 
 void TestQuorinHardware::deviceSetupListsControllers()
