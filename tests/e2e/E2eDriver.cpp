@@ -211,6 +211,10 @@ private:
             return "error no widget " + words.value(1);
         if (op == "text")
             return "ok " + TextOf(w);
+        if (op == "geometry") {
+            const QRect g = w->geometry();
+            return QStringLiteral("ok %1 %2 %3 %4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        }
         if (op == "visible")
             return w->isVisible() ? "ok 1" : "ok 0";
         if (op == "click") {
