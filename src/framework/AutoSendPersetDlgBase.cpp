@@ -64,9 +64,3 @@ void CAutoSendPersetDlgBase::OnClickBtn_Close()
     reject();
 }
 
-int CAutoSendPersetDlgBase::SendSlotWith(const HardwareSteps::HardwareModel& model, int imageSize)
-{
-    return HardwareSteps::SendPreset(model, m_nDeviceIndex, m_nSlotIndex, m_lpProtocolHelper, imageSize,
-                                     m_pProgressBar,
-                                     QString::asprintf("send_preset_slot_%d.log", m_nSlotIndex + 1));
-}

@@ -33,7 +33,12 @@ protected:
 
     // _send() for a model: the slot goes into the helper's preset, then serialise
     // into `imageSize` bytes, dump to "send_preset_slot_<n>.log" and send.
-    int SendSlotWith(const HardwareSteps::HardwareModel& model, int imageSize);
+    int SendSlotWith(const HardwareSteps::HardwareModel& model, int imageSize)
+    {
+        return HardwareSteps::SendPreset(model, m_nDeviceIndex, m_nSlotIndex, m_lpProtocolHelper, imageSize,
+                                         m_pProgressBar,
+                                         QString::asprintf("send_preset_slot_%d.log", m_nSlotIndex + 1));
+    }
 
     Ui::CAutoSendPersetDlgBase* ui;
     QProgressBar* m_pProgressBar = nullptr;

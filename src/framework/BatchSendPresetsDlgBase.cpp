@@ -62,30 +62,44 @@ CPresetWidgetItemBase* CBatchSendPresetsDlgBase::AddPresetRow(int slot, const QS
     row->m_lpProtocolHelper = helper;
     row->m_nFileTag = fileTag;
     auto* item = new QListWidgetItem;
-    m_listPreset->setResizeMode(QListView::Adjust);
-    m_listPreset->setViewMode(QListView::IconMode);
-    if (m_listPreset->width() >= 4 && row->height() >= 0)
-        item->setSizeHint(QSize(m_listPreset->width() - 4, row->height()));
-    item->setBackground(QBrush(slot % 2 == 0 ? QColor(242, 242, 242) : QColor(217, 217, 217)));
-    item->setTextAlignment(Qt::AlignHCenter);
+    StyleSlotItem(m_listPreset, item, slot, row->height());
     m_listPreset->addItem(item);
     m_listPreset->setItemWidget(item, row);
     connect(row, &CPresetWidgetItemBase::_OnDropFiles, this, &CBatchSendPresetsDlgBase::OnDropFiles);
     return row;
 }
 
-void CBatchSendPresetsDlgBase::DistributeDroppedFiles(int iListIndex, const std::vector<std::string>& fileList)
+void CBatchSendPresetsDlgBase::StyleSlotItem(QListWidget* list, QListWidgetItem* item, int slot, int rowHeight)
 {
-    int rowIndex = iListIndex;
+    list->setResizeMode(QListView::Adjust);
+    list->setViewMode(QListView::IconMode);
+    if (list->width() >= 4 && rowHeight >= 0)
+        item->setSizeHint(QSize(list->width() - 4, rowHeight));
+    item->setBackground(QBrush(slot % 2 == 0 ? QColor(242, 242, 242) : QColor(217, 217, 217)));
+    item->setTextAlignment(Qt::AlignHCenter);
+}
+
+void CBatchSendPresetsDlgBase::DistributeFiles(int startRow, int rowCount, const std::vector<std::string>& fileList,
+                                               const FileOffer& offer)
+{
+    int rowIndex = startRow;
     size_t fileIndex = 0;
-    while (fileIndex < fileList.size() && rowIndex >= 0 && rowIndex < RowCount()) {
-        CPresetWidgetItemBase* row = RowAt(rowIndex);
-        if (!row)
+    while (fileIndex < fileList.size() && rowIndex >= 0 && rowIndex < rowCount) {
+        const int code = offer(rowIndex, fileList[fileIndex].c_str());
+        if (code == kRowMissing)
             return;
-        if (row->OnDropFile(fileList[fileIndex].c_str()) == 0)
+        if (code == 0)
             ++rowIndex;
         ++fileIndex;
     }
+}
+
+void CBatchSendPresetsDlgBase::DistributeDroppedFiles(int iListIndex, const std::vector<std::string>& fileList)
+{
+    DistributeFiles(iListIndex, RowCount(), fileList, [this](int rowIndex, const char* path) {
+        CPresetWidgetItemBase* row = RowAt(rowIndex);
+        return row ? row->OnDropFile(path) : kRowMissing;
+    });
 }
 
 int CBatchSendPresetsDlgBase::SendFilledRows(const SlotDialogFactory& makeDialog)

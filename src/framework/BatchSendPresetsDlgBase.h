@@ -14,6 +14,7 @@ class CAutoSendPersetDlgBase;
 class CPresetWidgetItemBase;
 class ProtocolHelperBase;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 namespace Ui {
 class CBatchSendPresetsDlgBase;
@@ -32,6 +33,16 @@ public:
 
     CPresetWidgetItemBase* RowAt(int index) const;
     int RowCount() const;
+
+    // The spreading of dropped files, for any kind of row: `offer` hands one file
+    // to row `rowIndex` and returns 0 when the row took it, another code when it
+    // refused it, or kRowMissing to stop.
+    static constexpr int kRowMissing = -0x7fffffff;
+    using FileOffer = std::function<int(int rowIndex, const char* path)>;
+    static void DistributeFiles(int startRow, int rowCount, const std::vector<std::string>& fileList,
+                                const FileOffer& offer);
+    // The look of a slot's list item: alternating grey, centred, the list's width.
+    static void StyleSlotItem(QListWidget* list, QListWidgetItem* item, int slot, int rowHeight);
 
 public slots:
     void OnClickBtn_Close();

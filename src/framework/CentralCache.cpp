@@ -82,7 +82,9 @@ CCentralCache::CCentralCache(const QString& key)
             g_LogHelper.OutputLogInfo(16, "invoke sharedMemory.lock() fail.");
             return;
         }
-        std::memset(m_sharedMemory.data(), 0, CentralCacheBlock::kByteSize);
+        // The system hands out a new segment filled with zeros. Clearing it
+        // again here would wipe a window that another editor registered
+        // between our create() and this lock, and hand its number out twice.
         m_sharedMemory.unlock();
         g_LogHelper.OutputLogInfo(16, "invoke sharedMemory.create() succeed. ");
         return;

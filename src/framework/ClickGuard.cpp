@@ -1,5 +1,6 @@
 #include "ClickGuard.h"
 
+#include "AutoCloseMessageBox.h"
 #include "HardwareSteps.h"
 
 #include <QElapsedTimer>
@@ -54,3 +55,19 @@ bool RunGuardedTransfer(CClickGuard& guard, QWidget* dialog, QProgressBar* bar, 
     guard.End();
     return true;
 }
+
+// The failure boxes live here, apart from the connection steps, so that the
+// dialog bases can show them without linking the HID connection code.
+namespace HardwareSteps {
+
+void ShowDeviceNotFound(QWidget* parent)
+{
+    AutoCloseMessageBox::ShowFailed(parent, QStringLiteral("Device is not found."));
+}
+
+void ShowFileCorrupted(QWidget* parent)
+{
+    AutoCloseMessageBox::ShowFailed(parent, QStringLiteral("The file is corrupted."));
+}
+
+} // namespace HardwareSteps

@@ -94,7 +94,8 @@ int QueryCurrentSlot(const HardwareModel& model, int deviceIndex, QComboBox* pre
             result = connection->GetBankIndex(deviceIndex, slot);
     }
     if (result == 0) {
-        if (presets)
+        // A slot the list does not offer leaves the selection as it was.
+        if (presets && slot >= 0 && slot < presets->count())
             presets->setCurrentIndex(slot);
     } else {
         ShowDeviceNotFound(dialog);
@@ -134,6 +135,20 @@ int CheckConnect(const HardwareModel& model, int deviceIndex)
     return MakeConnection(model)->CheckConnect(deviceIndex);
 }
 
+bool IsConnected(const HardwareModel& model, int deviceIndex)
+{
+    ConnectionPtr connection = MakeConnection(model);
+    return connection->Init() == 0 && connection->CheckConnect(deviceIndex) == 0;
+}
+
+void ShowConnectionStatus(QWidget* parent, bool connected)
+{
+    AutoCloseMessageBox::Show(parent, connected ? QMessageBox::Information : QMessageBox::Warning,
+                              QStringLiteral("STATUS"),
+                              connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"),
+                              AutoCloseMessageBox::kStatusDelayMs);
+}
+
 midi_ctrl::ProgressCallback MakeProgressPoster(QProgressBar* bar)
 {
     if (!bar)
@@ -161,16 +176,6 @@ int WriteDump(ProtocolHelperBase* helper, const QString& fileName)
     if (!helper)
         return -1;
     return helper->ToReadableFile(AppFilePath(fileName).toUtf8().constData());
-}
-
-void ShowDeviceNotFound(QWidget* parent)
-{
-    AutoCloseMessageBox::ShowFailed(parent, QStringLiteral("Device is not found."));
-}
-
-void ShowFileCorrupted(QWidget* parent)
-{
-    AutoCloseMessageBox::ShowFailed(parent, QStringLiteral("The file is corrupted."));
 }
 
 } // namespace HardwareSteps

@@ -61,7 +61,8 @@ int LoadPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHe
 int SendPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHelperBase* helper, int imageSize,
                QProgressBar* bar, const QString& dumpFileName = QStringLiteral("send.log"));
 
-// Asks the controller for its current slot and selects it in `presets`; shows
+// Asks the controller for its current slot and selects it in `presets` (a slot
+// the list does not offer changes nothing); shows
 // "Failed" / "Device is not found." over `dialog` on failure.
 int QueryCurrentSlot(const HardwareModel& model, int deviceIndex, QComboBox* presets, QWidget* dialog);
 
@@ -72,6 +73,12 @@ void RefreshDeviceList(const HardwareModel& model, QListWidget* list, int& devic
 
 // Opens, greets and checks one controller; skips Init as the setup dialog does.
 int CheckConnect(const HardwareModel& model, int deviceIndex);
+
+// The main windows' connection check: Init, then CheckConnect (skipped when
+// Init fails).
+bool IsConnected(const HardwareModel& model, int deviceIndex);
+// The self-closing "STATUS" box: information "Connected" or warning "Disconnected".
+void ShowConnectionStatus(QWidget* parent, bool connected);
 
 // A progress callback that moves `bar` 1000 ms after each new percentage. Only a
 // changed percentage posts a timer; timers die with the bar.

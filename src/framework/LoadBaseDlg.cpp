@@ -48,7 +48,3 @@ void CLoadBaseDlg::OnClickBtn_Close()
     close();
 }
 
-int CLoadBaseDlg::LoadWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int bufferSize)
-{
-    return HardwareSteps::LoadPreset(model, m_nDeviceIndex, 0, helper, m_pProgressBar, bufferSize);
-}

@@ -31,7 +31,10 @@ public slots:
 protected:
     // Load() for a model: receive into `helper` with the dialog's device index and bar.
     int LoadWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper,
-                 int bufferSize = HardwareSteps::kReceiveBufferSize);
+                 int bufferSize = HardwareSteps::kReceiveBufferSize)
+    {
+        return HardwareSteps::LoadPreset(model, m_nDeviceIndex, 0, helper, m_pProgressBar, bufferSize);
+    }
 
     Ui::CLoadBaseDlg* ui;
     QProgressBar* m_pProgressBar = nullptr;

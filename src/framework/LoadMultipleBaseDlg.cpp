@@ -85,13 +85,4 @@ int CLoadMultipleBaseDlg::SelectedSlot() const
     return m_cmbPreset->currentIndex() < 0 ? 0 : m_cmbPreset->currentData().toInt();
 }
 
-int CLoadMultipleBaseDlg::LoadWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper,
-                                   int bufferSize)
-{
-    return HardwareSteps::LoadPreset(model, m_nDeviceIndex, SelectedSlot(), helper, m_pProgressBar, bufferSize);
-}
 
-int CLoadMultipleBaseDlg::GetBankIndexWith(const HardwareSteps::HardwareModel& model)
-{
-    return HardwareSteps::QueryCurrentSlot(model, m_nDeviceIndex, m_cmbPreset, this);
-}

@@ -36,8 +36,14 @@ protected:
     // The slot chosen in the combo (its item data), 0 when none is current.
     int SelectedSlot() const;
     int LoadWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper,
-                 int bufferSize = HardwareSteps::kReceiveBufferSize);
-    int GetBankIndexWith(const HardwareSteps::HardwareModel& model);
+                 int bufferSize = HardwareSteps::kReceiveBufferSize)
+    {
+        return HardwareSteps::LoadPreset(model, m_nDeviceIndex, SelectedSlot(), helper, m_pProgressBar, bufferSize);
+    }
+    int GetBankIndexWith(const HardwareSteps::HardwareModel& model)
+    {
+        return HardwareSteps::QueryCurrentSlot(model, m_nDeviceIndex, m_cmbPreset, this);
+    }
 
     Ui::CLoadMultipleBaseDlg* ui;
     QComboBox* m_cmbPreset = nullptr;

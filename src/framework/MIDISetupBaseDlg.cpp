@@ -82,30 +82,5 @@ int CMIDISetupBaseDlg::GetCurrentDeviceIndex()
     return m_nDeviceIndex;
 }
 
-void CMIDISetupBaseDlg::RefreshWith(const HardwareSteps::HardwareModel& model, int rows)
-{
-    HardwareSteps::RefreshDeviceList(model, m_listDevice, deviceCount, m_nDeviceIndex, m_nLastSelected, rows);
-}
 
-int CMIDISetupBaseDlg::OKWith(const HardwareSteps::HardwareModel& model)
-{
-    const int selected = GetListCurrentSelected();
-    int result = 0;
-    if (selected < 0 || deviceCount == 0) {
-        m_nDeviceIndex = 0;
-    } else {
-        m_nDeviceIndex = selected;
-        result = HardwareSteps::CheckConnect(model, m_nDeviceIndex);
-    }
-    accept();
-    return result;
-}
 
-int CMIDISetupBaseDlg::ApplyWith(const HardwareSteps::HardwareModel& model)
-{
-    const int selected = GetListCurrentSelected();
-    if (selected < 0)
-        return HardwareSteps::kNoRowSelected;
-    m_nDeviceIndex = selected;
-    return HardwareSteps::CheckConnect(model, m_nDeviceIndex);
-}

@@ -37,9 +37,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     // The three handlers for a model, on short-lived connections without Init.
-    void RefreshWith(const HardwareSteps::HardwareModel& model, int rows = HardwareSteps::kDeviceRows);
-    int OKWith(const HardwareSteps::HardwareModel& model);
-    int ApplyWith(const HardwareSteps::HardwareModel& model);
+    void RefreshWith(const HardwareSteps::HardwareModel& model, int rows = HardwareSteps::kDeviceRows)
+    {
+        HardwareSteps::RefreshDeviceList(model, m_listDevice, deviceCount, m_nDeviceIndex, m_nLastSelected, rows);
+    }
+    int OKWith(const HardwareSteps::HardwareModel& model)
+    {
+        const int selected = GetListCurrentSelected();
+        int result = 0;
+        if (selected < 0 || deviceCount == 0) {
+            m_nDeviceIndex = 0;
+        } else {
+            m_nDeviceIndex = selected;
+            result = HardwareSteps::CheckConnect(model, m_nDeviceIndex);
+        }
+        accept();
+        return result;
+    }
+    int ApplyWith(const HardwareSteps::HardwareModel& model)
+    {
+        const int selected = GetListCurrentSelected();
+        if (selected < 0)
+            return HardwareSteps::kNoRowSelected;
+        m_nDeviceIndex = selected;
+        return HardwareSteps::CheckConnect(model, m_nDeviceIndex);
+    }
 
     Ui::CMIDISetupBaseDlg* ui;
     QListWidget* m_listDevice = nullptr;

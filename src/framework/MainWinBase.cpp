@@ -251,8 +251,10 @@ void CMainWinBase::closeEvent(QCloseEvent* event)
     if (answer == QMessageBox::Yes) {
         // A preset that could not be saved must not be thrown away with the window.
         const int saved = Save();
-        ShowSaveResult(saved);
         stayOpen = saved != 0;
+        // Only a failure is worth a box here: on success the window is going away.
+        if (saved != 0 && saved != kCancelled)
+            ShowSaveResult(saved);
     }
     if (stayOpen) {
         event->ignore();

@@ -268,3 +268,86 @@ void CPopulateItem::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
     emit _OnEditClearFocus(m_nRowId, this);
 }
+
+const std::vector<PopulateRowInfo>& PopulateRowTable()
+{
+    using T = CPopulateItem;
+    static const std::vector<PopulateRowInfo> rows = {
+        {1, T::eCheckCombo, "Assign Type", -1},
+        {2, T::eEditCombo, "Note Start|Start|CC Number Start|Program Start", T::eEdit},
+        {3, T::eCheckCombo, "Behavior", -1},
+        {4, T::eCheckCombo, "Midi Channel", -1},
+        {5, T::eCheckColor, "Color", -1},
+        {6, T::eCheckEdit, "On Value|MSB|Max", -1},
+        {7, T::eCheckEdit, "Off Value|LSB|Min", -1},
+        {8, T::eCheckCombo, "Scale", -1},
+        {9, T::eCheckCombo, "Order", -1},
+        {10, T::eCheckCombo, "Mode Option", -1},
+        {11, T::eCheckCombo, "MMC Command", -1},
+        {12, T::eEdit, "Device ID Start", -1},
+        {33, T::eCheckCombo, "Assign Type", -1},
+        {34, T::eEditCombo, "Note Start|CC Number Start|Program Start", T::eEdit},
+        {35, T::eCheckCombo, "Behavior", -1},
+        {36, T::eCheckCombo, "Midi Channel", -1},
+        {37, T::eCheckEdit, "On Value|MSB|Max", -1},
+        {38, T::eCheckEdit, "Off Value|LSB|Min", -1},
+        {39, T::eCheckCombo, "Scale", -1},
+        {40, T::eCheckCombo, "Order", -1},
+        {41, T::eCheckColor, "Color", -1},
+        {42, T::eCheckCombo, "Mode Option", -1},
+        {43, T::eCheckCombo, "MMC Command", -1},
+        {44, T::eEdit, "Device ID Start", -1},
+        {65, T::eCheckCombo, "Assign Type", -1},
+        {66, T::eEditCombo, "Note Start|CC Number Start", T::eEdit},
+        {67, T::eCheckCombo, "Behavior|Key Behavior", -1},
+        {68, T::eCheckCombo, "Midi Channel", -1},
+        {69, T::eCheckEdit, "On Value", -1},
+        {70, T::eCheckEdit, "Off Value", -1},
+        {71, T::eCheckCombo, "Scale", -1},
+        {72, T::eCheckCombo, "Order", -1},
+        {73, T::eCheckColor, "Color", -1},
+        {97, T::eCheckCombo, "Enable", -1},
+        {98, T::eCheckCombo, "Midi Channel", -1},
+        {99, T::eCheckEdit, "Left Value|Min", -1},
+        {100, T::eCheckEdit, "Right Value|Max", -1},
+        {101, T::eCheckCombo, "Order", -1},
+        {102, T::eEdit, "CC Number Start|Start", -1},
+        {103, T::eCheckCombo, "Assign Type", -1},
+        {104, T::eCheckCombo, "Mode Option", -1},
+        {129, T::eCheckCombo, "Enable", -1},
+        {130, T::eCheckCombo, "Midi Channel", -1},
+        {131, T::eCheckEdit, "Lower Value|Min", -1},
+        {132, T::eCheckEdit, "Upper Value|Max", -1},
+        {133, T::eCheckCombo, "Order", -1},
+        {134, T::eEdit, "CC Number Start|Start", -1},
+        {135, T::eCheckCombo, "Assign Type", -1},
+        {136, T::eCheckCombo, "Mode Option", -1},
+        {161, T::eCheckCombo, "Assign Type", -1},
+        {162, T::eEdit, "CC Number Start|Device ID Start", -1},
+        {163, T::eCheckCombo, "Behavior|Mode Option", -1},
+        {164, T::eCheckCombo, "Midi Channel", -1},
+        {165, T::eCheckEdit, "On Value", -1},
+        {166, T::eCheckEdit, "Off Value", -1},
+        {167, T::eCheckCombo, "Order", -1},
+        {168, T::eCheckColor, "Color", -1},
+        {169, T::eCheckCombo, "MMC Command", -1},
+        {193, T::eCheckCombo, "Assign Type", -1},
+        {194, T::eEditCombo, "Note Start|Start|CC Number Start", T::eEdit},
+        {195, T::eCheckCombo, "Behavior", -1},
+        {196, T::eCheckCombo, "Midi Channel", -1},
+        {197, T::eCheckEdit, "On Value", -1},
+        {198, T::eCheckEdit, "Off Value", -1},
+        {199, T::eCheckCombo, "Scale", -1},
+        {200, T::eCheckCombo, "Order", -1},
+        {201, T::eCheckCombo, "Mode Option", -1},
+    };
+    return rows;
+}
+
+const PopulateRowInfo* FindPopulateRow(int id)
+{
+    const std::vector<PopulateRowInfo>& rows = PopulateRowTable();
+    auto it = std::lower_bound(rows.begin(), rows.end(), id,
+                               [](const PopulateRowInfo& row, int value) { return row.id < value; });
+    return it != rows.end() && it->id == id ? &*it : nullptr;
+}

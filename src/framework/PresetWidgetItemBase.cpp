@@ -80,11 +80,12 @@ bool CPresetWidgetItemBase::HoldsFile() const
     return !m_btnRemove->isHidden();
 }
 
-int CPresetWidgetItemBase::ReadPresetFile(const QString& path)
+int CPresetWidgetItemBase::ReadPresetFileInto(const QString& path, const QString& ext, int fileTag,
+                                              ProtocolHelperBase* helper)
 {
     if (path.isEmpty())
         return -1;
-    if (!path.endsWith(QLatin1Char('.') + m_strExt, Qt::CaseSensitive))
+    if (!path.endsWith(QLatin1Char('.') + ext, Qt::CaseSensitive))
         return -2;
     if (!QFileInfo::exists(path))
         return -3;
@@ -94,7 +95,7 @@ int CPresetWidgetItemBase::ReadPresetFile(const QString& path)
     unsigned char header[kHeaderSize] = {};
     if (file.read(reinterpret_cast<char*>(header), kHeaderSize) != kHeaderSize)
         return -5;
-    if (ReadLe32(header + kTagOffset) != m_nFileTag)
+    if (ReadLe32(header + kTagOffset) != fileTag)
         return -6;
     // A length the buffer cannot hold is refused like a short file, before any read.
     const int length = ReadLe16Signed(header + kLengthOffset);
@@ -103,19 +104,21 @@ int CPresetWidgetItemBase::ReadPresetFile(const QString& path)
     std::vector<unsigned char> data(kDataBufferSize, 0);
     if (file.read(reinterpret_cast<char*>(data.data()), length) != length)
         return -7;
-    if (!m_lpProtocolHelper || m_lpProtocolHelper->Parse(data.data(), length) != 0)
+    if (!helper || helper->Parse(data.data(), length) != 0)
         return -8;
-    const QFileInfo info(path);
-    m_strFilePath = path;
-    m_strFileName = info.fileName();
-    m_strFileFolder = info.absolutePath();
     return 0;
 }
 
 int CPresetWidgetItemBase::Load4PresetFile(const char* path)
 {
     const QString filePath = path ? QString::fromUtf8(path) : QString();
-    const int result = ReadPresetFile(filePath);
+    const int result = ReadPresetFileInto(filePath, m_strExt, m_nFileTag, m_lpProtocolHelper);
+    if (result == 0) {
+        const QFileInfo info(filePath);
+        m_strFilePath = filePath;
+        m_strFileName = info.fileName();
+        m_strFileFolder = info.absolutePath();
+    }
     g_LogHelper.OutputLogInfo(midi_ctrl::LOG_LEVEL_INFO, "invoke Load4PresetFile(%s)=%d", path ? path : "", result);
     return result;
 }
@@ -174,11 +177,11 @@ void CPresetWidgetItemBase::OnClickBtn_Remove()
     Remove();
 }
 
-void CPresetWidgetItemBase::OnSignalsFileList(const std::vector<std::string>& paths)
+std::vector<std::string> CPresetWidgetItemBase::ExpandDroppedPaths(const std::vector<std::string>& paths)
 {
-    if (paths.empty())
-        return;
     std::vector<std::string> files;
+    if (paths.empty())
+        return files;
     if (paths.size() == 1 && QFileInfo(QString::fromStdString(paths.front())).isDir()) {
         QDir folder(QString::fromStdString(paths.front()));
         QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
@@ -196,6 +199,12 @@ void CPresetWidgetItemBase::OnSignalsFileList(const std::vector<std::string>& pa
             if (!QFileInfo(QString::fromStdString(path)).isDir())
                 files.push_back(path);
     }
+    return files;
+}
+
+void CPresetWidgetItemBase::OnSignalsFileList(const std::vector<std::string>& paths)
+{
+    const std::vector<std::string> files = ExpandDroppedPaths(paths);
     if (!files.empty())
         emit _OnDropFiles(m_nSlotIndex, files);
 }

@@ -26,6 +26,13 @@ public:
     CPresetWidgetItemBase(int slotIndex, QWidget* parent = nullptr);
     ~CPresetWidgetItemBase() override;
 
+    // The checks every batch-send row makes on a preset file, then the image
+    // into `helper`. 0 or -1..-8 (see Load4PresetFile). Rows of their own use it too.
+    static int ReadPresetFileInto(const QString& path, const QString& ext, int fileTag, ProtocolHelperBase* helper);
+    // The files a drop stands for: one folder gives its files in name order,
+    // otherwise every path that is not a folder, in the given order.
+    static std::vector<std::string> ExpandDroppedPaths(const std::vector<std::string>& paths);
+
     int Load4PresetFile(const char* path);
     int OnDropFile(const char* path);
     int Browse();
@@ -60,7 +67,6 @@ protected:
 
 private:
     void InitUI();
-    int ReadPresetFile(const QString& path);
     void ShowLoadedName();
 
     Ui::CPresetWidgetItemBase* ui;

@@ -47,7 +47,3 @@ void CSendBaseDlg::OnClickBtn_Close()
     close();
 }
 
-int CSendBaseDlg::SendWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int imageSize)
-{
-    return HardwareSteps::SendPreset(model, m_nDeviceIndex, -1, helper, imageSize, m_pProgressBar);
-}

@@ -30,7 +30,10 @@ public slots:
 
 protected:
     // Send() for a model: serialise `helper` into `imageSize` bytes, dump, send.
-    int SendWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int imageSize);
+    int SendWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int imageSize)
+    {
+        return HardwareSteps::SendPreset(model, m_nDeviceIndex, -1, helper, imageSize, m_pProgressBar);
+    }
 
     Ui::CSendBaseDlg* ui;
     QProgressBar* m_pProgressBar = nullptr;

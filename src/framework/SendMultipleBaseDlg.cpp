@@ -61,8 +61,3 @@ int CSendMultipleBaseDlg::SelectedSlot() const
     return m_cmbPreset->currentIndex() < 0 ? 0 : m_cmbPreset->currentData().toInt();
 }
 
-int CSendMultipleBaseDlg::SendWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper,
-                                   int imageSize)
-{
-    return HardwareSteps::SendPreset(model, m_nDeviceIndex, SelectedSlot(), helper, imageSize, m_pProgressBar);
-}

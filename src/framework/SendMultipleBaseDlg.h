@@ -35,7 +35,10 @@ protected:
     int SelectedSlot() const;
     // Send() for a model: the chosen slot goes into the preset, then serialise,
     // dump and send.
-    int SendWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int imageSize);
+    int SendWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int imageSize)
+    {
+        return HardwareSteps::SendPreset(model, m_nDeviceIndex, SelectedSlot(), helper, imageSize, m_pProgressBar);
+    }
 
     Ui::CSendMultipleBaseDlg* ui;
     QComboBox* m_cmbPreset = nullptr;

@@ -24,6 +24,11 @@ int RunStartUpChild(int argc, char** argv)
 {
     PrepareStartUpEnvironment();
     QApplication app(argc, argv);
+    if (qgetenv("PE_STARTUP_CHILD") == "translation") {
+        QTranslator translator;
+        std::printf("translation %s\n", qPrintable(InstallTranslation(app, translator)));
+        return 0;
+    }
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, &app, []() {
@@ -52,14 +57,19 @@ struct Run
     QStringList lines;
 };
 
-Run RunProcess(const QString& program, const QString& appDir, bool child)
+Run RunProcess(const QString& program, const QString& appDir, const QString& childMode,
+               const QString& locale = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) {
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LC_ALL"), locale);
+    }
     env.insert(QStringLiteral("PE_APP_DIR"), appDir);
     env.remove(QStringLiteral("QT_FONT_DPI"));
-    if (child)
-        env.insert(QStringLiteral("PE_STARTUP_CHILD"), QStringLiteral("1"));
+    if (!childMode.isEmpty())
+        env.insert(QStringLiteral("PE_STARTUP_CHILD"), childMode);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, QStringList());
@@ -89,6 +99,8 @@ private slots:
     void executableEndsWithoutWindow_data();
     void executableEndsWithoutWindow();
     void cancelledPickerCreatesDefaults();
+    void translationFollowsLanguage_data();
+    void translationFollowsLanguage();
     void unwritableFolderIsReported();
 };
 
@@ -108,16 +120,35 @@ void TestStartUp::executableEndsWithoutWindow()
         QSettings settings(dir.filePath(QStringLiteral("libtvconf.dll")), QSettings::IniFormat);
         settings.setValue(QStringLiteral("control_seting/selected"), selected);
     }
-    const Run run = RunProcess(Executable(), dir.path(), false);
+    const Run run = RunProcess(Executable(), dir.path(), QString());
     QCOMPARE(run.exitCode, 255);
     // No window was built: no window wrote a log.
     QCOMPARE(QDir(dir.path()).entryList(QStringList{QStringLiteral("tessim_*.log")}, QDir::Files), QStringList());
 }
 
+void TestStartUp::translationFollowsLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("chinese (china)") << "zh_CN.UTF-8" << "translation QUORIN_PST_EN_V04_zh_CN";
+    QTest::newRow("english") << "en_US.UTF-8" << "translation ";
+    QTest::newRow("chinese (taiwan)") << "zh_TW.UTF-8" << "translation ";
+}
+
+void TestStartUp::translationFollowsLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, loaded);
+    QTemporaryDir dir;
+    const Run run = RunProcess(QCoreApplication::applicationFilePath(), dir.path(), QStringLiteral("translation"), locale);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{loaded});
+}
+
 void TestStartUp::cancelledPickerCreatesDefaults()
 {
     QTemporaryDir dir;
-    const Run run = RunProcess(QCoreApplication::applicationFilePath(), dir.path(), true);
+    const Run run = RunProcess(QCoreApplication::applicationFilePath(), dir.path(), QStringLiteral("picker"));
     QCOMPARE(run.exitCode, 255);
     QCOMPARE(run.lines.size(), 1);
     // The offscreen screen is 800 x 600: a small screen, so 12 points.
@@ -138,7 +169,7 @@ void TestStartUp::unwritableFolderIsReported()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     const QString appDir = blocker + QStringLiteral("/app");
-    const Run run = RunProcess(QCoreApplication::applicationFilePath(), appDir, true);
+    const Run run = RunProcess(QCoreApplication::applicationFilePath(), appDir, QStringLiteral("picker"));
     QCOMPARE(run.exitCode, 255);
     QCOMPARE(run.lines.size(), 1);
     QVERIFY2(run.lines.value(0).startsWith(QStringLiteral("message The configuration file %1/libtvconf.dll cannot be created")

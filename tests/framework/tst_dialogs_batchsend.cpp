@@ -381,9 +381,7 @@ void TestDialogsBatchSend::browse()
     row.show();
     QString caption;
     QStringList filters;
-    QTimer::singleShot(100, &row, [&] {
-        auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(picker);
+    OnNextModal<QFileDialog>(&row, [&](QFileDialog* picker) {
         caption = picker->windowTitle();
         filters = picker->nameFilters();
         if (choice.isEmpty()) {

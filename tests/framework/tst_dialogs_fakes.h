@@ -9,12 +9,20 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The simulated controller stands in for the HID library. Naming one of its
+// functions here pulls it into every test that includes this file, before the
+// device library (listed after it on the link line) asks for it.
+[[maybe_unused]] __attribute__((used)) static int (*const kSimulatedHidLibrary)(void) = &hid_init;
 
 // A preset of kImageSize bytes; the first kNameWidth bytes hold its name.
 class FakeHelper : public ProtocolHelperBase
@@ -207,4 +215,21 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs `handle` on the next modal dialog of type T as soon as it is up; the
+// dialog may take a while to build, so this polls instead of guessing a delay.
+template <class T, class Handler>
+void OnNextModal(QObject* context, Handler handle)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, handle]() mutable {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        handle(dialog);
+    });
+    poll->start(20);
 }

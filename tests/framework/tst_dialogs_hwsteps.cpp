@@ -42,6 +42,8 @@ private slots:
     void queryCurrentSlot_data();
     void queryCurrentSlot();
     void connectionKinds();
+    void connectionCheck_data();
+    void connectionCheck();
     void progressPostsChangesOnly();
     void progressOutlivedByBarIsDropped();
     void longDumpPathIsKept();
@@ -164,8 +166,10 @@ void TestDialogsHwSteps::queryCurrentSlot_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("expectedIndex");
     QTest::newRow("slot 5") << 0 << 0 << 5 << 0 << 5;
-    QTest::newRow("query fails") << 0 << -1 << 5 << -1 << 0;
-    QTest::newRow("HID layer fails") << -1 << 0 << 5 << -2 << 0;
+    QTest::newRow("slot 15") << 0 << 0 << 15 << 0 << 15;
+    QTest::newRow("slot outside the list") << 0 << 0 << 16 << 0 << 2;
+    QTest::newRow("query fails") << 0 << -1 << 5 << -1 << 2;
+    QTest::newRow("HID layer fails") << -1 << 0 << 5 << -2 << 2;
 }
 
 void TestDialogsHwSteps::queryCurrentSlot()
@@ -183,6 +187,7 @@ void TestDialogsHwSteps::queryCurrentSlot()
     auto* combo = new QComboBox(&dialog);
     for (int i = 0; i < 16; ++i)
         combo->addItem(QString::number(i + 1), i);
+    combo->setCurrentIndex(2);
     dialog.show();
     QCOMPARE(HardwareSteps::QueryCurrentSlot(ScriptedModel(script), 3, combo, &dialog), expected);
     QCOMPARE(combo->currentIndex(), expectedIndex);
@@ -212,6 +217,42 @@ void TestDialogsHwSteps::connectionKinds()
         QVERIFY(connection);
         QCOMPARE(typeid(*connection).name(), expectedTypes[i]);
     }
+}
+
+void TestDialogsHwSteps::connectionCheck_data()
+{
+    QTest::addColumn<int>("initResult");
+    QTest::addColumn<int>("checkResult");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("expectedChecks");
+    QTest::newRow("connected") << 0 << 0 << true << 1;
+    QTest::newRow("check fails") << 0 << -2 << false << 1;
+    QTest::newRow("HID layer fails, no check") << -1 << 0 << false << 0;
+}
+
+void TestDialogsHwSteps::connectionCheck()
+{
+    QFETCH(int, initResult);
+    QFETCH(int, checkResult);
+    QFETCH(bool, connected);
+    QFETCH(int, expectedChecks);
+    auto script = std::make_shared<ConnectionScript>();
+    script->initResult = initResult;
+    script->checkResult = checkResult;
+    QCOMPARE(HardwareSteps::IsConnected(ScriptedModel(script), 3), connected);
+    QCOMPARE(script->checkCalls, expectedChecks);
+    if (expectedChecks)
+        QCOMPARE(script->lastDeviceIndex, 3);
+
+    QWidget window;
+    window.show();
+    HardwareSteps::ShowConnectionStatus(&window, connected);
+    const QList<QMessageBox*> boxes = ShownBoxes(&window);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front()->windowTitle(), QStringLiteral("STATUS"));
+    QCOMPARE(boxes.front()->text(), connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+    QCOMPARE(boxes.front()->icon(), connected ? QMessageBox::Information : QMessageBox::Warning);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBoxes(&window).isEmpty(), 3000);
 }
 
 void TestDialogsHwSteps::progressPostsChangesOnly()

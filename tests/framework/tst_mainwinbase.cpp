@@ -125,6 +125,10 @@ private:
             return;
         m_current = box;
         questions << box->text();
+        // For a look at the question on a real display (PE_SCREENSHOT_DIR set).
+        const QString shots = qEnvironmentVariable("PE_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(QDir(shots).filePath(QStringLiteral("close_question.png")));
         const QMessageBox::StandardButton answer = m_answers.size() > 1 ? m_answers.takeFirst() : m_answers.first();
         QPointer<QMessageBox> target(box);
         QTimer::singleShot(delayMs, this, [target, answer]() {
@@ -548,6 +552,11 @@ void TestMainWinBase::closeQuestion()
              QStringList{hasFile ? QStringLiteral("Save Preset: live.quorin")
                                  : QStringLiteral("Save Preset: Untitled %1").arg(number)});
     QCOMPARE(RegisteredWindows().contains(number), !closed);
+    // Only a failed save explains itself; success and cancel show nothing.
+    QMessageBox* failed = FindBox(&window, QStringLiteral("Failed"));
+    QCOMPARE(failed ? failed->text() : QString(),
+             saveTo == QLatin1String("bad") ? QStringLiteral("Fail to save (errorCode:-2).") : QString());
+    QVERIFY(!FindBox(&window, QStringLiteral("Succeed")));
     if (answer == QMessageBox::Yes) {
         const QString written = hasFile ? live : target;
         QCOMPARE(ReadFile(written).mid(86) == Pattern(746, 8), saveTo != QLatin1String("bad") && (hasFile || !saveTo.isEmpty()));

@@ -169,7 +169,7 @@ void drawSlider(QPainter &p, const QRectF &r, QColor accent, int state)
     drawSelection(p, r, 3, state);
 }
 
-void drawWheel(QPainter &p, const QRectF &r, QColor accent, int state, const QString &label)
+void drawWheel(QPainter &p, const QRectF &r, QColor accent, int state)
 {
     p.setPen(QPen(QColor(0x0a, 0x0a, 0x0b), 1));
     p.setBrush(QColor(0x14, 0x15, 0x17));
@@ -185,7 +185,6 @@ void drawWheel(QPainter &p, const QRectF &r, QColor accent, int state, const QSt
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
     for (qreal y = wheel.top() + 3; y < wheel.bottom() - 2; y += 4)
         p.drawLine(QPointF(wheel.left() + 1, y), QPointF(wheel.right() - 1, y));
-    Q_UNUSED(label)
     drawSelection(p, r, 4, state);
 }
 
@@ -365,7 +364,7 @@ void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor acce
         break;
     case ControlKind::Pitch:
     case ControlKind::Mod:
-        drawWheel(p, r, accent, state, caption);
+        drawWheel(p, r, accent, state);
         break;
     case ControlKind::SustainPedal:
     case ControlKind::Calibration:

@@ -16,6 +16,7 @@ std::unique_ptr<CMainWinBase> Create(const QString& presetFile, bool hideSelectD
 
 const std::vector<EditorEntry>& Editors()
 {
+    // {device type, &Create<main window class>, shrunk on small screens}
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
     };

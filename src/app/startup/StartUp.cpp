@@ -23,19 +23,20 @@ void PrepareStartUpEnvironment()
         qputenv("QT_FONT_DPI", "72");
 }
 
-namespace {
-
-void InstallTranslation(QApplication& app, QTranslator& translator)
+QString InstallTranslation(QApplication& app, QTranslator& translator)
 {
     const QStringList languages = QLocale::system().uiLanguages();
     for (const QString& language : languages) {
         const QString name = QStringLiteral("QUORIN_PST_EN_V04_") + QLocale(language).name();
         if (translator.load(QStringLiteral(":/i18n/") + name)) {
             app.installTranslator(&translator);
-            return;
+            return name;
         }
     }
+    return QString();
 }
+
+namespace {
 
 // Without a configuration file the editor cannot remember the chosen model.
 bool ConfigurationExists(const Config& config)
