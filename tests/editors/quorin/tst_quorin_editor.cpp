@@ -57,6 +57,7 @@ private slots:
     void batchToolEndsPanelEditFirst();
     void batchToolLinkedEdits();
     void batchToolGoesWithItsWindow();
+    void unterminatedNameReadToFieldEnd();
 
 private:
     CViewWindow* View() const { return m_window->findChild<CViewWindow*>("winView"); }
@@ -602,6 +603,18 @@ void TestQuorinEditor::batchToolGoesWithItsWindow()
     QVERIFY(!tool->testAttribute(Qt::WA_QuitOnClose));
     m_window.reset();
     QVERIFY(tool.isNull());
+}
+
+
+void TestQuorinEditor::unterminatedNameReadToFieldEnd()
+{
+    // 50 name bytes with no zero, followed by the reserved bytes: only the 50 are read.
+    std::memset(Helper().m_preset.name, 'Q', sizeof(Helper().m_preset.name));
+    Helper().m_preset.reserved1[0] = 'Z';
+    m_window->ResetInitUI();
+    QCOMPARE(ValueLabel(9)->text(), QString(50, 'Q'));
+    m_window->OnMenu_AutoPopulateTool();
+    QCOMPARE(m_window->BatchEditTool()->windowTitle(), "Batch Edit Tool: " + QString(50, 'Q'));
 }
 
 QTEST_MAIN(TestQuorinEditor)
