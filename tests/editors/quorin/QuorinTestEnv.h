@@ -3,7 +3,6 @@
 #pragma once
 
 #include "HidSim.h"
-#include "QuorinSim.h"
 
 #include "Config.h"
 #include "QuorinPreset.h"
@@ -31,12 +30,19 @@ inline QString AppFile(const QString& name) { return QDir(AppDir().path()).fileP
 
 inline ProtocolHelper& Helper() { return ProtocolHelper::GetInstance(); }
 
-// A Quorin controller as the configuration names it: 16 slots, the upload's
-// slot byte behind the two marker bytes.
+// A Quorin controller with the configured USB ids: product code 52 and 16
+// slots, an upload naming its slot at byte 13 (behind the two marker bytes).
 inline int AddQuorin(const char* product = "QUORIN")
 {
     Config& config = Config::GetInstance();
-    return AddQuorinController(config.GetVid(1), config.GetPid(1), product);
+    hidsim::ControllerSpec controller;
+    controller.vendorId = static_cast<unsigned short>(config.GetVid(1));
+    controller.productId = static_cast<unsigned short>(config.GetPid(1));
+    controller.productCode = quorin::kProductCode;
+    controller.slotCount = quorin::kPresetSlots;
+    controller.slotOffset = 2 + 11;
+    controller.product = QString::fromLatin1(product).toStdWString();
+    return hidsim::AddController(controller);
 }
 
 inline QByteArray Serialized(ProtocolHelper& helper)
