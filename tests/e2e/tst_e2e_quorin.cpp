@@ -196,7 +196,7 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
     // Save through the file dialog, then check the file's header and image.
     const QString file = m_h.AppFile("edited.quorin");
     Ok(pid, "trigger Menu_Save");
-    QTest::qWait(800);
+    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
     Ok(pid, "keys " + file);
     Ok(pid, "key Return");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
