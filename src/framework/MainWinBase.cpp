@@ -344,9 +344,10 @@ int CMainWinBase::Save2PresetFile(const char* path)
         // padded by the zero-filled buffer.
         const int skip = length > dataSize ? length - dataSize : 0;
 
-        QByteArray bytes(kPresetHeaderSize, '\0');
-        qToLittleEndian<qint32>(m_nProductCode, bytes.data());
-        qToLittleEndian<quint16>(static_cast<quint16>(dataSize), bytes.data() + kPresetLengthOffset);
+        char header[kPresetHeaderSize] = {};
+        qToLittleEndian<qint32>(m_nProductCode, header);
+        qToLittleEndian<quint16>(static_cast<quint16>(dataSize), header + kPresetLengthOffset);
+        QByteArray bytes(header, kPresetHeaderSize);
         bytes.append(reinterpret_cast<const char*>(buffer) + skip, dataSize);
 
         QSaveFile file(filePath);

@@ -54,12 +54,11 @@ void TestAutoCloseBox::showsAndClosesItself()
     QCOMPARE(box->icon(), icon);
     QVERIFY(box->buttons().isEmpty());
 
-    // Still there shortly before the delay, gone (deleted) soon after it.
-    QTest::qWait(delay - 200);
-    QVERIFY(box);
-    QVERIFY(box->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), 2000);
-    QVERIFY(clock.elapsed() >= delay);
+    // Deleted (not only hidden) once the delay is over, and not before.
+    qint64 goneAt = -1;
+    connect(box, &QObject::destroyed, this, [&goneAt, &clock]() { goneAt = clock.elapsed(); });
+    QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), delay + 3000);
+    QVERIFY2(goneAt >= delay, qPrintable(QString::number(goneAt)));
 }
 
 void TestAutoCloseBox::goesWithItsParent()

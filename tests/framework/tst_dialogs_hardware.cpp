@@ -132,6 +132,18 @@ void Press(QPushButton* button)
     QTest::mouseRelease(button, Qt::LeftButton);
 }
 
+// What a press should have done after `gap` ms since the last action of its
+// class: `acted` past the guard's limit, `ignored` clearly inside it, and the
+// case's own expectation in the few ms where timer jitter decides.
+int Judge(qint64 gap, int acted, int ignored, int intended)
+{
+    if (gap >= CClickGuard::kMinIntervalMs)
+        return acted;
+    if (gap <= CClickGuard::kMinIntervalMs - 5)
+        return ignored;
+    return intended;
+}
+
 // Lets any guard of an earlier case expire.
 void ClearGuards()
 {
@@ -172,6 +184,36 @@ std::vector<std::string> Names(int count)
     return names;
 }
 
+// Model dialogs written the way the editors write them: one line over the base.
+class ModelLoadMultiple : public CLoadMultipleBaseDlg
+{
+public:
+    ModelLoadMultiple(std::shared_ptr<ConnectionScript> script, FakeHelper* helper, int deviceIndex)
+        : CLoadMultipleBaseDlg(QString(), deviceIndex, 16, nullptr)
+        , m_script(std::move(script))
+        , m_helper(helper)
+    {
+    }
+    int Load() override { return LoadWith(ScriptedModel(m_script), m_helper); }
+    int GetBankIndex() override { return GetBankIndexWith(ScriptedModel(m_script)); }
+    std::shared_ptr<ConnectionScript> m_script;
+    FakeHelper* m_helper;
+};
+
+class ModelSendMultiple : public CSendMultipleBaseDlg
+{
+public:
+    ModelSendMultiple(std::shared_ptr<ConnectionScript> script, FakeHelper* helper, int current, int deviceIndex)
+        : CSendMultipleBaseDlg(QString(), 16, current, deviceIndex, nullptr)
+        , m_script(std::move(script))
+        , m_helper(helper)
+    {
+    }
+    int Send() override { return SendWith(ScriptedModel(m_script), m_helper, FakeHelper::kImageSize); }
+    std::shared_ptr<ConnectionScript> m_script;
+    FakeHelper* m_helper;
+};
+
 } // namespace
 
 class TestDialogsHardware : public QObject
@@ -197,6 +239,10 @@ private slots:
     void setupOkAndApply_data();
     void setupOkAndApply();
     void setupRefreshOnFirstShowOnly();
+    void modelLoadUsesChosenSlot_data();
+    void modelLoadUsesChosenSlot();
+    void modelSendUsesChosenSlot_data();
+    void modelSendUsesChosenSlot();
 
 private:
     QTemporaryDir m_appDir;
@@ -286,9 +332,12 @@ void TestDialogsHardware::clickGuard()
     Press(action);
     QCOMPARE(probe.calls, 1);
     bar->setValue(40);
+    const qint64 ended = CClickGuard::ProcessClockMs();
     QTest::qWait(gapMs);
+    const qint64 gap = CClickGuard::ProcessClockMs() - ended;
     Press(action);
-    QCOMPARE(probe.calls, expectedCalls);
+    // A loaded machine may stretch the wait; judge by the gap that really passed.
+    QCOMPARE(probe.calls, Judge(gap, 2, 1, expectedCalls));
     // Even an ignored press resets the bar.
     QCOMPARE(bar->value(), 0);
 }
@@ -314,18 +363,21 @@ void TestDialogsHardware::guardIsPerClassAndProcessWide()
     QFETCH(int, expectedSecondCalls);
     ClearGuards();
     Probe first;
+    qint64 ended = 0;
     {
         auto dialog = MakeDialog(firstKind, first);
         dialog->show();
         Press(ActionButton(dialog.get()));
+        ended = CClickGuard::ProcessClockMs();
     }
     QCOMPARE(first.calls, 1);
     QTest::qWait(waitMs);
     Probe second;
     auto dialog = MakeDialog(secondKind, second);
     dialog->show();
+    const qint64 gap = CClickGuard::ProcessClockMs() - ended;
     Press(ActionButton(dialog.get()));
-    QCOMPARE(second.calls, expectedSecondCalls);
+    QCOMPARE(second.calls, firstKind == secondKind ? Judge(gap, 1, 0, expectedSecondCalls) : expectedSecondCalls);
 }
 
 void TestDialogsHardware::buttonsAndFailureBox_data()
@@ -571,6 +623,65 @@ void TestDialogsHardware::setupRefreshOnFirstShowOnly()
     QCOMPARE(dialog.refreshCalls, 1);
     Press(dialog.findChild<QPushButton*>(QStringLiteral("btn_refresh")));
     QCOMPARE(dialog.refreshCalls, 2);
+}
+
+void TestDialogsHardware::modelLoadUsesChosenSlot_data()
+{
+    QTest::addColumn<int>("reportedSlot");
+    QTest::addColumn<int>("bankResult");
+    QTest::addColumn<int>("chosenAfterQuery");
+    QTest::newRow("controller on slot 5") << 5 << 0 << 5;
+    QTest::newRow("query fails, first slot kept") << 5 << -1 << 0;
+}
+
+void TestDialogsHardware::modelLoadUsesChosenSlot()
+{
+    QFETCH(int, reportedSlot);
+    QFETCH(int, bankResult);
+    QFETCH(int, chosenAfterQuery);
+    ClearGuards();
+    auto script = std::make_shared<ConnectionScript>();
+    script->bankIndex = reportedSlot;
+    script->bankResult = bankResult;
+    script->receiveBytes = FakeHelper::MakeImage("FromUnit");
+    FakeHelper helper;
+    ModelLoadMultiple dialog(script, &helper, 1);
+    dialog.show();
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("cmb_preset"));
+    QTRY_COMPARE(script->lastDeviceIndex, 1);
+    QCOMPARE(combo->currentIndex(), chosenAfterQuery);
+    QCOMPARE(ShownBoxes(&dialog).size(), bankResult == 0 ? 0 : 1);
+    Press(ActionButton(&dialog));
+    QCOMPARE(script->receiveCalls, 1);
+    QCOMPARE(script->lastSlot, chosenAfterQuery);
+    QCOMPARE(helper.GetPresetName(), QStringLiteral("FromUnit"));
+}
+
+void TestDialogsHardware::modelSendUsesChosenSlot_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("expectedSlot");
+    QTest::newRow("sixth item") << 5 << 5;
+    QTest::newRow("last item") << 15 << 15;
+    QTest::newRow("no item chosen: slot 0") << 16 << 0;
+}
+
+void TestDialogsHardware::modelSendUsesChosenSlot()
+{
+    QFETCH(int, current);
+    QFETCH(int, expectedSlot);
+    ClearGuards();
+    auto script = std::make_shared<ConnectionScript>();
+    FakeHelper helper;
+    helper.image = FakeHelper::MakeImage("ToUnit");
+    ModelSendMultiple dialog(script, &helper, current, 2);
+    dialog.show();
+    Press(ActionButton(&dialog));
+    QCOMPARE(script->sendCalls, 1);
+    QCOMPARE(script->lastDeviceIndex, 2);
+    QCOMPARE(helper.presetIndex, expectedSlot);
+    QCOMPARE(int(static_cast<unsigned char>(script->sentBytes.at(FakeHelper::kNameWidth))), expectedSlot);
+    QVERIFY(ShownBoxes(&dialog).isEmpty());
 }
 
 QTEST_MAIN(TestDialogsHardware)
