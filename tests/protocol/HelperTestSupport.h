@@ -63,7 +63,7 @@ inline QList<QByteArray> DumpLines(const QByteArray& dump)
 }
 
 // One enum converter pair with the texts of its table (code = first + index).
-struct ConverterCase
+struct ConverterTable
 {
     const char* name;
     const char* (*toText)(signed char);
@@ -74,7 +74,7 @@ struct ConverterCase
 
 // Every code to its text and back, codes just outside the table and negative
 // codes to "", foreign, empty and other-case texts to 0.
-inline void CheckConverter(const ConverterCase& c)
+inline void CheckConverter(const ConverterTable& c)
 {
     const int n = c.texts.size();
     for (int i = 0; i < n; ++i) {

@@ -213,7 +213,7 @@ void TestBrelvaHelper::converters()
     using H = BrelvaProtocolHelper;
     const QStringList modes = {"Absolute", "Relative1", "Relative2", "Relative3"};
     const QStringList controls = {"Off-Disabled", "Continuous", "NRPN/RPN"};
-    const ConverterCase cases[] = {
+    const ConverterTable tables[] = {
         {"PadAssignType", &H::PadAssignType2Str, &H::Str2PadAssignType,
          {"Off-Disabled", "Patch Change", "Switched", "Note"}, 0},
         {"PadModeOption", &H::PadModeOption2Str, &H::Str2PadModeOption, {"Momentary", "Toggle"}, 0},
@@ -228,7 +228,7 @@ void TestBrelvaHelper::converters()
          {"Off-Disabled", "Switched", "MMC"}, 0},
         {"Behavior", &H::Behavior2Str, &H::Str2Behavior, {"Momentary", "Toggle"}, 0},
     };
-    CheckConverter(cases[which]);
+    CheckConverter(tables[which]);
 }
 
 QTEST_GUILESS_MAIN(TestBrelvaHelper)

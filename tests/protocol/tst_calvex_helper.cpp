@@ -180,7 +180,7 @@ void TestCalvexHelper::converters()
 {
     QFETCH(int, which);
     using H = CalvexProtocolHelper;
-    const ConverterCase cases[] = {
+    const ConverterTable tables[] = {
         {"PadAssignType", &H::PadAssignType2Str, &H::Str2PadAssignType,
          {"Off-Disabled", "Patch Change", "Switched", "Note"}, 0},
         {"PadModeOption", &H::PadModeOption2Str, &H::Str2PadModeOption, {"Momentary", "Toggle"}, 0},
@@ -192,7 +192,7 @@ void TestCalvexHelper::converters()
         {"ButtonAssignType", &H::ButtonAssignType2Str, &H::Str2ButtonAssignType, {"Off-Disabled", "Switched"}, 0},
         {"ButtonModeOption", &H::ButtonModeOption2Str, &H::Str2ButtonModeOption, {"Momentary", "Toggle"}, 0},
     };
-    CheckConverter(cases[which]);
+    CheckConverter(tables[which]);
 }
 
 QTEST_GUILESS_MAIN(TestCalvexHelper)

@@ -84,7 +84,7 @@ void TestCommUtils::namesThatAreNoNote()
 
 void TestCommUtils::mmcCommands()
 {
-    const helpertest::ConverterCase mmc{"MMCCommandType",
+    const helpertest::ConverterTable mmc{"MMCCommandType",
                                         &CCommUtils::MMCCommandType2Str,
                                         &CCommUtils::Str2MMCCommandType,
                                         {"Stop", "Play", "Deferred Play", "Fast Forward", "Rewind", "Record Strobe",

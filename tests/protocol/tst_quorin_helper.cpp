@@ -195,7 +195,7 @@ void TestQuorinHelper::converters_data()
 void TestQuorinHelper::converters()
 {
     QFETCH(int, which);
-    const ConverterCase cases[] = {
+    const ConverterTable tables[] = {
         {"KnobType", &ProtocolHelper::KnobType2Str, &ProtocolHelper::Str2KnobType,
          {"CC", "AFTERTOUCH", "INC/DEC 1", "INC/DEC 2"}, 0},
         {"PadType", &ProtocolHelper::PadType2Str, &ProtocolHelper::Str2PadType, {"NOTE", "PROGRAM", "PROGRAM BANK"}, 0},
@@ -205,7 +205,7 @@ void TestQuorinHelper::converters()
          {"1/4", "1/8", "1/16", "1/32", "1/4 TRIPLET", "1/8 TRIPLET", "1/16 TRIPLET", "1/32 TRIPLET"}, 0},
         {"Swing", &ProtocolHelper::Swing2Str, &ProtocolHelper::Str2Swing, {"OFF", "54%", "56%", "58%", "60%", "62%"}, 0},
     };
-    CheckConverter(cases[which]);
+    CheckConverter(tables[which]);
     QCOMPARE(*ProtocolHelper::TimeDivision2Str(8), '\0');
     QCOMPARE(*ProtocolHelper::Swing2Str(6), '\0');
     QCOMPARE(ProtocolHelper::Str2Swing("64%"), 0);

@@ -20,8 +20,8 @@ private slots:
     void defaultDumpLines_data();
     void defaultDumpLines();
     void dumpBlocksPerScene();
-    void dumpSpecialValues_data();
-    void dumpSpecialValues();
+    void dumpEdgeValues_data();
+    void dumpEdgeValues();
     void converters_data();
     void converters();
     void transposeConverters_data();
@@ -153,7 +153,7 @@ void TestVelnicHelper::dumpBlocksPerScene()
     }
 }
 
-void TestVelnicHelper::dumpSpecialValues_data()
+void TestVelnicHelper::dumpEdgeValues_data()
 {
     QTest::addColumn<int>("offset"); // image offset in scene 1
     QTest::addColumn<int>("value");
@@ -189,7 +189,7 @@ void TestVelnicHelper::dumpSpecialValues_data()
                                                 "Behavior:Momentary, OnValue:127, OffValue:0, RGB(127, 127, 005) ");
 }
 
-void TestVelnicHelper::dumpSpecialValues()
+void TestVelnicHelper::dumpEdgeValues()
 {
     QFETCH(int, offset);
     QFETCH(int, value);
@@ -221,7 +221,7 @@ void TestVelnicHelper::converters()
 {
     QFETCH(int, which);
     using H = VelnicProtocolHelper;
-    const ConverterCase cases[] = {
+    const ConverterTable tables[] = {
         {"VelocityCurve", &H::VelocityCurve2Str, &H::Str2VelocityCurve, {"Light", "Normal", "Heavy", "Const"}, 0},
         {"KeyAssignType", &H::KeyAssignType2Str, &H::Str2KeyAssignType, {"No Assign", "Control Change", "Note"}, 0},
         {"KeyBehavior", &H::KeyBehavior2Str, &H::Str2KeyBehavior, {"Momentary", "Toggle"}, 0},
@@ -229,7 +229,7 @@ void TestVelnicHelper::converters()
         {"PadAssignType", &H::PadAssignType2Str, &H::PadAssignType, {"No Assign", "Control Change", "Note"}, 0},
         {"PadBehavior", &H::PadBehavior2Str, &H::Str2PadBehavior, {"Momentary", "Toggle"}, 0},
     };
-    CheckConverter(cases[which]);
+    CheckConverter(tables[which]);
 }
 
 void TestVelnicHelper::transposeConverters_data()

@@ -2,6 +2,7 @@
 #include "EditorTable.h"
 
 #include "MainWinBase.h"
+#include "MainWindow.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ const std::vector<EditorEntry>& Editors()
 {
     // {device type, &Create<main window class>, shrunk on small screens}
     static const std::vector<EditorEntry> editors = {
+        {1, &Create<MainWindow>, true},
     };
     return editors;
 }

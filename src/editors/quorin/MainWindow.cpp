@@ -1,0 +1,451 @@
+#include "MainWindow.h"
+
+#include "AppDir.h"
+#include "AutoCloseMessageBox.h"
+#include "AutoPopulateToolDlg.h"
+#include "Config.h"
+#include "ConnectHid.h"
+#include "LogHelper.h"
+#include "QuorinButtons.h"
+#include "ScaleHelper.h"
+#include "ViewWindow.h"
+#include "quorin_layout.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+QString AppPath(const char* relative)
+{
+    return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
+}
+
+struct ActionRow
+{
+    const char* name;
+    const char* formCaption;
+    const char* caption; // after InitUI; nullptr keeps the form's
+    const char* shortcut;
+    int menu;            // 0 File, 1 Tools, 2 Window, 3 Help
+    bool separatorAfter;
+};
+
+constexpr ActionRow kActions[] = {
+    {"Menu_New", "New", "New Window", "Ctrl+N", 0, false},
+    {"Menu_OpenPreset", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
+    {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
+    {"Menu_Save", "Save", "Save A Preset", "Ctrl+S", 0, false},
+    {"Menu_SaveAs", "Save As", "Save A Preset As", nullptr, 0, true},
+    {"Menu_Load", "Load From Hardware", "Load Presets From Device", nullptr, 0, false},
+    {"Menu_Send", "Send To Hardware", "Send Presets To Device", nullptr, 0, true},
+    {"Menu_MIDISetup", "MIDI Setup", "Device Setup", nullptr, 0, true},
+    {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
+    {"Menu_AutoPopulateTool", "Auto Populate Tool", "Batch Edit Tool", nullptr, 1, false},
+    {"Menu_SendMultiplePresets", "Send Multiple Presets", "Batch Send Presets", nullptr, 1, false},
+    {"Menu_MinimizeWindow", "Minimize Window", nullptr, "Ctrl+M", 2, false},
+    {"Menu_BringAllToFront", "Bring All To Front", "Bring All To Front", "Ctrl+F", 2, false},
+    {"Menu_OpenUserGuide", "Open User Guide", "Read User Manuals", nullptr, 3, true},
+    {"Menu_About", "About", nullptr, nullptr, 3, false},
+    {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
+};
+
+QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+} // namespace
+
+// The window's form, built from the shared layout table so that the buttons
+// sit where the generated controller picture draws them.
+struct Ui_QuorinMainWindow
+{
+    QWidget* centralwidget = nullptr;
+    QMenuBar* menubar = nullptr;
+
+    void setupUi(QMainWindow* window)
+    {
+        namespace L = pe_layout::quorin;
+        window->setObjectName(QStringLiteral("MainWindow"));
+        window->resize(L::kWindowWidth, L::kWindowHeight);
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(1920, 1080);
+        window->setWindowTitle(Tr("MainWindow"));
+        centralwidget = new QWidget(window);
+        centralwidget->setObjectName(QStringLiteral("centralwidget"));
+        for (const pe_layout::ControlRect& row : L::kLayout) {
+            QWidget* w = nullptr;
+            switch (row.kind) {
+            case pe_layout::ControlKind::Pad:
+                w = new CPadButton(centralwidget);
+                break;
+            case pe_layout::ControlKind::Knob: {
+                auto* knob = new CKnobButton(centralwidget);
+                knob->setCheckable(true);
+                knob->setAutoExclusive(true);
+                w = knob;
+                break;
+            }
+            case pe_layout::ControlKind::PadBank: {
+                auto* bank = new CPadBankButton(centralwidget);
+                bank->setText(Tr("padBack"));
+                w = bank;
+                break;
+            }
+            case pe_layout::ControlKind::Panel:
+                w = new CViewWindow(centralwidget);
+                break;
+            case pe_layout::ControlKind::StatusLabel: {
+                auto* label = new QLabel(Tr("Disconnected"), centralwidget);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                w = label;
+                break;
+            }
+            case pe_layout::ControlKind::ConnectButton:
+                w = new QPushButton(Tr("Connect"), centralwidget);
+                break;
+            default:
+                continue;
+            }
+            w->setObjectName(QLatin1String(row.objectName));
+            w->setGeometry(row.x, row.y, row.w, row.h);
+        }
+        window->setCentralWidget(centralwidget);
+
+        menubar = new QMenuBar(window);
+        menubar->setObjectName(QStringLiteral("menubar"));
+        menubar->setGeometry(0, 0, L::kWindowWidth, L::kMenuBarHeight);
+        menubar->setNativeMenuBar(false);
+        static const char* const menuNames[4][2] = {
+            {"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindow", "Window"}, {"menuHelp", "Help"}};
+        QMenu* menus[4];
+        for (int i = 0; i < 4; ++i) {
+            menus[i] = new QMenu(menubar);
+            menus[i]->setObjectName(QLatin1String(menuNames[i][0]));
+            menus[i]->setTitle(Tr(menuNames[i][1]));
+            menubar->addAction(menus[i]->menuAction());
+        }
+        for (const ActionRow& row : kActions) {
+            auto* action = new QAction(window);
+            action->setObjectName(QLatin1String(row.name));
+            action->setText(Tr(row.formCaption));
+            if (row.shortcut)
+                action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+            menus[row.menu]->addAction(action);
+            if (row.separatorAfter)
+                menus[row.menu]->addSeparator();
+        }
+        window->setMenuBar(menubar);
+    }
+};
+
+MainWindow::MainWindow(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent)
+    : CMainWinBase(AppPath("image/quorin/24x24.ico"),
+                   QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), Config::GetInstance().GetPdf(1)),
+                   AppPath("image/quorin/bk.jpg"), AppPath("image/quorin/about.jpg"), QStringLiteral("Quorin"),
+                   QStringLiteral("quorin"), &ProtocolHelper::GetInstance(), ProtocolHelper::kImageLength,
+                   quorin::kProductCode, hideSelectDeviceTypeMenu, parent)
+{
+    ui = new Ui_QuorinMainWindow;
+    ui->setupUi(this);
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    std::memset(helper.m_preset.name, 0, sizeof(helper.m_preset.name));
+    std::memcpy(helper.m_preset.name, "Preset00", 9);
+    InitUI();
+    if (!file.isEmpty()) {
+        const QByteArray path = file.toUtf8();
+        if (Load4PresetFile(path.constData()) == 0)
+            ResetInitUI();
+    }
+    m_pAutoPopulateDlg = new AutoPopulateToolDlg(this, nullptr);
+}
+
+MainWindow::~MainWindow()
+{
+    // The tool has no Qt parent; it goes with its window.
+    delete m_pAutoPopulateDlg;
+    m_pAutoPopulateDlg = nullptr;
+    delete ui;
+}
+
+void MainWindow::ShowGlobal()
+{
+    if (!m_pView)
+        return;
+    const ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    const QByteArray name = quorin::PresetNameBytes(helper);
+    m_pView->UpdateGlobal(name.constData(), quorin::Tempo(helper), static_cast<INT8>(helper.m_preset.TimeDivision),
+                          static_cast<INT8>(helper.m_preset.Swing));
+}
+
+void MainWindow::InitUI()
+{
+    CScaleHelper& scale = CScaleHelper::GetInstance();
+    setWindowTitle(QStringLiteral("%1 Editor Untitled %2").arg(m_strTitle).arg(m_nWindowNumber));
+
+    m_pView = findChild<CViewWindow*>(QStringLiteral("winView"));
+    ShowGlobal();
+    connect(m_pView, &CViewWindow::_OnViewUpdate_Global, this, &MainWindow::OnViewUpdate_Global);
+    connect(m_pView, &CViewWindow::_OnViewUpdate_KnobInfo, this, &MainWindow::OnViewUpdate_KnobInfo);
+    connect(m_pView, &CViewWindow::_OnViewUpdate_PadInfo, this, &MainWindow::OnViewUpdate_PadInfo);
+    scale.ScaleControl(m_pView);
+
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    for (int i = 0; i < quorin::kPadsPerBank; ++i) {
+        auto* pad = findChild<CPadButton*>(QStringLiteral("btnPad%1").arg(i));
+        m_padButtons.push_back(pad);
+        pad->Init(i, quorin::PadRecord(helper, i));
+        connect(pad, &CPadButton::_OnPadBtn_Pressed, this, &MainWindow::OnPadBtn_Pressed);
+        if (i == 0)
+            pad->setChecked(true);
+        scale.ScaleControl(pad);
+        // A drop writes the record at once: an edit still open on the panel is
+        // ended first so that it cannot overwrite the dropped values.
+        pad->installEventFilter(this);
+    }
+    for (int k = 0; k < quorin::kKnobCount; ++k) {
+        auto* knob = findChild<CKnobButton*>(QStringLiteral("tnKnob%1").arg(k));
+        m_knobButtons.push_back(knob);
+        knob->Init(k);
+        connect(knob, &CKnobButton::_OnKnobBtn_Pressed, this, &MainWindow::OnKnobBtn_Pressed);
+        scale.ScaleControl(knob);
+        knob->installEventFilter(this);
+    }
+    m_pPadBank = findChild<CPadBankButton*>(QStringLiteral("banPadBank"));
+    connect(m_pPadBank, &CPadBankButton::_OnPadBankStatusChange, this, &MainWindow::OnPadBankStatusChange);
+    scale.ScaleControl(m_pPadBank);
+
+    for (const auto& row : kActions) {
+        if (!row.caption)
+            continue;
+        if (auto* action = findChild<QAction*>(QLatin1String(row.name)))
+            action->setText(QString::fromUtf8(row.caption));
+    }
+    ConnectMenuActions();
+    menuBar()->installEventFilter(this);
+
+    m_pStatusLabel = findChild<QLabel*>(QStringLiteral("textConnectStatus"));
+    m_pConnectButton = findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus"));
+    m_pStatusLabel->setText(QStringLiteral("Disconnected"));
+    m_pConnectButton->setText(QStringLiteral("Connect"));
+    m_pStatusLabel->setStyleSheet(QStringLiteral("QLabel{color:yellow;}"));
+    connect(m_pConnectButton, &QPushButton::pressed, this, &MainWindow::OnClickBtn_CheckConnect);
+    scale.ScaleControl(m_pStatusLabel);
+    scale.ScaleControl(m_pConnectButton);
+
+    PlaceBackground();
+    if (scale.GetScaleRatio().first < 1.0)
+        CalibrateSmallScreen();
+}
+
+void MainWindow::PlaceBackground()
+{
+    const bool small = CScaleHelper::GetInstance().GetScaleRatio().first < 1.0;
+    m_labelBk = new QLabel(this);
+    m_labelBk->setObjectName(QStringLiteral("labelBk"));
+    const QPixmap picture(AppPath(small ? "image/quorin/bk_mini.jpg" : "image/quorin/bk.jpg"));
+    if (!picture.isNull()) {
+        m_labelBk->setPixmap(picture);
+        m_labelBk->setStyleSheet(QStringLiteral(
+            "background-repeat: no-repeat;background-position: center;background-attachment: fixed;"));
+        m_labelBk->lower();
+    }
+    m_labelBk->setFixedSize(picture.size());
+    m_labelBk->setGeometry(0, menuBar()->height() + 2, picture.width(), picture.height());
+}
+
+void MainWindow::CalibrateSmallScreen()
+{
+    CScaleHelper& scale = CScaleHelper::GetInstance();
+    scale.OffsetCalibration(m_pView, -1, +1);
+    static const int padRowDy[4] = {-1, -2, -3, -4};
+    static const int padColDx[4] = {-1, -2, -2, -3};
+    for (int i = 0; i < quorin::kPadsPerBank; ++i)
+        scale.OffsetCalibration(m_padButtons[i], padColDx[i % 4], padRowDy[i / 4]);
+    static const int knobRowDy[6] = {-1, -2, -2, -3, -3, -4};
+    static const int knobColDx[3] = {-1, -2, -2};
+    for (int k = 0; k < quorin::kKnobCount; ++k)
+        scale.OffsetCalibration(m_knobButtons[k], knobColDx[k / 6], knobRowDy[k % 6]);
+    for (QWidget* w : {static_cast<QWidget*>(m_pStatusLabel), static_cast<QWidget*>(m_pConnectButton),
+                       static_cast<QWidget*>(m_pPadBank)})
+        scale.OffsetCalibration(w, -1, -4);
+}
+
+void MainWindow::ResetInitUI()
+{
+    if (!m_strFilePath.isEmpty())
+        setWindowTitle(QStringLiteral("QUORIN Editor %1").arg(m_strFileName));
+    ShowGlobal();
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    for (int i = 0; i < quorin::kPadsPerBank; ++i)
+        m_padButtons[i]->Init(i, quorin::PadRecord(helper, i));
+    m_padButtons[0]->setChecked(true);
+    m_pPadBank->ResetInputStatus();
+    if (m_pView) {
+        m_pView->ResetInputStatus();
+        m_pView->UpdatePadInfo(0, quorin::PadRecord(helper, 0), false);
+    }
+}
+
+void MainWindow::OnConnectDevice()
+{
+    CheckConnection();
+}
+
+int MainWindow::CheckConnection()
+{
+    if (m_nLastCheckMs >= 0 && std::llabs(m_elapsedTimer.elapsed() - m_nLastCheckMs) < 100)
+        return -2;
+    m_nLastCheckMs = m_elapsedTimer.elapsed();
+    m_pConnectButton->setEnabled(false);
+
+    bool connected = false;
+    {
+        Config& config = Config::GetInstance();
+        midi_ctrl::CConnectHid_Impl connection(quorin::kProductCode, config.GetVid(quorin::kDeviceType),
+                                               config.GetPid(quorin::kDeviceType));
+        connected = connection.Init() == 0 && connection.CheckConnect(m_nDeviceIndex) == 0;
+    }
+    auto* box = new QMessageBox(connected ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("STATUS"),
+                                connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"),
+                                QMessageBox::NoButton, this);
+    box->setModal(false);
+    QTimer::singleShot(1000, box, &QMessageBox::close);
+    box->show();
+    m_pStatusLabel->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+    m_pStatusLabel->setStyleSheet(connected ? QStringLiteral("QLabel{color:green;}") : QStringLiteral("QLabel{color:yellow;}"));
+
+    m_pConnectButton->setEnabled(true);
+    m_nLastCheckMs = m_elapsedTimer.elapsed();
+    return 0;
+}
+
+void MainWindow::OnClickBtn_CheckConnect()
+{
+    if (m_pView)
+        m_pView->ResetInputStatus();
+    OnConnectDevice();
+}
+
+void MainWindow::ResetInputStatus()
+{
+    if (m_pView)
+        m_pView->ResetInputStatus();
+}
+
+void MainWindow::OnViewUpdate_Global(const char* name, INT16 tempo, INT8 timeDivision, INT8 swing)
+{
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    std::memset(helper.m_preset.name, 0, sizeof(helper.m_preset.name));
+    if (name && name[0])
+        std::memcpy(helper.m_preset.name, name, strnlen(name, quorin::kNameBytes - 1));
+    helper.m_preset.TempoMSB = static_cast<unsigned char>((tempo >> 7) & 0x7F);
+    helper.m_preset.TempoLSB = static_cast<unsigned char>(tempo & 0x7F);
+    helper.m_preset.TimeDivision = static_cast<unsigned char>(timeDivision);
+    helper.m_preset.Swing = static_cast<unsigned char>(swing);
+}
+
+void MainWindow::OnViewUpdate_KnobInfo(int index, const Knob& knob)
+{
+    if (index < 0 || index >= quorin::kKnobCount)
+        return;
+    quorin::KnobRecord(ProtocolHelper::GetInstance(), index) = knob;
+}
+
+void MainWindow::OnViewUpdate_PadInfo(int index, const TriggerPad& pad)
+{
+    if (index < 0 || index >= quorin::kPadCount)
+        return;
+    TriggerPad& stored = quorin::PadRecord(ProtocolHelper::GetInstance(), index);
+    stored = pad;
+    const size_t position = static_cast<size_t>(index % quorin::kPadsPerBank);
+    if (position < m_padButtons.size() && m_padButtons[position])
+        m_padButtons[position]->UpdatePadInfo(stored);
+}
+
+void MainWindow::OnPadBtn_Pressed(int index)
+{
+    if (!m_pView || index < 0 || index >= quorin::kPadCount)
+        return;
+    m_pView->ResetInputStatus();
+    m_pView->UpdatePadInfo(index, quorin::PadRecord(ProtocolHelper::GetInstance(), index), false);
+}
+
+void MainWindow::OnKnobBtn_Pressed(int index)
+{
+    if (!m_pView || index < 0 || index >= quorin::kKnobCount)
+        return;
+    m_pView->ResetInputStatus();
+    m_pView->UpdateKnobInfo(index, quorin::KnobRecord(ProtocolHelper::GetInstance(), index), false);
+}
+
+void MainWindow::OnPadBankStatusChange(int)
+{
+    m_pView->ResetInputStatus();
+    const int bank = m_pPadBank->GetCurrentGroupIndex();
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    for (int i = 0; i < quorin::kPadsPerBank; ++i) {
+        const int index = bank * quorin::kPadsPerBank + i;
+        m_padButtons[i]->Init(index, quorin::PadRecord(helper, index));
+        if (i == 0) {
+            m_padButtons[0]->setChecked(true);
+            m_pView->UpdatePadInfo(index, quorin::PadRecord(helper, index), false);
+        }
+    }
+}
+
+void MainWindow::OnUpdatePopulatePad()
+{
+    m_pView->ResetInputStatus();
+    const int bank = m_pPadBank->GetCurrentGroupIndex();
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    for (int i = 0; i < quorin::kPadsPerBank; ++i) {
+        const TriggerPad& record = quorin::PadRecord(helper, bank * quorin::kPadsPerBank + i);
+        m_padButtons[i]->UpdatePadInfo(record);
+        if (m_padButtons[i]->isChecked())
+            m_pView->UpdatePadInfo(m_padButtons[i]->GetCurrentIndex(), record, false);
+    }
+}
+
+void MainWindow::OnUpdatePopulateKnob()
+{
+    m_pView->ResetInputStatus();
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    for (int k = 0; k < quorin::kKnobCount; ++k) {
+        if (m_knobButtons[k]->isChecked())
+            m_pView->UpdateKnobInfo(k, quorin::KnobRecord(helper, k), false);
+    }
+}
+
+void MainWindow::OnMenu_AutoPopulateTool()
+{
+    if (!m_pAutoPopulateDlg)
+        return;
+    m_pAutoPopulateDlg->UpdatePresetName(quorin::PresetName(ProtocolHelper::GetInstance()));
+    m_pAutoPopulateDlg->show();
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && m_pView)
+        m_pView->ResetInputStatus();
+    return CMainWinBase::event(e);
+}
+
+bool MainWindow::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == menuBar() && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_pView)
+        m_pView->ResetInputStatus();
+    if (e->type() == QEvent::Drop && m_pView && obj != menuBar())
+        m_pView->ResetInputStatus();
+    return CMainWinBase::eventFilter(obj, e);
+}

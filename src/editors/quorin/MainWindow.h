@@ -1,0 +1,74 @@
+// Editor window of the Quorin pad controller (device type 1): the controller
+// picture with its pad, knob and bank buttons and the editing panel.
+#pragma once
+
+#include "MainWinBase.h"
+#include "QuorinPreset.h"
+
+#include <QString>
+#include <vector>
+
+class AutoPopulateToolDlg;
+class CKnobButton;
+class CPadBankButton;
+class CPadButton;
+class CViewWindow;
+class QPushButton;
+class QLabel;
+struct Ui_QuorinMainWindow;
+
+class MainWindow : public CMainWinBase
+{
+    Q_OBJECT
+public:
+    MainWindow(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void ResetInitUI() override;
+    void OnConnectDevice() override;
+    void OnMenu_Load() override;
+    void OnMenu_Send() override;
+    void OnMenu_MIDISetup() override;
+    void OnMenu_AutoPopulateTool() override;
+    void OnMenu_SendMultiplePresets() override;
+
+    void InitUI();
+    void ResetInputStatus();
+    void OnUpdatePopulatePad();
+    void OnUpdatePopulateKnob();
+
+    // The connection check with its result: 0 after a check, -2 when it came
+    // within 100 ms of the previous one.
+    int CheckConnection();
+    int DeviceIndex() const { return m_nDeviceIndex; }
+    AutoPopulateToolDlg* BatchEditTool() const { return m_pAutoPopulateDlg; }
+
+public slots:
+    void OnPadBtn_Pressed(int index);
+    void OnKnobBtn_Pressed(int index);
+    void OnPadBankStatusChange(int state);
+    void OnViewUpdate_Global(const char* name, INT16 tempo, INT8 timeDivision, INT8 swing);
+    void OnViewUpdate_KnobInfo(int index, const Knob& knob);
+    void OnViewUpdate_PadInfo(int index, const TriggerPad& pad);
+    void OnClickBtn_CheckConnect();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void ShowGlobal();
+    void PlaceBackground();
+    void CalibrateSmallScreen();
+
+    Ui_QuorinMainWindow* ui = nullptr;
+    AutoPopulateToolDlg* m_pAutoPopulateDlg = nullptr;
+    CViewWindow* m_pView = nullptr;
+    CPadBankButton* m_pPadBank = nullptr;
+    std::vector<CKnobButton*> m_knobButtons;
+    std::vector<CPadButton*> m_padButtons;
+    QLabel* m_pStatusLabel = nullptr;
+    QPushButton* m_pConnectButton = nullptr;
+    // Elapsed time of the last connection check; negative before the first.
+    qint64 m_nLastCheckMs = -1;
+};

@@ -1,0 +1,386 @@
+#include "SendMultiplePresetsDlg.h"
+
+#include "AppDir.h"
+#include "AutoCloseMessageBox.h"
+#include "Config.h"
+#include "ConnectHid.h"
+#include "LogHelper.h"
+#include "MainWindow.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+
+namespace {
+
+constexpr int kHeaderSize = 86;
+constexpr int kLengthOffset = 49;
+constexpr int kDataBufferSize = 2048;
+constexpr const char* kExtension = "quorin";
+
+template <typename W>
+W* Make(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+} // namespace
+
+// ---- CPresetWidgetItem ---------------------------------------------------
+
+CPresetWidgetItem::CPresetWidgetItem(int slotIndex, QWidget* parent)
+    : QWidget(parent), m_nSlotIndex(slotIndex)
+{
+    setObjectName(QStringLiteral("CPresetWidgetItem"));
+    resize(450, 26);
+    m_labelSlot = Make<QLabel>(this, "text_item", 20, 5, 151, 16);
+    m_labelPresetName = Make<QLabel>(this, "text_persername", 140, 5, 191, 20);
+    m_labelPresetName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_btnBrowse = Make<QPushButton>(this, "btn_browse", 340, 1, 75, 24);
+    m_btnRemove = Make<QPushButton>(this, "btn_remove", 420, 0, 21, 24);
+    setAcceptDrops(true);
+    InitUI();
+}
+
+void CPresetWidgetItem::InitUI()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:rgba(255,255,255,200);color:rgb(0,0,0);border-radius:6px;border: 3px outset rgb(128,128,128);}"
+        "QPushButton:hover{background-color:rgba(150,150,150,200);color:rgb(255,255,255);}"
+        "QPushButton:pressed{background-color:rgba(0,0,0,200);color:rgb(255,255,255);}QLabel{color:#000000;}"));
+    m_labelSlot->setText(QStringLiteral("Preset Slot %1").arg(m_nSlotIndex + 1));
+    m_labelPresetName->hide();
+    m_btnBrowse->setText(QStringLiteral("BROWSE"));
+    m_btnRemove->setText(QStringLiteral("X"));
+    m_btnRemove->hide();
+    connect(m_btnBrowse, &QPushButton::pressed, this, &CPresetWidgetItem::OnClickBtn_Browse);
+    connect(m_btnRemove, &QPushButton::pressed, this, &CPresetWidgetItem::OnClickBtn_Remove);
+}
+
+int CPresetWidgetItem::Load4PresetFile(const char* path)
+{
+    auto load = [&]() -> int {
+        if (!path || !path[0])
+            return -1;
+        const QString file = QString::fromUtf8(path);
+        if (!file.endsWith(QStringLiteral(".%1").arg(QLatin1String(kExtension)), Qt::CaseSensitive))
+            return -2;
+        QFile f(file);
+        if (!f.exists())
+            return -3;
+        if (!f.open(QIODevice::ReadOnly))
+            return -4;
+        const QByteArray header = f.read(kHeaderSize);
+        if (header.size() < kHeaderSize)
+            return -5;
+        const auto* head = reinterpret_cast<const uchar*>(header.constData());
+        if (qFromLittleEndian<qint32>(head) != quorin::kProductCode)
+            return -6;
+        const int length = qFromLittleEndian<qint16>(head + kLengthOffset);
+        // A length the buffer cannot hold is read as a short file.
+        if (length < 0 || length > kDataBufferSize)
+            return -7;
+        QByteArray data(kDataBufferSize, '\0');
+        if (f.read(data.data(), length) < length)
+            return -7;
+        if (m_protocolHelper.Parse(reinterpret_cast<const unsigned char*>(data.constData()), length) != 0)
+            return -8;
+        const QFileInfo info(file);
+        m_strFilePath = file;
+        m_strFileName = info.fileName();
+        m_strFileFolder = info.absolutePath();
+        return 0;
+    };
+    const int result = load();
+    g_LogHelper.OutputLogInfo(4, "invoke Load4PresetFile(%s)=%d", path ? path : "", result);
+    return result;
+}
+
+void CPresetWidgetItem::ShowLoadedName()
+{
+    m_labelPresetName->setText(quorin::PresetName(m_protocolHelper));
+    m_labelPresetName->show();
+    m_btnRemove->show();
+}
+
+int CPresetWidgetItem::OnDropFile(const char* path)
+{
+    g_LogHelper.OutputLogInfo(4, "onMgs OnDropFile(%s)", path ? path : "");
+    const int result = Load4PresetFile(path);
+    if (result == 0)
+        ShowLoadedName();
+    g_LogHelper.OutputLogInfo(4, "onMsg OnDropFile()=%d", result);
+    return result;
+}
+
+int CPresetWidgetItem::Browse()
+{
+    int result = 0;
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Select Filename to open"), QString(),
+                                                        QStringLiteral("*.%1").arg(QLatin1String(kExtension)));
+    if (!chosen.isEmpty()) {
+        const QByteArray path = chosen.toUtf8();
+        result = Load4PresetFile(path.constData());
+        if (result != 0)
+            AutoCloseMessageBox::ShowFailed(this, QStringLiteral("The file is corrupted."));
+        else
+            ShowLoadedName();
+    }
+    m_btnBrowse->setFocus();
+    g_LogHelper.OutputLogInfo(4, "invoke Browse()=%d", result);
+    return result;
+}
+
+int CPresetWidgetItem::Remove()
+{
+    m_strFilePath.clear();
+    m_strFileName.clear();
+    m_strFileFolder.clear();
+    m_labelPresetName->hide();
+    m_btnRemove->hide();
+    return 0;
+}
+
+void CPresetWidgetItem::OnClickBtn_Browse() { Browse(); }
+void CPresetWidgetItem::OnClickBtn_Remove() { Remove(); }
+
+void CPresetWidgetItem::OnSignalsFileList(const std::vector<std::string>& paths)
+{
+    if (paths.empty())
+        return;
+    std::vector<std::string> files;
+    if (paths.size() == 1 && QFileInfo(QString::fromStdString(paths[0])).isDir()) {
+        const QDir dir(QString::fromStdString(paths[0]));
+        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries)
+            files.push_back(entry.absoluteFilePath().toStdString());
+    } else {
+        for (const std::string& p : paths) {
+            if (!QFileInfo(QString::fromStdString(p)).isDir())
+                files.push_back(p);
+        }
+    }
+    if (!files.empty())
+        emit _OnDropFiles(m_nSlotIndex, files);
+}
+
+void CPresetWidgetItem::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls()) {
+        e->acceptProposedAction();
+        m_bDragOver = true;
+        update();
+    } else {
+        e->ignore();
+    }
+}
+
+void CPresetWidgetItem::dragLeaveEvent(QDragLeaveEvent* e)
+{
+    m_bDragOver = false;
+    update();
+    e->accept();
+}
+
+void CPresetWidgetItem::dropEvent(QDropEvent* e)
+{
+    if (e->mimeData()->hasUrls()) {
+        std::vector<std::string> paths;
+        for (const QUrl& url : e->mimeData()->urls()) {
+            if (url.isLocalFile())
+                paths.push_back(url.toLocalFile().toUtf8().toStdString());
+        }
+        OnSignalsFileList(paths);
+        e->acceptProposedAction();
+    }
+    m_bDragOver = false;
+    update();
+}
+
+void CPresetWidgetItem::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (!m_bDragOver)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::red, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 3, height() - 3)));
+}
+
+// ---- CAutoSendPersetDlg --------------------------------------------------
+
+CAutoSendPersetDlg::CAutoSendPersetDlg(int deviceIndex, int slotIndex, ProtocolHelper* helper, QWidget* parent)
+    : QDialog(parent), m_nSlotIndex(slotIndex), m_lpProtocolHelper(helper), m_nDeviceIndex(deviceIndex)
+{
+    setObjectName(QStringLiteral("CAutoSendPersetDlg"));
+    resize(400, 128);
+    auto* title = Make<QLabel>(this, "text_tile", 10, 10, 381, 16);
+    title->setAlignment(Qt::AlignCenter);
+    title->setText(QStringLiteral("Preset Slot %1").arg(slotIndex + 1));
+    m_pProgressBar = Make<QProgressBar>(this, "progressBar", 10, 50, 391, 23);
+    m_btnClose = Make<QPushButton>(this, "btn_close", 170, 90, 61, 26);
+    m_btnClose->setText(QStringLiteral("Close"));
+    m_btnClose->setEnabled(false);
+    m_btnClose->setAutoDefault(false);
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::CustomizeWindowHint);
+    setWindowFlag(Qt::WindowTitleHint, false);
+    setWindowFlag(Qt::WindowSystemMenuHint, false);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowTitle(QStringLiteral("SEND TO HARDWARE"));
+    connect(m_btnClose, &QPushButton::pressed, this, &CAutoSendPersetDlg::OnClickBtn_Close);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+}
+
+void CAutoSendPersetDlg::showEvent(QShowEvent* e)
+{
+    if (m_lpProtocolHelper)
+        QTimer::singleShot(100, this, &CAutoSendPersetDlg::OnSned);
+    QDialog::showEvent(e);
+}
+
+int CAutoSendPersetDlg::OnSned()
+{
+    const int result = _send();
+    if (result == 0) {
+        QTimer::singleShot(1000, this, &QDialog::accept);
+        return 0;
+    }
+    AutoCloseMessageBox::ShowFailed(this, QStringLiteral("Device is not found."));
+    m_btnClose->setEnabled(true);
+    return result;
+}
+
+int CAutoSendPersetDlg::_send()
+{
+    unsigned char buffer[ProtocolHelper::kSerializedLength] = {};
+    if (!m_lpProtocolHelper)
+        return -1;
+    m_lpProtocolHelper->m_preset.Preset = static_cast<unsigned char>(m_nSlotIndex & 0xFF);
+    int length = ProtocolHelper::kSerializedLength;
+    const int serialized = m_lpProtocolHelper->Serialize(buffer, length);
+    if (serialized != 0)
+        return serialized;
+    const QByteArray dump = QDir(midi_ctrl::ApplicationDirPath())
+                                .filePath(QStringLiteral("send_preset_slot_%1.log").arg(m_nSlotIndex + 1))
+                                .toUtf8();
+    m_lpProtocolHelper->ToReadableFile(dump.constData());
+
+    Config& config = Config::GetInstance();
+    midi_ctrl::CConnectHid_Impl connection(quorin::kProductCode, config.GetVid(quorin::kDeviceType),
+                                           config.GetPid(quorin::kDeviceType));
+    if (connection.Init() != 0)
+        return -2;
+    QPointer<QProgressBar> bar(m_pProgressBar);
+    auto progress = [this, bar](int percent) {
+        QTimer::singleShot(1000, this, [bar, percent] {
+            if (bar)
+                bar->setValue(percent);
+        });
+    };
+    return connection.Send(m_nDeviceIndex, buffer, length, progress) == 0 ? 0 : 3;
+}
+
+void CAutoSendPersetDlg::OnClickBtn_Close() { reject(); }
+
+// ---- SendMultiplePresetsDlg ----------------------------------------------
+
+SendMultiplePresetsDlg::SendMultiplePresetsDlg(int deviceIndex, QWidget* parent)
+    : QDialog(parent), m_nDeviceIndex(deviceIndex)
+{
+    setObjectName(QStringLiteral("SendMultiplePresetsDlg"));
+    auto* title = Make<QLabel>(this, "text_title", 10, 10, 471, 20);
+    title->setAlignment(Qt::AlignCenter);
+    title->setText(QStringLiteral("BATCH SEND PRESETS"));
+    title->setStyleSheet(QStringLiteral("QLabel{ font-weight: bold; }"));
+    m_btnSend = Make<QPushButton>(this, "btn_send2", 170, 470, 75, 26);
+    m_btnClose = Make<QPushButton>(this, "btn_close2", 270, 470, 75, 26);
+    m_listPreset = Make<QListWidget>(this, "listwidget_perset", 20, 40, 450, 420);
+    setFixedSize(491, 504);
+    InitUi();
+}
+
+int SendMultiplePresetsDlg::InitUi()
+{
+    setWindowTitle(QStringLiteral("Batch Send Presets"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_btnSend->setText(QStringLiteral("Send"));
+    m_btnClose->setText(QStringLiteral("Close"));
+    m_btnSend->setAutoDefault(false);
+    m_btnClose->setAutoDefault(false);
+    m_listPreset->setMovement(QListView::Static);
+    connect(m_btnSend, &QPushButton::pressed, this, &SendMultiplePresetsDlg::OnClickBtn_Send);
+    connect(m_btnClose, &QPushButton::pressed, this, &SendMultiplePresetsDlg::OnClickBtn_Close);
+    for (int i = 0; i < quorin::kPresetSlots; ++i) {
+        auto* row = new CPresetWidgetItem(i, m_listPreset);
+        auto* item = new QListWidgetItem(m_listPreset);
+        m_listPreset->setResizeMode(QListView::Adjust);
+        m_listPreset->setViewMode(QListView::IconMode);
+        item->setSizeHint(QSize(m_listPreset->width() - 4, row->height()));
+        item->setBackground(QBrush(i % 2 == 0 ? QColor(242, 242, 242) : QColor(217, 217, 217)));
+        item->setTextAlignment(Qt::AlignHCenter);
+        m_listPreset->setItemWidget(item, row);
+        connect(row, &CPresetWidgetItem::_OnDropFiles, this, &SendMultiplePresetsDlg::OnDropFiles);
+    }
+    return 0;
+}
+
+CPresetWidgetItem* SendMultiplePresetsDlg::Row(int index) const
+{
+    QListWidgetItem* item = m_listPreset->item(index);
+    return item ? qobject_cast<CPresetWidgetItem*>(m_listPreset->itemWidget(item)) : nullptr;
+}
+
+void SendMultiplePresetsDlg::OnClickBtn_Send()
+{
+    const int count = m_listPreset->count();
+    for (int i = 0; i < count; ++i) {
+        CPresetWidgetItem* row = Row(i);
+        if (!row)
+            return;
+        if (!row->m_btnRemove || !row->m_btnRemove->isVisibleTo(row))
+            continue;
+        CAutoSendPersetDlg dlg(m_nDeviceIndex, row->m_nSlotIndex, &row->m_protocolHelper, this);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+    }
+}
+
+void SendMultiplePresetsDlg::OnClickBtn_Close() { close(); }
+
+void SendMultiplePresetsDlg::OnDropFiles(int iListIndex, std::vector<std::string> fileList)
+{
+    size_t next = 0;
+    for (int i = iListIndex; i < m_listPreset->count() && next < fileList.size(); ++i) {
+        CPresetWidgetItem* row = Row(i);
+        if (!row)
+            return;
+        while (next < fileList.size()) {
+            if (row->OnDropFile(fileList[next++].c_str()) == 0)
+                break;
+        }
+    }
+}
+
+void MainWindow::OnMenu_SendMultiplePresets()
+{
+    SendMultiplePresetsDlg dlg(m_nDeviceIndex, this);
+    dlg.exec();
+}

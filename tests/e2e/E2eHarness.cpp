@@ -1,0 +1,204 @@
+#include "E2eHarness.h"
+
+#include "Config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+namespace {
+
+void CopyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+}
+
+void Pause(int ms)
+{
+    QCoreApplication::processEvents();
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+} // namespace
+
+E2eHarness::E2eHarness()
+    : m_buildDir(QString::fromLocal8Bit(qgetenv("PE_BUILD_APP_DIR")))
+{
+    m_shmKey = qgetenv("PE_SHM_KEY");
+    if (m_shmKey.isEmpty())
+        m_shmKey = "pe_e2e";
+    m_shmKey += "_" + QByteArray::number(QCoreApplication::applicationPid());
+}
+
+E2eHarness::~E2eHarness()
+{
+    for (auto& entry : m_editors) {
+        if (entry.second->state() != QProcess::NotRunning) {
+            entry.second->kill();
+            entry.second->waitForFinished(3000);
+        }
+    }
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(3000))
+            m_xvfb.kill();
+    }
+}
+
+bool E2eHarness::StartDisplay(int width, int height)
+{
+    // Xvfb picks a free display and names it on the given descriptor.
+    m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_xvfb.waitForStarted(5000))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray number;
+    while (clock.elapsed() < 10000 && !number.contains('\n')) {
+        m_xvfb.waitForReadyRead(200);
+        number += m_xvfb.readAllStandardOutput();
+    }
+    number = number.trimmed();
+    if (number.isEmpty())
+        return false;
+    m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    return true;
+}
+
+QString E2eHarness::AppFile(const QString& name) const
+{
+    return QDir(m_appDir.path()).filePath(name);
+}
+
+bool E2eHarness::PrepareAppDir(int deviceType, const QString& simConfig)
+{
+    if (!m_appDir.isValid() || !m_driverDir.isValid() || m_buildDir.isEmpty())
+        return false;
+    // The configuration is written by the program's own code, pointed at the
+    // private directory before its first use.
+    qputenv("PE_APP_DIR", m_appDir.path().toUtf8());
+    Config& config = Config::GetInstance();
+    if (QDir(config.GetIniPath()).absolutePath() != QDir(AppFile("libtvconf.dll")).absolutePath())
+        return false;
+    config.m_nSelectedType = deviceType;
+    if (config.Save() != 0)
+        return false;
+    CopyTree(QDir(m_buildDir).filePath("image"), AppFile("image"));
+    for (const QString& pdf : QDir(m_buildDir).entryList({"*.pdf"}, QDir::Files))
+        QFile::copy(QDir(m_buildDir).filePath(pdf), AppFile(pdf));
+    QSaveFile sim(AppFile("sim.conf"));
+    return sim.open(QIODevice::WriteOnly) && sim.write(simConfig.toUtf8()) >= 0 && sim.commit();
+}
+
+qint64 E2eHarness::StartEditor(const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("PE_APP_DIR", m_appDir.path());
+    env.insert("PE_SHM_KEY", QString::fromLatin1(m_shmKey));
+    env.insert("HIDSIM_CONFIG", AppFile("sim.conf"));
+    env.insert("E2E_DRIVER_DIR", m_driverDir.path());
+    const QString lib = QDir(m_buildDir).filePath("lib");
+    env.insert("LD_PRELOAD", QDir(lib).filePath("libhidsim_preload.so") + " " + QDir(lib).filePath("libe2e_driver.so"));
+    env.insert("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(m_appDir.path());
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QDir(m_buildDir).filePath("preset_editor"), arguments);
+    if (!process->waitForStarted(5000))
+        return -1;
+    const qint64 pid = process->processId();
+    m_editors[pid] = std::move(process);
+    return pid;
+}
+
+QString E2eHarness::DriverFile(const char* kind, qint64 pid) const
+{
+    return QDir(m_driverDir.path()).filePath(QStringLiteral("%1_%2.txt").arg(QLatin1String(kind)).arg(pid));
+}
+
+int E2eHarness::WaitReady(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile ready(DriverFile("ready", pid));
+    while (clock.elapsed() < timeoutMs) {
+        if (ready.exists() && ready.open(QIODevice::ReadOnly))
+            return ready.readAll().trimmed().toInt();
+        if (m_editors.count(pid) && m_editors.at(pid)->state() == QProcess::NotRunning)
+            return -1;
+        Pause(20);
+    }
+    return -1;
+}
+
+QString E2eHarness::Command(qint64 pid, const QString& command, int timeoutMs)
+{
+    QFile::remove(DriverFile("out", pid));
+    {
+        QSaveFile cmd(DriverFile("cmd", pid));
+        if (!cmd.open(QIODevice::WriteOnly))
+            return QStringLiteral("error command file");
+        cmd.write(command.toUtf8());
+        cmd.commit();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QFile out(DriverFile("out", pid));
+    while (clock.elapsed() < timeoutMs) {
+        if (out.exists() && out.open(QIODevice::ReadOnly)) {
+            const QString answer = QString::fromUtf8(out.readAll());
+            out.close();
+            out.remove();
+            return answer;
+        }
+        Pause(10);
+    }
+    QFile::remove(DriverFile("cmd", pid));
+    return QStringLiteral("error timeout");
+}
+
+bool E2eHarness::WaitFor(qint64 pid, const QString& command, const QString& expected, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (Command(pid, command).startsWith(expected))
+            return true;
+        Pause(50);
+    }
+    return false;
+}
+
+bool E2eHarness::WaitExit(qint64 pid, int timeoutMs)
+{
+    auto it = m_editors.find(pid);
+    return it != m_editors.end() && (it->second->state() == QProcess::NotRunning || it->second->waitForFinished(timeoutMs));
+}
+
+int E2eHarness::ExitCode(qint64 pid) const
+{
+    auto it = m_editors.find(pid);
+    return it == m_editors.end() ? -999 : it->second->exitCode();
+}
+
+QByteArray E2eHarness::Output(qint64 pid) const
+{
+    auto it = m_editors.find(pid);
+    return it == m_editors.end() ? QByteArray() : it->second->readAll();
+}

@@ -1,0 +1,54 @@
+// End-to-end harness shared by the editors' end-to-end tests: a private X
+// server (Xvfb), a private application directory with its configuration, the
+// simulated controller preloaded into the real application binary, and the
+// in-process driver that works the window by object names.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+class E2eHarness
+{
+public:
+    E2eHarness();
+    ~E2eHarness();
+
+    // Starts Xvfb at the given screen size; false when it cannot start.
+    bool StartDisplay(int width = 1920, int height = 1080);
+    // The application directory: configuration selecting `deviceType`, the
+    // build's pictures and guides, and the simulator's config text `simConfig`.
+    bool PrepareAppDir(int deviceType, const QString& simConfig);
+    QString AppDir() const { return m_appDir.path(); }
+    QString AppFile(const QString& name) const;
+    QString BuildDir() const { return m_buildDir; }
+
+    // Starts the editor (optionally with a preset file); returns its pid or -1.
+    qint64 StartEditor(const QStringList& arguments = {});
+    // Waits until the editor's main window is shown; its start-up time in ms
+    // (driver clock) or -1.
+    int WaitReady(qint64 pid, int timeoutMs = 20000);
+    // Runs one driver command; the answer ("ok ..." or "error ...").
+    QString Command(qint64 pid, const QString& command, int timeoutMs = 15000);
+    // Like Command, repeated until the answer starts with `expected`.
+    bool WaitFor(qint64 pid, const QString& command, const QString& expected, int timeoutMs = 10000);
+    bool WaitExit(qint64 pid, int timeoutMs = 15000);
+    int ExitCode(qint64 pid) const;
+    QByteArray Output(qint64 pid) const;
+
+private:
+    QString DriverFile(const char* kind, qint64 pid) const;
+
+    QString m_buildDir;
+    QTemporaryDir m_appDir;
+    QTemporaryDir m_driverDir;
+    QProcess m_xvfb;
+    QString m_display;
+    QByteArray m_shmKey;
+    std::map<qint64, std::unique_ptr<QProcess>> m_editors;
+};

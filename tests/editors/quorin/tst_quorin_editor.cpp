@@ -1,0 +1,621 @@
+// The Quorin window at work: the editing panel's commits and clamps, bank
+// cycling, drag and drop of records, the connection check and the batch edit
+// tool writing through to the preset.
+#include "QuorinTestEnv.h"
+
+#include "AutoPopulateToolDlg.h"
+#include "CommUtils.h"
+#include "LableEx.h"
+#include "MainWindow.h"
+#include "QuorinButtons.h"
+#include "ViewWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorin_test;
+
+Q_DECLARE_METATYPE(TriggerPad)
+Q_DECLARE_METATYPE(Knob)
+
+class TestQuorinEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panelCommitsClampedValues_data();
+    void panelCommitsClampedValues();
+    void panelTypeChangeRebuildsRows();
+    void panelNameInput();
+    void panelTimeDivisionCombo();
+
+    void bankCyclesThroughABC();
+    void editingBankBPadWritesItsRecordOnly();
+    void globalUpdateStoresNameAndTempo_data();
+    void globalUpdateStoresNameAndTempo();
+
+    void dropPayloads_data();
+    void dropPayloads();
+    void dropEndsPanelEditFirst();
+
+    void connectionCheck();
+
+    void batchToolApplies_data();
+    void batchToolApplies();
+    void batchToolClampsUnfinishedEdits();
+    void batchToolEndsPanelEditFirst();
+    void batchToolLinkedEdits();
+    void batchToolGoesWithItsWindow();
+    void unterminatedNameReadToFieldEnd();
+
+private:
+    CViewWindow* View() const { return m_window->findChild<CViewWindow*>("winView"); }
+    CPadButton* Pad(int i) const { return m_window->findChild<CPadButton*>(QStringLiteral("btnPad%1").arg(i)); }
+    CKnobButton* KnobBtn(int k) const { return m_window->findChild<CKnobButton*>(QStringLiteral("tnKnob%1").arg(k)); }
+    CLableEx* ValueLabel(int n) const;
+    QLineEdit* PanelEdit() const { return View()->findChild<QLineEdit*>(); }
+    void TypeIntoValue(int n, const QString& text);
+    template <typename T> T* Tool(const char* name) const
+    {
+        return m_window->BatchEditTool()->findChild<T*>(QLatin1String(name));
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestQuorinEditor::initTestCase()
+{
+    AppDir();
+    qRegisterMetaType<TriggerPad>();
+    qRegisterMetaType<Knob>();
+    qRegisterMetaType<INT16>("INT16");
+    qRegisterMetaType<INT8>("INT8");
+    Config::GetInstance().Load();
+}
+
+void TestQuorinEditor::init()
+{
+    hidsim::Reset();
+    Helper().Reset();
+    m_window = std::make_unique<MainWindow>(QString(), false, nullptr);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+}
+
+void TestQuorinEditor::cleanup()
+{
+    m_window.reset();
+}
+
+CLableEx* TestQuorinEditor::ValueLabel(int n) const
+{
+    return View()->findChild<CLableEx*>(QStringLiteral("value_%1").arg(n));
+}
+
+void TestQuorinEditor::TypeIntoValue(int n, const QString& text)
+{
+    QVERIFY(QMetaObject::invokeMethod(View(), QStringLiteral("OnClicked_VALUE_%1").arg(n).toLatin1().constData()));
+    QLineEdit* edit = PanelEdit();
+    QVERIFY(edit->isVisible());
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void TestQuorinEditor::panelCommitsClampedValues_data()
+{
+    QTest::addColumn<bool>("pad");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("offset"); // byte in the record, -1 for the tempo
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("tempo 20 to 30") << true << 0 << 10 << "20" << "30" << -1 << 30;
+    QTest::newRow("tempo 999 to 300") << true << 0 << 10 << "999" << "300" << -1 << 300;
+    QTest::newRow("colour -5 to 0") << true << 0 << 6 << "-5" << "0" << 8 << 0;
+    QTest::newRow("colour 300 to 255") << true << 0 << 8 << "300" << "255" << 10 << 255;
+    QTest::newRow("note 200 to 127") << true << 0 << 3 << "200" << "127" << 1 << 127;
+    QTest::newRow("program pad colour B on row 6") << true << 1 << 6 << "77" << "77" << 10 << 77;
+    QTest::newRow("program bank MSB 500 to 127") << true << 2 << 4 << "500" << "127" << 6 << 127;
+    QTest::newRow("knob CC max 300 to 127") << false << 0 << 5 << "300" << "127" << 3 << 127;
+    QTest::newRow("knob aftertouch min") << false << 1 << 3 << "12" << "12" << 4 << 12;
+    QTest::newRow("knob inc/dec value") << false << 2 << 5 << "64" << "64" << 7 << 64;
+    QTest::newRow("knob inc/dec 2 CC") << false << 3 << 3 << "-9" << "0" << 2 << 0;
+}
+
+void TestQuorinEditor::panelCommitsClampedValues()
+{
+    QFETCH(bool, pad);
+    QFETCH(int, type);
+    QFETCH(int, value);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, offset);
+    QFETCH(int, stored);
+
+    // Pad 5 of bank A or knob 4, with the assign type of the row.
+    if (pad) {
+        Helper().PadAt(5).AssignType = static_cast<unsigned char>(type);
+        Pad(5)->setChecked(true);
+        QCOMPARE(View()->CurrentIndex(), 5);
+    } else {
+        Helper().KnobAt(4).AssignType = static_cast<unsigned char>(type);
+        KnobBtn(4)->setChecked(true);
+        QCOMPARE(View()->CurrentIndex(), 4);
+    }
+    QSignalSpy padSpy(View(), &CViewWindow::_OnViewUpdate_PadInfo);
+    QSignalSpy knobSpy(View(), &CViewWindow::_OnViewUpdate_KnobInfo);
+    QSignalSpy globalSpy(View(), &CViewWindow::_OnViewUpdate_Global);
+
+    TypeIntoValue(value, typed);
+    PanelEdit()->setFocus();
+    QTest::keyClick(PanelEdit(), Qt::Key_Return);
+
+    QCOMPARE(ValueLabel(value)->text(), shown);
+    QVERIFY(!PanelEdit()->isVisible());
+    QCOMPARE(View()->EditedValue(), -1);
+    if (offset < 0) {
+        QCOMPARE(globalSpy.count(), 1);
+        QCOMPARE(globalSpy.at(0).at(1).value<INT16>(), static_cast<INT16>(stored));
+        QCOMPARE(quorin::Tempo(Helper()), static_cast<INT16>(stored));
+        QCOMPARE(int(Helper().m_preset.TempoLSB), stored & 0x7F);
+        QCOMPARE(int(Helper().m_preset.TempoMSB), stored >> 7);
+        QCOMPARE(padSpy.count() + knobSpy.count(), 0);
+        return;
+    }
+    QCOMPARE(globalSpy.count(), 0);
+    // One Return, one report, although hiding the focused edit ends editing again.
+    QCOMPARE(pad ? padSpy.count() : knobSpy.count(), 1);
+    QCOMPARE(pad ? knobSpy.count() : padSpy.count(), 0);
+    const auto* record = pad ? reinterpret_cast<const unsigned char*>(&Helper().PadAt(5))
+                             : reinterpret_cast<const unsigned char*>(&Helper().KnobAt(4));
+    QCOMPARE(int(record[offset]), stored);
+}
+
+void TestQuorinEditor::panelTypeChangeRebuildsRows()
+{
+    const TriggerPad before = Helper().PadAt(0);
+    QSignalSpy padSpy(View(), &CViewWindow::_OnViewUpdate_PadInfo);
+    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_1"));
+    auto* combo = View()->findChild<QComboBox*>();
+    QVERIFY(combo->isVisible());
+    QCOMPARE(combo->count(), 3);
+    combo->setCurrentIndex(combo->findText("PROGRAM"));
+    View()->OnActivated(combo->currentIndex());
+    QCOMPARE(padSpy.count(), 1);
+    const TriggerPad sent = padSpy.at(0).at(1).value<TriggerPad>();
+    QCOMPARE(int(sent.AssignType), 1);
+    TriggerPad expected = before;
+    expected.AssignType = 1;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&sent), 11), QByteArray(reinterpret_cast<const char*>(&expected), 11));
+    // Rows 7 and 8 are hidden but keep their place; row 3 now names the program.
+    QVERIFY(!ValueLabel(7)->isVisible());
+    QVERIFY(!ValueLabel(8)->isVisible());
+    QVERIFY(ValueLabel(7)->sizePolicy().retainSizeWhenHidden());
+    QCOMPARE(ValueLabel(3)->text(), QString::number(before.ProgramNnumber));
+    QCOMPARE(ValueLabel(4)->text(), QString::number(before.R));
+    QCOMPARE(int(Helper().PadAt(0).AssignType), 1);
+}
+
+void TestQuorinEditor::panelNameInput()
+{
+    QSignalSpy globalSpy(View(), &CViewWindow::_OnViewUpdate_Global);
+    TypeIntoValue(9, "Abc_de-f!@ ghijklmnopqrstuvwxyz");
+    // Only letters, digits, underscore and hyphen, and at most 20 of them.
+    QCOMPARE(PanelEdit()->text(), QString("Abc_de-fghijklmnopqr"));
+    QTest::keyClick(PanelEdit(), Qt::Key_Return);
+    QCOMPARE(globalSpy.count(), 1);
+    QCOMPARE(QString::fromUtf8(Helper().m_preset.name), QString("Abc_de-fghijklmnopqr"));
+    QCOMPARE(ValueLabel(9)->text(), QString("Abc_de-fghijklmnopqr"));
+}
+
+void TestQuorinEditor::panelTimeDivisionCombo()
+{
+    Helper().m_preset.TimeDivision = 5;
+    m_window->ResetInitUI();
+    QCOMPARE(ValueLabel(11)->text(), QString("1/8 TRIPLET"));
+    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_11"));
+    auto* combo = View()->findChild<QComboBox*>();
+    QCOMPARE(combo->count(), 8);
+    QCOMPARE(combo->currentText(), QString("1/8 TRIPLET"));
+    const int row = combo->view()->sizeHintForRow(0);
+    QCOMPARE(combo->view()->height(), 8 * row + row / 2);
+    combo->setCurrentIndex(combo->findText("1/16"));
+    View()->OnActivated(combo->currentIndex());
+    QCOMPARE(int(Helper().m_preset.TimeDivision), 2);
+}
+
+void TestQuorinEditor::bankCyclesThroughABC()
+{
+    for (int p = 0; p < quorin::kPadCount; ++p)
+        Helper().PadAt(p).NOTE = static_cast<unsigned char>(p + 3);
+    m_window->ResetInitUI();
+    auto* bank = m_window->findChild<CPadBankButton*>("banPadBank");
+    const int expectedFirst[] = {16, 32, 0};
+    for (int step = 0; step < 3; ++step) {
+        Pad(7)->setChecked(true);
+        QTest::mousePress(bank, Qt::LeftButton);
+        QTest::mouseRelease(bank, Qt::LeftButton);
+        const int first = expectedFirst[step];
+        QCOMPARE(bank->GetCurrentGroupIndex(), first / 16);
+        QVERIFY(Pad(0)->isChecked());
+        QCOMPARE(View()->CurrentIndex(), first);
+        QCOMPARE(int(View()->PadCopy().NOTE), first + 3);
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(Pad(i)->GetCurrentIndex(), first + i);
+            QCOMPARE(int(Pad(i)->Record().NOTE), first + i + 3);
+        }
+    }
+}
+
+void TestQuorinEditor::editingBankBPadWritesItsRecordOnly()
+{
+    auto* bank = m_window->findChild<CPadBankButton*>("banPadBank");
+    QTest::mousePress(bank, Qt::LeftButton);
+    Pad(3)->setChecked(true);
+    QCOMPARE(View()->CurrentIndex(), 19);
+    const QByteArray before = Serialized(Helper());
+    TypeIntoValue(3, "99");
+    QTest::keyClick(PanelEdit(), Qt::Key_Return);
+    QCOMPARE(int(Helper().PadAt(19).NOTE), 99);
+    QCOMPARE(int(Helper().PadAt(3).NOTE), 33);
+    QCOMPARE(int(Helper().PadAt(35).NOTE), 65);
+    QCOMPARE(Pad(3)->ValueLabel(0)->text(), QString("99(%1)").arg(CCommUtils::Note2Name(99)));
+    QCOMPARE(Pad(4)->ValueLabel(0)->text(), QString("50(%1)").arg(CCommUtils::Note2Name(50)));
+    // Exactly one image byte changed: pad 19's note.
+    const QByteArray after = Serialized(Helper());
+    int changed = 0;
+    for (int i = 0; i < before.size(); ++i)
+        changed += before[i] != after[i];
+    QCOMPARE(changed, 1);
+}
+
+void TestQuorinEditor::globalUpdateStoresNameAndTempo_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<QByteArray>("storedName");
+    QTest::addColumn<int>("msb");
+    QTest::addColumn<int>("lsb");
+    QTest::newRow("60-byte name cut to 49") << QByteArray(60, 'n') << 300 << QByteArray(49, 'n') << 2 << 44;
+    QTest::newRow("empty name clears") << QByteArray() << 30 << QByteArray() << 0 << 30;
+    QTest::newRow("short name") << QByteArray("Live") << 127 << QByteArray("Live") << 0 << 127;
+}
+
+void TestQuorinEditor::globalUpdateStoresNameAndTempo()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, tempo);
+    QFETCH(QByteArray, storedName);
+    QFETCH(int, msb);
+    QFETCH(int, lsb);
+    std::memset(Helper().m_preset.name, 'x', sizeof(Helper().m_preset.name));
+    m_window->OnViewUpdate_Global(name.isNull() ? nullptr : name.constData(), static_cast<INT16>(tempo), 3, 4);
+    const QByteArray field(Helper().m_preset.name, 50);
+    QCOMPARE(field.left(storedName.size()), storedName);
+    QCOMPARE(field.mid(storedName.size()), QByteArray(50 - storedName.size(), '\0'));
+    QCOMPARE(int(Helper().m_preset.TempoMSB), msb);
+    QCOMPARE(int(Helper().m_preset.TempoLSB), lsb);
+    QCOMPARE(int(Helper().m_preset.TimeDivision), 3);
+    QCOMPARE(int(Helper().m_preset.Swing), 4);
+}
+
+void TestQuorinEditor::dropPayloads_data()
+{
+    QTest::addColumn<bool>("onPad");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("pad record on a pad") << true << "TriggerPad" << "application/key_data" << 11 << true;
+    QTest::newRow("knob record on a knob") << false << "KNBO" << "application/key_data" << 8 << true;
+    QTest::newRow("pad payload one byte short") << true << "TriggerPad" << "application/key_data" << 10 << false;
+    QTest::newRow("knob payload one byte long") << false << "KNBO" << "application/key_data" << 9 << false;
+    QTest::newRow("knob payload on a pad") << true << "KNBO" << "application/key_data" << 11 << false;
+    QTest::newRow("pad payload on a knob") << false << "TriggerPad" << "application/key_data" << 8 << false;
+    QTest::newRow("kind word in another case") << true << "triggerpad" << "application/key_data" << 11 << false;
+    QTest::newRow("another format") << true << "TriggerPad" << "application/other" << 11 << false;
+}
+
+void TestQuorinEditor::dropPayloads()
+{
+    QFETCH(bool, onPad);
+    QFETCH(QString, text);
+    QFETCH(QString, format);
+    QFETCH(int, length);
+    QFETCH(bool, accepted);
+
+    // Bank B on screen: the seventh pad is pad index 22.
+    if (onPad)
+        QTest::mousePress(m_window->findChild<CPadBankButton*>("banPadBank"), Qt::LeftButton);
+    QWidget* target = onPad ? static_cast<QWidget*>(Pad(6)) : static_cast<QWidget*>(KnobBtn(9));
+    QByteArray payload(length, '\0');
+    for (int i = 0; i < length; ++i)
+        payload[i] = static_cast<char>(i == 0 ? 1 : 100 + i);
+    const QByteArray before = Serialized(Helper());
+
+    QMimeData mime;
+    mime.setText(text);
+    mime.setData(format, payload);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QCOMPARE(enter.isAccepted(), accepted || (text == (onPad ? "TriggerPad" : "KNBO") && format == "application/key_data"));
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+
+    if (!accepted) {
+        QCOMPARE(Serialized(Helper()), before);
+        return;
+    }
+    const QByteArray stored = onPad ? QByteArray(reinterpret_cast<const char*>(&Helper().PadAt(22)), 11)
+                                    : QByteArray(reinterpret_cast<const char*>(&Helper().KnobAt(9)), 8);
+    QCOMPARE(stored, payload);
+    if (onPad) {
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Pad(6)->Record()), 11), payload);
+        QCOMPARE(int(Helper().PadAt(6).NOTE), 36);
+        QCOMPARE(int(Helper().PadAt(38).NOTE), 68);
+    }
+}
+
+void TestQuorinEditor::dropEndsPanelEditFirst()
+{
+    // Pad 2 is selected and its note is being typed when a record is dropped on it.
+    Pad(2)->setChecked(true);
+    TypeIntoValue(3, "99");
+    TriggerPad dropped = Helper().PadAt(10);
+    dropped.NOTE = 5;
+    dropped.R = 1;
+    QMimeData mime;
+    mime.setText("TriggerPad");
+    mime.setData("application/key_data", QByteArray(reinterpret_cast<const char*>(&dropped), 11));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Pad(2), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Pad(2), &drop);
+    QCOMPARE(int(Helper().PadAt(2).NOTE), 5);
+    QCOMPARE(int(Helper().PadAt(2).R), 1);
+    QCOMPARE(int(View()->PadCopy().NOTE), 5);
+    QVERIFY(!PanelEdit()->isVisible());
+}
+
+void TestQuorinEditor::connectionCheck()
+{
+    auto* label = m_window->findChild<QLabel*>("textConnectStatus");
+    auto* button = m_window->findChild<QPushButton*>("btnCheckConnectStatus");
+    // The first timer tick checks without any press (no controller here).
+    QTest::qWait(350);
+    QCOMPARE(label->text(), QString("Disconnected"));
+    QCOMPARE(label->styleSheet(), QString("QLabel{color:yellow;}"));
+    AddQuorin();
+    QTest::qWait(120);
+    const int opensBefore = hidsim::CountOpens();
+    emit button->pressed();
+    QCOMPARE(label->text(), QString("Connected"));
+    QCOMPARE(label->styleSheet(), QString("QLabel{color:green;}"));
+    QCOMPARE(hidsim::CountOpens(), opensBefore + 1);
+    QVERIFY(button->isEnabled());
+    // A second press right after the check is ignored.
+    hidsim::Reset();
+    emit button->pressed();
+    QCOMPARE(m_window->CheckConnection(), -2);
+    QCOMPARE(label->text(), QString("Connected"));
+    QCOMPARE(hidsim::CountOpens(), 0);
+}
+
+void TestQuorinEditor::batchToolApplies_data()
+{
+    QTest::addColumn<bool>("pads");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("banks");
+    QTest::addColumn<QStringList>("ticks");    // check boxes to tick
+    QTest::addColumn<QStringList>("settings"); // "object=value" for edits and combos (by text)
+    QTest::addColumn<int>("field");            // byte of the record checked
+    QTest::addColumn<QVector<int>>("expected"); // value per control index; -1 unchanged
+
+    auto fill = [](int count) { return QVector<int>(count, -1); };
+    QVector<int> desc5 = fill(48);
+    for (int i = 0; i < 6; ++i)
+        desc5[i] = 5 - i;
+    QTest::newRow("pads PROGRAM order descending from 5 over A and B")
+        << true << 1 << "ab" << QStringList{"checkBox_pad_2"}
+        << QStringList{"comboBox_pad_2=Descending", "edit_pad_start=5"} << 5 << desc5;
+    QVector<int> major = fill(48);
+    const int majorNotes[] = {60, 62, 64, 65, 67, 69, 71, 72, 74, 76, 77, 79, 81, 83, 84, 86};
+    for (int i = 0; i < 16; ++i)
+        major[i] = majorNotes[i];
+    QTest::newRow("pads NOTE scale Major from 60 on A")
+        << true << 0 << "a" << QStringList{"checkBox_pad_4"} << QStringList{"comboBox_pad_4=Major", "edit_pad_start=60"}
+        << 1 << major;
+    QVector<int> chromatic(48);
+    for (int i = 0; i < 48; ++i)
+        chromatic[i] = i;
+    QTest::newRow("pads NOTE scale Chromatic from 0 over A, B and C")
+        << true << 0 << "abc" << QStringList{"checkBox_pad_4"}
+        << QStringList{"comboBox_pad_4=Chromatic", "edit_pad_start=0"} << 1 << chromatic;
+    QVector<int> msb = fill(48);
+    for (int i = 16; i < 32; ++i)
+        msb[i] = 9;
+    QTest::newRow("pads PROGRAM BANK MSB constant on B")
+        << true << 2 << "b" << QStringList{"checkBox_pad_2"} << QStringList{"edit_msb=9"} << 6 << msb;
+    QVector<int> channel = fill(48);
+    for (int i = 32; i < 48; ++i)
+        channel[i] = 7;
+    QTest::newRow("pads MIDI CHANNEL on C") << true << 0 << "c" << QStringList{"checkBox_pad_5"}
+                                             << QStringList{"comboBox_pad_6=7"} << 2 << channel;
+    QVector<int> colour = fill(48);
+    for (int i = 0; i < 16; ++i)
+        colour[i] = 127; // G of the start colour
+    QTest::newRow("pads PAD COLOR start colour on A")
+        << true << 0 << "a" << QStringList{"checkBox_pad_6"} << QStringList{} << 9 << colour;
+    QVector<int> cc = fill(18);
+    for (int i = 0; i < 4; ++i)
+        cc[6 + i] = 3 - i;
+    QTest::newRow("knobs CC order descending from 3 over B and C")
+        << false << 0 << "bc" << QStringList{"checkBox_knob_4"}
+        << QStringList{"comboBox_knob_4=Descending", "edit_knob_5=3"} << 2 << cc;
+    QVector<int> nrpnLsb = fill(18);
+    for (int i = 0; i < 4; ++i)
+        nrpnLsb[i] = 124 + i;
+    QTest::newRow("knobs INC/DEC 1 14-bit ascending from 16380 over A and B")
+        << false << 2 << "ab" << QStringList{"checkBox_knob_3"}
+        << QStringList{"comboBox_knob_3=Ascending", "edit_knob_5=127", "edit_knob_6=124"} << 6 << nrpnLsb;
+    QVector<int> minAll(18, 11);
+    QTest::newRow("knobs AFTERTOUCH MIN on all banks")
+        << false << 1 << "abc" << QStringList{"checkBox_knob_2"} << QStringList{"edit_knob_2=11"} << 4 << minAll;
+    QTest::newRow("no bank toggle writes nothing")
+        << false << 1 << "" << QStringList{"checkBox_knob_2"} << QStringList{"edit_knob_2=11"} << 4 << fill(18);
+    QTest::newRow("no tick writes nothing")
+        << true << 1 << "abc" << QStringList{} << QStringList{"edit_pad_start=5"} << 5 << fill(48);
+}
+
+void TestQuorinEditor::batchToolApplies()
+{
+    QFETCH(bool, pads);
+    QFETCH(int, type);
+    QFETCH(QString, banks);
+    QFETCH(QStringList, ticks);
+    QFETCH(QStringList, settings);
+    QFETCH(int, field);
+    QFETCH(QVector<int>, expected);
+
+    const QString section = pads ? "pad" : "knob";
+    Tool<QComboBox>(pads ? "comboBox_pad_1" : "comboBox_knob_1")->setCurrentIndex(type);
+    for (const QString& name : ticks)
+        Tool<QCheckBox>(name.toLatin1().constData())->setChecked(true);
+    for (const QString& s : settings) {
+        const QString name = s.section('=', 0, 0);
+        const QString value = s.section('=', 1);
+        if (auto* combo = Tool<QComboBox>(name.toLatin1().constData()))
+            combo->setCurrentIndex(combo->findText(value));
+        else
+            Tool<QLineEdit>(name.toLatin1().constData())->setText(value);
+    }
+    for (const QChar b : banks)
+        Tool<QPushButton>(QStringLiteral("btn_%1_%2").arg(section, b).toLatin1().constData())->setChecked(true);
+
+    const QByteArray before = Serialized(Helper());
+    const int count = pads ? 48 : 18;
+    QVector<int> previous(count);
+    for (int i = 0; i < count; ++i)
+        previous[i] = pads ? reinterpret_cast<const unsigned char*>(&Helper().PadAt(i))[field]
+                           : reinterpret_cast<const unsigned char*>(&Helper().KnobAt(i))[field];
+    emit Tool<QPushButton>(pads ? "btn_pad_apply" : "btn_knob_apply")->pressed();
+
+    for (int i = 0; i < count; ++i) {
+        const int got = pads ? reinterpret_cast<const unsigned char*>(&Helper().PadAt(i))[field]
+                             : reinterpret_cast<const unsigned char*>(&Helper().KnobAt(i))[field];
+        QCOMPARE(got, expected[i] < 0 ? previous[i] : expected[i]);
+    }
+    if (expected == QVector<int>(count, -1))
+        QCOMPARE(Serialized(Helper()), before);
+}
+
+void TestQuorinEditor::batchToolClampsUnfinishedEdits()
+{
+    // 300 typed into pad START and never finished: stored as 127, not as 44.
+    Tool<QComboBox>("comboBox_pad_1")->setCurrentIndex(1);
+    Tool<QCheckBox>("checkBox_pad_2")->setChecked(true);
+    Tool<QComboBox>("comboBox_pad_2")->setCurrentIndex(0);
+    Tool<QLineEdit>("edit_pad_start")->setText("300");
+    Tool<QPushButton>("btn_pad_a")->setChecked(true);
+    emit Tool<QPushButton>("btn_pad_apply")->pressed();
+    QCOMPARE(int(Helper().PadAt(0).ProgramNnumber), 127);
+    QCOMPARE(int(Helper().PadAt(1).ProgramNnumber), 0);
+    QCOMPARE(Tool<QLineEdit>("edit_pad_start")->text(), QString("127"));
+
+    Tool<QComboBox>("comboBox_knob_1")->setCurrentIndex(0);
+    Tool<QCheckBox>("checkBox_knob_3")->setChecked(true);
+    Tool<QLineEdit>("edit_knob_3")->setText("300");
+    Tool<QPushButton>("btn_knob_c")->setChecked(true);
+    emit Tool<QPushButton>("btn_knob_apply")->pressed();
+    for (int k = 12; k < 18; ++k)
+        QCOMPARE(int(Helper().KnobAt(k).URValue), 127);
+}
+
+void TestQuorinEditor::batchToolEndsPanelEditFirst()
+{
+    // Pad 0 shown with its note being typed; a batch fill of the notes wins.
+    TypeIntoValue(3, "99");
+    Tool<QComboBox>("comboBox_pad_1")->setCurrentIndex(0);
+    Tool<QCheckBox>("checkBox_pad_4")->setChecked(true);
+    Tool<QComboBox>("comboBox_pad_4")->setCurrentIndex(0);
+    Tool<QLineEdit>("edit_pad_start")->setText("40");
+    Tool<QPushButton>("btn_pad_a")->setChecked(true);
+    emit Tool<QPushButton>("btn_pad_apply")->pressed();
+    QCOMPARE(int(Helper().PadAt(0).NOTE), 40);
+    QCOMPARE(int(View()->PadCopy().NOTE), 40);
+    QCOMPARE(Pad(0)->ValueLabel(0)->text(), QString("40(%1)").arg(CCommUtils::Note2Name(40)));
+}
+
+void TestQuorinEditor::batchToolLinkedEdits()
+{
+    Tool<QComboBox>("comboBox_knob_1")->setCurrentIndex(2);
+    auto* start = Tool<QLineEdit>("edit_knob_4");
+    auto* msb = Tool<QLineEdit>("edit_knob_5");
+    auto* lsb = Tool<QLineEdit>("edit_knob_6");
+    start->setText("300");
+    emit start->editingFinished();
+    QCOMPARE(msb->text(), QString("2"));
+    QCOMPARE(lsb->text(), QString("44"));
+    start->setText("20000");
+    emit start->editingFinished();
+    QCOMPARE(start->text(), QString("16383"));
+    QCOMPARE(msb->text(), QString("127"));
+    QCOMPARE(lsb->text(), QString("127"));
+    msb->setText("1");
+    lsb->setText("0");
+    emit lsb->editingFinished();
+    QCOMPARE(start->text(), QString("128"));
+
+    auto* padStart = Tool<QLineEdit>("edit_pad_start");
+    padStart->setText("300");
+    emit padStart->editingFinished();
+    QCOMPARE(padStart->text(), QString("127"));
+    padStart->setText("60");
+    emit padStart->editingFinished();
+    QCOMPARE(Tool<QComboBox>("comboBox_pad_5")->currentText(), QString(CCommUtils::Note2Name(60)));
+    Tool<QComboBox>("comboBox_pad_5")->setCurrentIndex(72);
+    QCOMPARE(padStart->text(), QString("72"));
+}
+
+void TestQuorinEditor::batchToolGoesWithItsWindow()
+{
+    m_window->OnMenu_AutoPopulateTool();
+    QPointer<AutoPopulateToolDlg> tool = m_window->BatchEditTool();
+    QVERIFY(tool->isVisible());
+    QCOMPARE(tool->windowTitle(), QString("Batch Edit Tool: Preset00"));
+    // A visible tool does not count as a window that keeps the application running.
+    QVERIFY(!tool->testAttribute(Qt::WA_QuitOnClose));
+    m_window.reset();
+    QVERIFY(tool.isNull());
+}
+
+
+void TestQuorinEditor::unterminatedNameReadToFieldEnd()
+{
+    // 50 name bytes with no zero, followed by the reserved bytes: only the 50 are read.
+    std::memset(Helper().m_preset.name, 'Q', sizeof(Helper().m_preset.name));
+    Helper().m_preset.reserved1[0] = 'Z';
+    m_window->ResetInitUI();
+    QCOMPARE(ValueLabel(9)->text(), QString(50, 'Q'));
+    m_window->OnMenu_AutoPopulateTool();
+    QCOMPARE(m_window->BatchEditTool()->windowTitle(), "Batch Edit Tool: " + QString(50, 'Q'));
+}
+
+QTEST_MAIN(TestQuorinEditor)
+#include "tst_quorin_editor.moc"
