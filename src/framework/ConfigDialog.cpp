@@ -31,20 +31,8 @@ CConfigDialog::CConfigDialog(QWidget* parent)
     , ui(new Ui::CConfigDialog)
 {
     ui->setupUi(this);
-    m_btnDevice[0] = ui->btn0;
-    m_btnDevice[1] = ui->btn1;
-    m_btnDevice[2] = ui->btn2;
-    m_btnDevice[3] = ui->btn3;
-    m_btnDevice[4] = ui->btn4;
-    m_btnDevice[5] = ui->btn5;
-    m_btnDevice[6] = ui->btn6;
-    m_btnDevice[7] = ui->btn7;
-    m_btnDevice[8] = ui->btn8;
-    m_btnDevice[9] = ui->btn9;
-    m_btnDevice[10] = ui->btn10;
-    m_btnDevice[11] = ui->btn11;
-    m_btnDevice[12] = ui->btn12;
-    m_btnDevice[13] = ui->btn13;
+    for (int k = 0; k < kButtonCount; ++k)
+        m_btnDevice[k] = findChild<CBtnBase*>(QStringLiteral("btn%1").arg(k));
     m_btnOK = ui->btnOK;
     m_btnCancel = ui->btnCancel;
     InitUI();

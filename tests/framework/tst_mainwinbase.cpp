@@ -235,6 +235,10 @@ void TestMainWinBase::initTestCase()
 {
     QVERIFY(m_appDir.isValid());
     qputenv("PE_APP_DIR", m_appDir.path().toLocal8Bit());
+    // Shared-memory keys are machine-wide: a key of this process alone keeps
+    // other runs of this test (other build trees) out of its registry.
+    qputenv("PE_SHM_KEY", CCentralCache::DefaultKey().toLocal8Bit() + '_'
+                              + QByteArray::number(QCoreApplication::applicationPid()));
     CMainWinBase::SetProcessLauncher([this](const QString& program, const QStringList& arguments) {
         m_launched << program + QLatin1Char('|') + arguments.join(QLatin1Char(' '));
         return m_launchSucceeds;
