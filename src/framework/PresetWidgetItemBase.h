@@ -71,10 +71,20 @@ private:
 
     Ui::CPresetWidgetItemBase* ui;
     QPushButton* m_btnBrowse = nullptr;
+
+public:
+    // Read by the owning batch dialog: "X" is shown exactly while the row holds
+    // a loaded file, and the slot is where that file is sent.
     QPushButton* m_btnRemove = nullptr;
+
+private:
     QLabel* m_labelSlot = nullptr;
     QLabel* m_labelPresetName = nullptr;
+
+public:
     int m_nSlotIndex = 0;
+
+private:
     QString m_strFilePath;
     QString m_strFileName;
     QString m_strFileFolder;

@@ -84,6 +84,63 @@ private:
     int m_rows;
 };
 
+// A batch dialog written from the row's members alone, as a model editor may
+// write it without the base's helpers: rows found by "X" and their slot index.
+class PlainBatch : public CBatchSendPresetsDlgBase
+{
+public:
+    explicit PlainBatch(int rows)
+        : CBatchSendPresetsDlgBase(4, nullptr)
+        , m_rows(rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            helpers.push_back(std::make_unique<FakeHelper>());
+    }
+    int InitList() override
+    {
+        for (int i = 0; i < m_rows; ++i) {
+            auto* row = new CPresetWidgetItemBase(i, m_listPreset);
+            row->m_strExt = kExt;
+            row->m_lpProtocolHelper = helpers[static_cast<size_t>(i)].get();
+            row->m_nFileTag = kTag;
+            auto* item = new QListWidgetItem(m_listPreset);
+            item->setSizeHint(row->size());
+            m_listPreset->setItemWidget(item, row);
+            connect(row, &CPresetWidgetItemBase::_OnDropFiles, this, &PlainBatch::OnDropFiles);
+        }
+        return 0;
+    }
+    void OnClickBtn_Send() override
+    {
+        for (int i = 0; i < m_listPreset->count(); ++i) {
+            auto* row = qobject_cast<CPresetWidgetItemBase*>(m_listPreset->itemWidget(m_listPreset->item(i)));
+            if (!row)
+                break;
+            if (!row->m_btnRemove->isVisible())
+                continue;
+            ScriptedSlotDialog dialog(m_nDeviceIndex, row->m_nSlotIndex, row->m_lpProtocolHelper, this);
+            if (dialog.exec() != QDialog::Accepted)
+                break;
+        }
+    }
+    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override
+    {
+        DistributeDroppedFiles(iListIndex, fileList);
+    }
+
+    std::vector<std::unique_ptr<FakeHelper>> helpers;
+
+private:
+    int m_rows;
+};
+
+std::unique_ptr<CBatchSendPresetsDlgBase> MakeBatch(bool plain, int rows)
+{
+    if (plain)
+        return std::make_unique<PlainBatch>(rows);
+    return std::make_unique<ScriptedBatch>(rows);
+}
+
 QByteArray GoodFile(const QByteArray& name)
 {
     return MakePresetFile(kTag, FakeHelper::kImageSize, FakeHelper::MakeImage(name));
@@ -434,10 +491,17 @@ void TestDialogsBatchSend::sendRun_data()
     QTest::addColumn<QList<int>>("removedRows");
     QTest::addColumn<int>("failingSlot");
     QTest::addColumn<QList<int>>("expectedSent");
-    QTest::newRow("every loaded row") << QList<int>{0, 2, 3} << QList<int>{} << -1 << QList<int>{0, 2, 3};
-    QTest::newRow("stops at the first failure") << QList<int>{0, 2, 3} << QList<int>{} << 2 << QList<int>{0, 2};
-    QTest::newRow("removed row skipped") << QList<int>{1, 3} << QList<int>{1} << -1 << QList<int>{3};
-    QTest::newRow("nothing loaded") << QList<int>{} << QList<int>{} << -1 << QList<int>{};
+    QTest::addColumn<bool>("plain");
+    for (bool plain : {false, true}) {
+        const char* kind = plain ? "by members: " : "by helpers: ";
+        QTest::addRow("%severy loaded row", kind) << QList<int>{0, 2, 3} << QList<int>{} << -1 << QList<int>{0, 2, 3}
+                                                  << plain;
+        QTest::addRow("%sstops at the first failure", kind)
+            << QList<int>{0, 2, 3} << QList<int>{} << 2 << QList<int>{0, 2} << plain;
+        QTest::addRow("%sremoved row skipped", kind) << QList<int>{1, 3} << QList<int>{1} << -1 << QList<int>{3}
+                                                     << plain;
+        QTest::addRow("%snothing loaded", kind) << QList<int>{} << QList<int>{} << -1 << QList<int>{} << plain;
+    }
 }
 
 void TestDialogsBatchSend::sendRun()
@@ -446,21 +510,28 @@ void TestDialogsBatchSend::sendRun()
     QFETCH(QList<int>, removedRows);
     QFETCH(int, failingSlot);
     QFETCH(QList<int>, expectedSent);
+    QFETCH(bool, plain);
     SendLog log;
     if (failingSlot >= 0)
         log.resultBySlot[failingSlot] = 3;
     g_sendLog = &log;
-    ScriptedBatch dialog(4);
-    dialog.show();
+    std::unique_ptr<CBatchSendPresetsDlgBase> dialog = MakeBatch(plain, 4);
+    dialog->show();
+    QCOMPARE(dialog->RowCount(), 4);
     for (int row : loadedRows)
-        QCOMPARE(dialog.RowAt(row)->OnDropFile(Path("good.brelva").toUtf8().constData()), 0);
+        QCOMPARE(dialog->RowAt(row)->OnDropFile(Path("good.brelva").toUtf8().constData()), 0);
     for (int row : removedRows)
-        dialog.RowAt(row)->Remove();
+        dialog->RowAt(row)->Remove();
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(dialog->RowAt(row)->m_nSlotIndex, row);
+        QCOMPARE(dialog->RowAt(row)->m_btnRemove->isVisible(),
+                 loadedRows.contains(row) && !removedRows.contains(row));
+    }
     FailedSlotCloser closer;
-    QTest::mousePress(dialog.findChild<QPushButton*>(QStringLiteral("btn_send2")), Qt::LeftButton);
+    QTest::mousePress(dialog->findChild<QPushButton*>(QStringLiteral("btn_send2")), Qt::LeftButton);
     g_sendLog = nullptr;
     QCOMPARE(QList<int>(log.sentSlots.begin(), log.sentSlots.end()), expectedSent);
-    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog->isVisible());
 }
 
 void TestDialogsBatchSend::slotDialog_data()
