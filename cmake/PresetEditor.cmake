@@ -44,8 +44,11 @@ function(pe_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set(work ${CMAKE_BINARY_DIR}/tests/work/${name})
+    # Shared-memory keys are machine-wide: tie them to this build tree too.
+    string(MD5 tree_hash ${CMAKE_BINARY_DIR})
+    string(SUBSTRING ${tree_hash} 0 8 tree_hash)
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PE_TEST_WORK_DIR=${work};PE_SHM_KEY=pe_test_${name};PE_BUILD_APP_DIR=${PE_APP_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PE_TEST_WORK_DIR=${work};PE_SHM_KEY=pe_test_${tree_hash}_${name};PE_BUILD_APP_DIR=${PE_APP_DIR}")
     if(A_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
     endif()

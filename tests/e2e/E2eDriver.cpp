@@ -187,14 +187,18 @@ private:
             QTimer::singleShot(0, action, &QAction::trigger);
             return "ok";
         }
-        if (op == "keys" || op == "key") {
-            QWidget* target = FocusTarget();
+        if (op == "keys" || op == "key" || op == "keysto" || op == "keyto") {
+            // keys/key go to the focus widget; keysto/keyto name their target,
+            // which does not depend on when a new dialog takes the focus.
+            const bool named = op.endsWith("to");
+            QWidget* target = named ? Find(words.value(1)) : FocusTarget();
             if (!target)
-                return "error no focus";
-            if (op == "keys") {
-                QTest::keyClicks(target, line.section(' ', 1));
+                return named ? "error no widget " + words.value(1) : "error no focus";
+            const QString arg = line.section(' ', named ? 2 : 1);
+            if (op.startsWith("keys")) {
+                QTest::keyClicks(target, arg);
             } else {
-                const QKeySequence seq(words.value(1));
+                const QKeySequence seq(arg);
                 QTest::keyClick(target, Qt::Key(seq[0] & ~Qt::KeyboardModifierMask),
                                 Qt::KeyboardModifiers(seq[0] & Qt::KeyboardModifierMask));
             }

@@ -197,8 +197,8 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
     const QString file = m_h.AppFile("edited.quorin");
     Ok(pid, "trigger Menu_Save");
     QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    Ok(pid, "keys " + file);
-    Ok(pid, "key Return");
+    Ok(pid, "keysto fileNameEdit " + file);
+    Ok(pid, "keyto fileNameEdit Return");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Quorin Editor edited.quorin"));
     const QByteArray saved = ReadFile(file);
