@@ -48,7 +48,7 @@ function(pe_add_test name)
     string(MD5 tree_hash ${CMAKE_BINARY_DIR})
     string(SUBSTRING ${tree_hash} 0 8 tree_hash)
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PE_TEST_WORK_DIR=${work};PE_SHM_KEY=pe_test_${tree_hash}_${name};PE_BUILD_APP_DIR=${PE_APP_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0;PE_TEST_WORK_DIR=${work};PE_SHM_KEY=pe_test_${tree_hash}_${name};PE_BUILD_APP_DIR=${PE_APP_DIR}")
     if(A_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
     endif()

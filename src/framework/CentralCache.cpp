@@ -1,9 +1,11 @@
 #include "CentralCache.h"
 
+
 #include "LogHelper.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QThread>
 #include <QtEndian>
 
 #include <cstring>
@@ -75,28 +77,43 @@ CCentralCache& CCentralCache::GetInstance()
 CCentralCache::CCentralCache(const QString& key)
 {
     m_sharedMemory.setKey(key);
+    // Two editors starting together can collide inside the system's own key
+    // set-up (the semaphore behind the lock is being created by the other
+    // process): such a failure is transient, so try again a few times.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(static_cast<unsigned long>(10 * attempt));
+        if (TryAttachOrCreate())
+            return;
+        const QSharedMemory::SharedMemoryError error = m_sharedMemory.error();
+        if (error != QSharedMemory::KeyError && error != QSharedMemory::LockError
+            && error != QSharedMemory::NotFound && error != QSharedMemory::AlreadyExists)
+            break;
+    }
+    g_LogHelper.OutputLogInfo(4, "invoke sharedMemory.create() fail.");
+}
+
+bool CCentralCache::TryAttachOrCreate()
+{
     if (m_sharedMemory.attach(QSharedMemory::ReadWrite))
-        return;
+        return true;
     if (m_sharedMemory.create(CentralCacheBlock::kByteSize, QSharedMemory::ReadWrite)) {
         if (!m_sharedMemory.lock()) {
             g_LogHelper.OutputLogInfo(16, "invoke sharedMemory.lock() fail.");
-            return;
+            return true;
         }
         // The system hands out a new segment filled with zeros. Clearing it
         // again here would wipe a window that another editor registered
         // between our create() and this lock, and hand its number out twice.
         m_sharedMemory.unlock();
         g_LogHelper.OutputLogInfo(16, "invoke sharedMemory.create() succeed. ");
-        return;
+        return true;
     }
     // Another editor started at the same moment may have created the block
     // between our attach and our create: join it instead of running without
     // a window number.
-    if (m_sharedMemory.error() == QSharedMemory::AlreadyExists
-        && m_sharedMemory.attach(QSharedMemory::ReadWrite)) {
-        return;
-    }
-    g_LogHelper.OutputLogInfo(4, "invoke sharedMemory.create() fail.");
+    return m_sharedMemory.error() == QSharedMemory::AlreadyExists
+        && m_sharedMemory.attach(QSharedMemory::ReadWrite);
 }
 
 CCentralCache::~CCentralCache()

@@ -58,6 +58,8 @@ private:
     // Runs one locked read-change-write of the block; `change` returns whether
     // the copy must be written back.
     int Access(const std::function<bool(CentralCacheBlock&)>& change);
+    // One attempt to join the block or create it; false when neither worked.
+    bool TryAttachOrCreate();
 
     QSharedMemory m_sharedMemory;
 };
