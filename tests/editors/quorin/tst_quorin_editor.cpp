@@ -8,12 +8,15 @@
 #include "LableEx.h"
 #include "MainWindow.h"
 #include "QuorinButtons.h"
+#include "ScaleHelper.h"
 #include "ViewWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,6 +42,7 @@ private slots:
     void panelTypeChangeRebuildsRows();
     void panelNameInput();
     void panelTimeDivisionCombo();
+    void panelLongNameCutOnCommit();
 
     void bankCyclesThroughABC();
     void editingBankBPadWritesItsRecordOnly();
@@ -50,6 +54,14 @@ private slots:
     void dropEndsPanelEditFirst();
 
     void connectionCheck();
+    void menuActions_data();
+    void menuActions();
+    void padFaces_data();
+    void padFaces();
+    void padLabelColours_data();
+    void padLabelColours();
+    void knobDropRefreshesPanelWhenSelected_data();
+    void knobDropRefreshesPanelWhenSelected();
 
     void batchToolApplies_data();
     void batchToolApplies();
@@ -415,6 +427,217 @@ void TestQuorinEditor::connectionCheck()
     QCOMPARE(m_window->CheckConnection(), -2);
     QCOMPARE(label->text(), QString("Connected"));
     QCOMPARE(hidsim::CountOpens(), 0);
+}
+
+void TestQuorinEditor::panelLongNameCutOnCommit()
+{
+    // A long name from the preset is shown whole; only a commit of value 9 cuts it.
+    const QByteArray longName(30, 'L');
+    View()->UpdateGlobal(longName.constData(), 120, 0, 0);
+    QCOMPARE(ValueLabel(9)->text(), QString(longName));
+    QSignalSpy globalSpy(View(), &CViewWindow::_OnViewUpdate_Global);
+    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_9"));
+    QCOMPARE(PanelEdit()->text(), QString(longName));
+    QTest::keyClick(PanelEdit(), Qt::Key_Return);
+    QCOMPARE(globalSpy.count(), 1);
+    QCOMPARE(ValueLabel(9)->text(), QString(20, 'L'));
+    QCOMPARE(QByteArray(Helper().m_preset.name), QByteArray(20, 'L'));
+}
+
+void TestQuorinEditor::menuActions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position"); // among the menu's entries, separators counted
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+
+    QTest::newRow("new") << "Menu_New" << "menuFILE" << 0 << "New Window" << "Ctrl+N";
+    QTest::newRow("open") << "Menu_OpenPreset" << "menuFILE" << 1 << "Open Preset" << "Ctrl+O";
+    QTest::newRow("close") << "Menu_CloseWindow" << "menuFILE" << 3 << "Close Window" << "Ctrl+W";
+    QTest::newRow("save") << "Menu_Save" << "menuFILE" << 5 << "Save A Preset" << "Ctrl+S";
+    QTest::newRow("save as") << "Menu_SaveAs" << "menuFILE" << 6 << "Save A Preset As" << "";
+    QTest::newRow("load") << "Menu_Load" << "menuFILE" << 8 << "Load Presets From Device" << "";
+    QTest::newRow("send") << "Menu_Send" << "menuFILE" << 9 << "Send Presets To Device" << "";
+    QTest::newRow("device setup") << "Menu_MIDISetup" << "menuFILE" << 11 << "Device Setup" << "";
+    QTest::newRow("quit") << "Menu_Quit" << "menuFILE" << 13 << "Quit" << "Ctrl+Q";
+    QTest::newRow("batch edit") << "Menu_AutoPopulateTool" << "menuTools" << 0 << "Batch Edit Tool" << "";
+    QTest::newRow("batch send") << "Menu_SendMultiplePresets" << "menuTools" << 1 << "Batch Send Presets" << "";
+    QTest::newRow("minimize") << "Menu_MinimizeWindow" << "menuWindow" << 0 << "Minimize Window" << "Ctrl+M";
+    QTest::newRow("to front") << "Menu_BringAllToFront" << "menuWindow" << 1 << "Bring All To Front" << "Ctrl+F";
+    QTest::newRow("guide") << "Menu_OpenUserGuide" << "menuHelp" << 0 << "Read User Manuals" << "";
+    QTest::newRow("about") << "Menu_About" << "menuHelp" << 2 << "About" << "";
+    QTest::newRow("device type") << "Menu_SelectDeviceType" << "menuHelp" << 3 << "Select Device Type" << "";
+}
+
+void TestQuorinEditor::menuActions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+
+    // Separators follow Open, Close, Save As, Send, Device Setup and the user guide.
+    static const QMap<QString, QVector<int>> separators = {
+        {"menuFILE", {2, 4, 7, 10, 12}}, {"menuTools", {}}, {"menuWindow", {}}, {"menuHelp", {1}}};
+    static const QStringList menuOrder = {"menuFILE", "menuTools", "menuWindow", "menuHelp"};
+
+    // The same window built with the flag that hides Select Device Type.
+    MainWindow hiding(QString(), true, nullptr);
+    for (MainWindow* window : {m_window.get(), &hiding}) {
+        const bool hideFlag = window == &hiding;
+        auto* bar = window->findChild<QMenuBar*>("menubar");
+        QVERIFY(bar);
+        QVERIFY(!bar->isNativeMenuBar());
+        auto* owner = window->findChild<QMenu*>(menu);
+        QVERIFY(owner);
+        QCOMPARE(bar->actions().indexOf(owner->menuAction()), menuOrder.indexOf(menu));
+        const QList<QAction*> entries = owner->actions();
+        auto* action = window->findChild<QAction*>(name);
+        QVERIFY(action);
+        QCOMPARE(entries.indexOf(action), position);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(action->isVisible(), !(hideFlag && name == "Menu_SelectDeviceType"));
+        for (int i = 0; i < entries.size(); ++i)
+            QCOMPARE(entries.at(i)->isSeparator(), separators.value(menu).contains(i));
+    }
+}
+
+void TestQuorinEditor::padFaces_data()
+{
+    QTest::addColumn<QByteArray>("record"); // the 11 record bytes
+    // Per face row "caption|value"; "caption|" with the value hidden; "" for a hidden row.
+    QTest::addColumn<QStringList>("rows");
+
+    auto pad = [](int type, int note, int channel, int behavior, int touch, int prog, int msb, int lsb) {
+        const char bytes[11] = {char(type), char(note), char(channel), char(behavior), char(touch), char(prog),
+                                char(msb),  char(lsb),  char(1),       char(2),        char(3)};
+        return QByteArray(bytes, 11);
+    };
+    const QString c4 = QString::fromUtf8(CCommUtils::Note2Name(60));
+    QTest::newRow("note toggle poly") << pad(0, 60, 10, 1, 2, 7, 8, 9)
+                                      << QStringList{"NOTE:|60(" + c4 + ")", "TOG|", "POLY|", "MIDI CH:|10"};
+    QTest::newRow("note above 127 has no name") << pad(0, 200, 1, 0, 0, 7, 8, 9)
+                                                << QStringList{"NOTE:|200()", "MOM|", "OFF|", "MIDI CH:|1"};
+    QTest::newRow("unknown behaviour and aftertouch keep the old texts")
+        << pad(0, 60, 16, 9, 9, 7, 8, 9) << QStringList{"NOTE:|60(" + c4 + ")", "TOG|", "POLY|", "MIDI CH:|16"};
+    QTest::newRow("program shows two rows") << pad(1, 60, 3, 0, 0, 7, 8, 9)
+                                            << QStringList{"PROG:|7", "", "MIDI CH:|3", ""};
+    QTest::newRow("program bank") << pad(2, 60, 4, 0, 0, 7, 8, 9)
+                                  << QStringList{"PROG:|7", "MSB:|8", "LSB:|9", "MIDI CH:|4"};
+    QTest::newRow("unknown type leaves the face empty") << pad(3, 60, 4, 0, 0, 7, 8, 9)
+                                                        << QStringList{"", "", "", ""};
+}
+
+void TestQuorinEditor::padFaces()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QStringList, rows);
+
+    CPadButton* button = Pad(9);
+    // Drawn first as a NOTE pad that toggles with poly aftertouch.
+    TriggerPad previous {};
+    previous.MidiChannel = 1;
+    previous.Behavior = 1;
+    previous.A_TOUCH = 2;
+    button->UpdatePadInfo(previous);
+    TriggerPad pad;
+    std::memcpy(&pad, record.constData(), sizeof pad);
+    button->UpdatePadInfo(pad);
+    for (int r = 0; r < 4; ++r) {
+        const QString caption = rows.at(r).section('|', 0, 0);
+        const QString value = rows.at(r).section('|', 1);
+        QCOMPARE(button->CaptionLabel(r)->isVisible(), !caption.isEmpty());
+        if (!caption.isEmpty())
+            QCOMPARE(button->CaptionLabel(r)->text(), caption);
+        QCOMPARE(button->ValueLabel(r)->isVisible(), !value.isEmpty());
+        if (!value.isEmpty())
+            QCOMPARE(button->ValueLabel(r)->text(), value);
+    }
+}
+
+void TestQuorinEditor::padLabelColours_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("hover on an unchecked pad") << false << int(QEvent::Enter) << "#FFFFFF";
+    QTest::newRow("leaving an unchecked pad") << false << int(QEvent::Leave) << "#000000";
+    // Entering the checked pad changes nothing: it keeps the colour it had.
+    QTest::newRow("hover on the checked pad") << true << int(QEvent::Enter) << "#000000";
+    QTest::newRow("leaving the checked pad") << true << int(QEvent::Leave) << "#FFFFFF";
+}
+
+void TestQuorinEditor::padLabelColours()
+{
+    QFETCH(bool, checked);
+    QFETCH(int, event);
+    QFETCH(QString, colour);
+
+    CPadButton* button = Pad(11);
+    button->setChecked(checked);
+    if (!checked)
+        Pad(1)->setChecked(true);
+    // Start from the colour the opposite state would show.
+    if (checked)
+        button->SetLableNormalColor();
+    else
+        button->SetLableToggledColor();
+    QEvent e(static_cast<QEvent::Type>(event));
+    QApplication::sendEvent(button, &e);
+    const QString style = QStringLiteral("QLabel{ color:%1; font-size: %2pt;}")
+                              .arg(colour)
+                              .arg(CScaleHelper::GetInstance().GetLabelFontSize());
+    for (int r = 0; r < 4; ++r) {
+        QCOMPARE(button->CaptionLabel(r)->styleSheet(), style);
+        QCOMPARE(button->ValueLabel(r)->styleSheet(), style);
+    }
+}
+
+void TestQuorinEditor::knobDropRefreshesPanelWhenSelected_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("onto the selected knob") << true;
+    QTest::newRow("onto another knob") << false;
+}
+
+void TestQuorinEditor::knobDropRefreshesPanelWhenSelected()
+{
+    QFETCH(bool, selected);
+
+    KnobBtn(selected ? 3 : 2)->setChecked(true);
+    const Knob shownBefore = View()->KnobCopy();
+    Knob dropped {};
+    dropped.AssignType = 2; // INC/DEC 1
+    dropped.MidiChannel = 5;
+    dropped.NRPN_MSB = 9;
+    dropped.NRPN_LSB = 10;
+    dropped.INC_DEC_Value = 11;
+    QMimeData mime;
+    mime.setText("KNBO");
+    mime.setData("application/key_data", QByteArray(reinterpret_cast<const char*>(&dropped), 8));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(KnobBtn(3), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(KnobBtn(3), &drop);
+
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Helper().KnobAt(3)), 8),
+             QByteArray(reinterpret_cast<const char*>(&dropped), 8));
+    const Knob& shown = View()->KnobCopy();
+    if (selected) {
+        QCOMPARE(View()->CurrentIndex(), 3);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&shown), 8),
+                 QByteArray(reinterpret_cast<const char*>(&dropped), 8));
+        QCOMPARE(ValueLabel(1)->text(), QString("INC/DEC 1"));
+        QCOMPARE(ValueLabel(4)->text(), QString("10"));
+        QCOMPARE(ValueLabel(5)->text(), QString("11"));
+    } else {
+        QCOMPARE(View()->CurrentIndex(), 2);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&shown), 8),
+                 QByteArray(reinterpret_cast<const char*>(&shownBefore), 8));
+    }
 }
 
 void TestQuorinEditor::batchToolApplies_data()
