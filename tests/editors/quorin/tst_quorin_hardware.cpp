@@ -6,6 +6,10 @@
 #include "QuorinHardwareDlgs.h"
 #include "SendMultiplePresetsDlg.h"
 
+#include "AutoSendPersetDlgBase.h"
+#include "BatchSendPresetsDlgBase.h"
+#include "PresetWidgetItemBase.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -22,7 +26,6 @@
 
 using namespace quorin_test;
 
-Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
@@ -75,6 +78,65 @@ void CloseFailedSlotDialogs(int* closed)
     timer->start(50);
 }
 
+// The shared batch-send classes with nothing of their own, to compare the
+// Quorin classes (which do not derive from them) with.
+class SharedBatchDlg : public CBatchSendPresetsDlgBase
+{
+public:
+    using CBatchSendPresetsDlgBase::CBatchSendPresetsDlgBase;
+    int InitList() override { return 0; }
+    void OnClickBtn_Send() override {}
+    void OnDropFiles(int, std::vector<std::string>) override {}
+};
+
+class SharedSlotDlg : public CAutoSendPersetDlgBase
+{
+public:
+    using CAutoSendPersetDlgBase::CAutoSendPersetDlgBase;
+    int _send() override { return 0; }
+};
+
+// Window flags, title, object name and size of a form, then every named child:
+// class, geometry, text, visibility, enabled state and style sheet.
+QStringList Describe(QWidget* form)
+{
+    QStringList lines{QStringLiteral("%1 flags=%2 title=%3 size=%4x%5 min=%6x%7 style=%8")
+                          .arg(form->objectName())
+                          .arg(int(form->windowFlags()), 0, 16)
+                          .arg(form->windowTitle())
+                          .arg(form->width())
+                          .arg(form->height())
+                          .arg(form->minimumWidth())
+                          .arg(form->minimumHeight())
+                          .arg(form->styleSheet())};
+    QList<QWidget*> children = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(children.begin(), children.end(),
+              [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    for (QWidget* w : children) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text() + QStringLiteral(" align=%1").arg(int(label->alignment()));
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            text = button->text();
+        else if (auto* bar = qobject_cast<QProgressBar*>(w))
+            text = QStringLiteral("%1..%2=%3").arg(bar->minimum()).arg(bar->maximum()).arg(bar->value());
+        const QRect g = w->geometry();
+        lines << QStringLiteral("%1 %2 %3,%4,%5,%6 '%7' hidden=%8 enabled=%9 style=%10")
+                     .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(text)
+                     .arg(w->isHidden())
+                     .arg(w->isEnabled())
+                     .arg(w->styleSheet());
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestQuorinHardware : public QObject
@@ -84,6 +146,8 @@ private slots:
     void initTestCase();
     void init();
 
+    void batchFormsMatchTheSharedOnes_data();
+    void batchFormsMatchTheSharedOnes();
     void rowLoadCodes_data();
     void rowLoadCodes();
     void dropsFillRowsInOrder();
@@ -116,6 +180,45 @@ void TestQuorinHardware::init()
     Helper().Reset();
     for (const QString& f : QDir(AppDir().path()).entryList({"*.log"}, QDir::Files))
         QFile::remove(AppFile(f));
+}
+
+void TestQuorinHardware::batchFormsMatchTheSharedOnes_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("batch dialog") << 0;
+    QTest::newRow("per-slot dialog") << 1;
+    QTest::newRow("row") << 2;
+}
+
+void TestQuorinHardware::batchFormsMatchTheSharedOnes()
+{
+    QFETCH(int, form);
+    ProtocolHelper helper;
+    std::unique_ptr<QWidget> quorinForm;
+    std::unique_ptr<QWidget> sharedForm;
+    switch (form) {
+    case 0:
+        quorinForm = std::make_unique<SendMultiplePresetsDlg>(0);
+        sharedForm = std::make_unique<SharedBatchDlg>(0);
+        break;
+    case 1:
+        quorinForm = std::make_unique<CAutoSendPersetDlg>(0, 6, &helper);
+        sharedForm = std::make_unique<SharedSlotDlg>(0, 6, &helper);
+        break;
+    default:
+        quorinForm = std::make_unique<CPresetWidgetItem>(6);
+        sharedForm = std::make_unique<CPresetWidgetItemBase>(6);
+        break;
+    }
+    // Only the object names of the forms themselves differ.
+    QStringList quorin = Describe(quorinForm.get());
+    QStringList shared = Describe(sharedForm.get());
+    for (QStringList* lines : {&quorin, &shared}) {
+        (*lines)[0] = lines->at(0).section(' ', 1);
+    }
+    QCOMPARE(quorin, shared);
+    if (form == 1)
+        QVERIFY(quorinForm->windowFlags() & Qt::WindowTitleHint);
 }
 
 void TestQuorinHardware::rowLoadCodes_data()
