@@ -3,6 +3,8 @@
 #include "QuorinTestEnv.h"
 
 #include "MainWindow.h"
+#include "CommUtils.h"
+#include "QuorinButtons.h"
 #include "QuorinHardwareDlgs.h"
 #include "SendMultiplePresetsDlg.h"
 
@@ -165,6 +167,10 @@ private slots:
     void sendDialogStartsOnValidSlot_data();
     void sendDialogStartsOnValidSlot();
     void deviceSetupListsControllers();
+    void deviceSetupButtons_data();
+    void deviceSetupButtons();
+    void menuHandlers_data();
+    void menuHandlers();
 };
 
 void TestQuorinHardware::initTestCase()
@@ -498,6 +504,117 @@ void TestQuorinHardware::deviceSetupListsControllers()
     list->setCurrentRow(1);
     dlg.OnClickBtn_OK();
     QCOMPARE(dlg.GetCurrentDeviceIndex(), 1);
+}
+
+void TestQuorinHardware::deviceSetupButtons_data()
+{
+    QTest::addColumn<int>("controllers");
+    QTest::addColumn<int>("startIndex");
+    QTest::addColumn<int>("row"); // selected after the refresh; -1 none
+    QTest::addColumn<bool>("ok"); // OK, else Apply
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("checked"); // a controller was opened
+
+    QTest::newRow("OK on the second of two") << 2 << 0 << 1 << true << 0 << 1 << true << true;
+    QTest::newRow("OK with nothing selected") << 2 << 1 << -1 << true << 0 << 0 << true << false;
+    QTest::newRow("OK with no controller") << 0 << 5 << 3 << true << 0 << 0 << true << false;
+    QTest::newRow("Apply with nothing selected") << 2 << 1 << -1 << false << -1 << 1 << false << false;
+    QTest::newRow("Apply on the second of two") << 2 << 0 << 1 << false << 0 << 1 << false << true;
+}
+
+void TestQuorinHardware::deviceSetupButtons()
+{
+    QFETCH(int, controllers);
+    QFETCH(int, startIndex);
+    QFETCH(int, row);
+    QFETCH(bool, ok);
+    QFETCH(int, result);
+    QFETCH(int, index);
+    QFETCH(bool, accepted);
+    QFETCH(bool, checked);
+
+    for (int i = 0; i < controllers; ++i)
+        AddQuorin();
+    CMIDISetupDlg dlg(startIndex, nullptr);
+    dlg.OnClickBtn_Refresh();
+    auto* list = dlg.findChild<QListWidget*>("listwidget_device");
+    QCOMPARE(list->count(), 16);
+    for (int i = 0; i < 16; ++i) {
+        QListWidgetItem* item = list->item(i);
+        QCOMPARE(item->data(Qt::UserRole).toInt(), i);
+        QCOMPARE(item->text().isEmpty(), i >= controllers);
+        QCOMPARE(item->background().color(), i % 2 == 0 ? QColor(242, 242, 242) : QColor(217, 217, 217));
+        QCOMPARE(int(item->textAlignment()), int(Qt::AlignCenter));
+        QCOMPARE(item->sizeHint(), QSize(list->width() - 4, 26));
+    }
+    QCOMPARE(list->selectedItems().size(), controllers > 0 ? 1 : 0);
+    list->clearSelection();
+    if (row >= 0)
+        list->setCurrentRow(row);
+    hidsim::ClearLog();
+    const int got = ok ? dlg.OnClickBtn_OK() : dlg.OnClickBtn_Apply();
+    QCOMPARE(got, result);
+    QCOMPARE(dlg.GetCurrentDeviceIndex(), index);
+    QCOMPARE(dlg.result() == QDialog::Accepted, accepted);
+    QCOMPARE(hidsim::CountOpens() > 0, checked);
+}
+
+void TestQuorinHardware::menuHandlers_data()
+{
+    QTest::addColumn<int>("menu"); // 0 load, 1 send, 2 device setup
+    QTest::addColumn<int>("controllers");
+    QTest::addColumn<bool>("redrawn");
+    QTest::addColumn<int>("index"); // the window's device index afterwards
+    QTest::newRow("load cancelled: redrawn") << 0 << 1 << true << 0;
+    QTest::newRow("load failed: redrawn") << 0 << 0 << true << 0;
+    QTest::newRow("send: not redrawn") << 1 << 1 << false << 0;
+    QTest::newRow("device setup: index taken, not redrawn") << 2 << 2 << false << 1;
+}
+
+void TestQuorinHardware::menuHandlers()
+{
+    QFETCH(int, menu);
+    QFETCH(int, controllers);
+    QFETCH(bool, redrawn);
+    QFETCH(int, index);
+
+    for (int i = 0; i < controllers; ++i)
+        AddQuorin();
+    MainWindow window(QString(), false, nullptr);
+    auto* pad = window.findChild<CPadButton*>("btnPad0");
+    QVERIFY(pad);
+    const QString shown = pad->ValueLabel(0)->text();
+    // The preset changes behind the window's back; only a redraw shows it.
+    Helper().PadAt(0).NOTE = static_cast<unsigned char>(Helper().PadAt(0).NOTE == 90 ? 91 : 90);
+    const QString changed = QStringLiteral("%1(%2)").arg(Helper().PadAt(0).NOTE).arg(
+        CCommUtils::Note2Name(static_cast<signed char>(Helper().PadAt(0).NOTE)));
+    QVERIFY(shown != changed);
+
+    const bool failed = QTest::currentDataTag() == QByteArray("load failed: redrawn");
+    QTimer::singleShot(300, &window, [menu, failed] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dlg = qobject_cast<QDialog*>(modal);
+        if (!dlg)
+            return;
+        if (menu == 0 && failed)
+            emit dlg->findChild<QPushButton*>("btn_load")->pressed();
+        if (menu == 2) {
+            dlg->findChild<QListWidget*>("listwidget_device")->setCurrentRow(1);
+            emit dlg->findChild<QPushButton*>("btn_ok")->pressed();
+            return;
+        }
+        dlg->reject();
+    });
+    QCOMPARE(window.DeviceIndex(), 0);
+    switch (menu) {
+    case 0: window.OnMenu_Load(); break;
+    case 1: window.OnMenu_Send(); break;
+    default: window.OnMenu_MIDISetup(); break;
+    }
+    QCOMPARE(pad->ValueLabel(0)->text(), redrawn ? changed : shown);
+    QCOMPARE(window.DeviceIndex(), index);
 }
 
 QTEST_MAIN(TestQuorinHardware)
