@@ -47,6 +47,10 @@ QString ScaleItems()
                           "Mixolydian=6,Lydian=7,Dorian=8,Locrian=9@0");
 }
 
+// Log lines reach Qt's message handler as debug messages; collect them.
+QStringList g_messages;
+void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
+
 QVector<int> Unchanged(int count) { return QVector<int>(count, -1); }
 
 // Values `first`, `first`+1, ... into controls [from, to].
@@ -75,6 +79,7 @@ private slots:
     void typeChangeKeepsOnlyTheSharedRows();
     void applyRuns_data();
     void applyRuns();
+    void colourAndNoteChoices();
 
 private:
     template <typename T> T* Get(const QByteArray& name) const
@@ -460,6 +465,34 @@ void TestQuorinBatchTool::applyRuns()
                                   : reinterpret_cast<const unsigned char*>(&Helper().KnobAt(i));
         QVERIFY2(int(record[field]) == (expected[i] < 0 ? 200 : expected[i]),
                  qPrintable(QStringLiteral("control %1: %2").arg(i).arg(record[field])));
+    }
+}
+
+void TestQuorinBatchTool::colourAndNoteChoices()
+{
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Collect);
+    Get<QComboBox>("comboBox_pad_5")->setCurrentIndex(72);
+    const QString startText = Get<QLineEdit>("edit_pad_start")->text();
+
+    m_tool->SetColor(QColor(1, 20, 255));
+    const QString swatch = Get<QPushButton>("btn_color")->styleSheet();
+    Get<QCheckBox>("checkBox_pad_6")->setChecked(true);
+    Get<QPushButton>("btn_pad_b")->setChecked(true);
+    emit Get<QPushButton>("btn_pad_apply")->pressed();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(startText, QString("72"));
+    QCOMPARE(swatch, QString("border: 2px solid #ffffff; background-color: #0114ff;"));
+    QCOMPARE(g_messages.filter(QRegularExpression("\\]\\ton OnPadNoteNmaeCurrentIndexChanged\\(72\\)\r\n$")).size(), 1);
+    QCOMPARE(g_messages.filter(QRegularExpression("\\]\\tr:1, g:20, b:255\r\n$")).size(), 1);
+    for (int i = 0; i < 48; ++i) {
+        const TriggerPad& pad = Helper().PadAt(i);
+        const bool written = i >= 16 && i < 32;
+        const TriggerPad fresh = ProtocolHelper().PadAt(i);
+        QCOMPARE(int(pad.R), written ? 1 : int(fresh.R));
+        QCOMPARE(int(pad.G), written ? 20 : int(fresh.G));
+        QCOMPARE(int(pad.B), written ? 255 : int(fresh.B));
     }
 }
 
