@@ -80,6 +80,10 @@ void CloseFailedSlotDialogs(int* closed)
     timer->start(50);
 }
 
+// Log lines reach Qt's message handler as debug messages; collect them.
+QStringList g_messages;
+void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
+
 // The shared batch-send classes with nothing of their own, to compare the
 // Quorin classes (which do not derive from them) with.
 class SharedBatchDlg : public CBatchSendPresetsDlgBase
@@ -608,13 +612,21 @@ void TestQuorinHardware::menuHandlers()
         dlg->reject();
     });
     QCOMPARE(window.DeviceIndex(), 0);
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Collect);
     switch (menu) {
     case 0: window.OnMenu_Load(); break;
     case 1: window.OnMenu_Send(); break;
     default: window.OnMenu_MIDISetup(); break;
     }
+    qInstallMessageHandler(previous);
     QCOMPARE(pad->ValueLabel(0)->text(), redrawn ? changed : shown);
     QCOMPARE(window.DeviceIndex(), index);
+    const QStringList change = g_messages.filter(QRegularExpression("\\]\\tCurrent Device Change: "));
+    QCOMPARE(change.size(), menu == 2 ? 1 : 0);
+    if (menu == 2)
+        QVERIFY2(change[0].endsWith(QStringLiteral("Current Device Change: 0 -> %1\r\n").arg(index)),
+                 qPrintable(change[0]));
 }
 
 QTEST_MAIN(TestQuorinHardware)
