@@ -160,6 +160,8 @@ private slots:
     void folderDropListsFiles();
     void batchSendTwoFilesToTwoSlots();
     void batchSendStopsAtFirstFailure();
+    void batchSendSkipsRemovedRowsAndKeepsEarlierFiles();
+    void slotDialogClosedEarlySendsNothing();
 
     void loadFromController();
     void loadRefusesImageThatDoesNotParse();
@@ -373,6 +375,49 @@ void TestQuorinHardware::batchSendStopsAtFirstFailure()
     QCOMPARE(closed, 1);
     QVERIFY(QFile::exists(AppFile("send_preset_slot_1.log")));
     QVERIFY(!QFile::exists(AppFile("send_preset_slot_2.log")));
+}
+
+void TestQuorinHardware::batchSendSkipsRemovedRowsAndKeepsEarlierFiles()
+{
+    const int id = AddQuorin();
+    const QString kept = AppFile("kept.quorin"), removed = AppFile("removed.quorin");
+    const QString broken = AppFile("broken.quorin");
+    WritePresetFile(kept, Image("Kept", 33));
+    WritePresetFile(removed, Image("Removed", 44));
+    WritePresetFile(broken, Image("Broken", 55), 50);
+    SendMultiplePresetsDlg dlg(0);
+    QCOMPARE(dlg.Row(0)->OnDropFile(removed.toUtf8().constData()), 0);
+    emit dlg.Row(0)->m_btnRemove->pressed();
+    QVERIFY(dlg.Row(0)->m_strFilePath.isEmpty());
+    QCOMPARE(dlg.Row(2)->OnDropFile(kept.toUtf8().constData()), 0);
+    QCOMPARE(dlg.Row(2)->OnDropFile(broken.toUtf8().constData()), -6);
+    dlg.OnClickBtn_Send();
+
+    QVERIFY(hidsim::SlotImage(id, 0).empty());
+    QVERIFY(hidsim::SlotImage(id, 1).empty());
+    const hidsim::Bytes stored = hidsim::SlotImage(id, 2);
+    QVERIFY(stored.size() >= 748);
+    QCOMPARE(int(stored[2 + 218 + 16]), 33);
+    QCOMPARE(int(stored[2 + 11]), 2);
+    QVERIFY(!QFile::exists(AppFile("send_preset_slot_1.log")));
+}
+
+void TestQuorinHardware::slotDialogClosedEarlySendsNothing()
+{
+    const int id = AddQuorin();
+    ProtocolHelper helper;
+    int result = -100;
+    {
+        CAutoSendPersetDlg dlg(0, 3, &helper);
+        // Escape before the 100 ms have passed.
+        QTimer::singleShot(20, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+        result = dlg.exec();
+    }
+    QTest::qWait(300);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(hidsim::SlotImage(id, 3).empty());
+    QVERIFY(!QFile::exists(AppFile("send_preset_slot_4.log")));
+    QCOMPARE(int(helper.m_preset.Preset), int(ProtocolHelper().m_preset.Preset));
 }
 
 void TestQuorinHardware::loadFromController()
