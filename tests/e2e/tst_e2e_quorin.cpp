@@ -11,7 +11,91 @@
 
 #include <cstring>
 
+#include <dlfcn.h>
+
 namespace {
+
+// The X server's stacking order of the top-level windows, read through libX11
+// loaded at run time (Qt's X11 platform plugin needs it, so it is there
+// wherever the editor runs under X), so the test needs no X headers or tools.
+class XStacking
+{
+public:
+    explicit XStacking(const QByteArray& display)
+    {
+        m_lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!m_lib)
+            return;
+        m_open = reinterpret_cast<OpenFn>(dlsym(m_lib, "XOpenDisplay"));
+        m_root = reinterpret_cast<RootFn>(dlsym(m_lib, "XDefaultRootWindow"));
+        m_query = reinterpret_cast<QueryFn>(dlsym(m_lib, "XQueryTree"));
+        m_name = reinterpret_cast<NameFn>(dlsym(m_lib, "XFetchName"));
+        m_free = reinterpret_cast<FreeFn>(dlsym(m_lib, "XFree"));
+        m_close = reinterpret_cast<CloseFn>(dlsym(m_lib, "XCloseDisplay"));
+        if (m_open && m_root && m_query && m_name && m_free && m_close)
+            m_display = m_open(display.constData());
+    }
+    ~XStacking()
+    {
+        if (m_display)
+            m_close(m_display);
+        if (m_lib)
+            dlclose(m_lib);
+    }
+    bool IsOpen() const { return m_display != nullptr; }
+
+    // Names of the root's children, bottom first; unnamed windows as "".
+    QStringList Names() const
+    {
+        QStringList names;
+        if (!m_display)
+            return names;
+        unsigned long root = 0, parent = 0;
+        unsigned long* children = nullptr;
+        unsigned int count = 0;
+        if (!m_query(m_display, m_root(m_display), &root, &parent, &children, &count))
+            return names;
+        for (unsigned int i = 0; i < count; ++i) {
+            char* name = nullptr;
+            names << (m_name(m_display, children[i], &name) && name ? QString::fromLocal8Bit(name) : QString());
+            if (name)
+                m_free(name);
+        }
+        if (children)
+            m_free(children);
+        return names;
+    }
+
+private:
+    using OpenFn = void* (*)(const char*);
+    using RootFn = unsigned long (*)(void*);
+    using QueryFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned int*);
+    using NameFn = int (*)(void*, unsigned long, char**);
+    using FreeFn = int (*)(void*);
+    using CloseFn = int (*)(void*);
+
+    void* m_lib = nullptr;
+    void* m_display = nullptr;
+    OpenFn m_open = nullptr;
+    RootFn m_root = nullptr;
+    QueryFn m_query = nullptr;
+    NameFn m_name = nullptr;
+    FreeFn m_free = nullptr;
+    CloseFn m_close = nullptr;
+};
+
+// The X display an editor process was started on.
+QByteArray DisplayOf(qint64 pid)
+{
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!environ.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& entry : environ.readAll().split('\0')) {
+        if (entry.startsWith("DISPLAY="))
+            return entry.mid(8);
+    }
+    return QByteArray();
+}
 
 constexpr int kSerialized = 748;
 constexpr int kImage = 746;
@@ -61,6 +145,7 @@ private slots:
     void editPadSendSaveAndReopen();
     void batchSendThreeFiles();
     void quitAllClosesBothWindows();
+    void bringAllToFrontRaisesTheOther();
     void screenshotWithPadSelected();
 
 private:
@@ -197,7 +282,10 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
     const QString file = m_h.AppFile("edited.quorin");
     Ok(pid, "trigger Menu_Save");
     QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
+    // The name goes into the name field itself, whatever the dialog focused
+    // while it was still filling its list.
     Ok(pid, "keysto fileNameEdit " + file);
+    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
     Ok(pid, "keyto fileNameEdit Return");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Quorin Editor edited.quorin"));
@@ -269,6 +357,38 @@ void TestE2eQuorin::quitAllClosesBothWindows()
     QCOMPARE(m_h.ExitCode(first), 0);
     QCOMPARE(m_h.ExitCode(second), 0);
     m_running.clear();
+}
+
+void TestE2eQuorin::bringAllToFrontRaisesTheOther()
+{
+    const qint64 first = Start();
+    const qint64 second = Start();
+    QVERIFY(first > 0 && second > 0);
+    const QString title1 = m_h.Command(first, "title").section(' ', 1);
+    const QString title2 = m_h.Command(second, "title").section(' ', 1);
+    QVERIFY2(!title1.isEmpty() && title1 != title2, qPrintable(title1 + " / " + title2));
+
+    XStacking x(DisplayOf(first));
+    if (!x.IsOpen())
+        QSKIP("the X display cannot be read");
+    // Stacking position of each editor window, higher is nearer the front.
+    auto order = [&x, &title1, &title2] {
+        const QStringList names = x.Names();
+        return qMakePair(names.lastIndexOf(title1), names.lastIndexOf(title2));
+    };
+    // The second editor was shown last and lies in front.
+    QTRY_VERIFY_WITH_TIMEOUT(order().first >= 0 && order().second > order().first, 5000);
+
+    // Bring all to front from the second: the first comes forward over it.
+    Ok(second, "trigger Menu_BringAllToFront");
+    QTRY_VERIFY_WITH_TIMEOUT(order().first > order().second, 10000);
+    // It stays in front once its moment on top is over, and both go on working.
+    QTest::qWait(500);
+    QVERIFY(order().first > order().second);
+    QCOMPARE(m_h.Command(first, "ping"), QString("ok"));
+    QCOMPARE(m_h.Command(second, "ping"), QString("ok"));
+    Close(first);
+    Close(second);
 }
 
 void TestE2eQuorin::screenshotWithPadSelected()

@@ -240,9 +240,6 @@ CAutoSendPersetDlg::CAutoSendPersetDlg(int deviceIndex, int slotIndex, ProtocolH
     m_btnClose->setEnabled(false);
     m_btnClose->setAutoDefault(false);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::CustomizeWindowHint);
-    setWindowFlag(Qt::WindowTitleHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowTitle(QStringLiteral("SEND TO HARDWARE"));
     connect(m_btnClose, &QPushButton::pressed, this, &CAutoSendPersetDlg::OnClickBtn_Close);
     m_pProgressBar->setRange(0, 100);

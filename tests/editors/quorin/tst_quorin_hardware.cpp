@@ -3,8 +3,14 @@
 #include "QuorinTestEnv.h"
 
 #include "MainWindow.h"
+#include "CommUtils.h"
+#include "QuorinButtons.h"
 #include "QuorinHardwareDlgs.h"
 #include "SendMultiplePresetsDlg.h"
+
+#include "AutoSendPersetDlgBase.h"
+#include "BatchSendPresetsDlgBase.h"
+#include "PresetWidgetItemBase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +28,6 @@
 
 using namespace quorin_test;
 
-Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
@@ -75,6 +80,69 @@ void CloseFailedSlotDialogs(int* closed)
     timer->start(50);
 }
 
+// Log lines reach Qt's message handler as debug messages; collect them.
+QStringList g_messages;
+void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
+
+// The shared batch-send classes with nothing of their own, to compare the
+// Quorin classes (which do not derive from them) with.
+class SharedBatchDlg : public CBatchSendPresetsDlgBase
+{
+public:
+    using CBatchSendPresetsDlgBase::CBatchSendPresetsDlgBase;
+    int InitList() override { return 0; }
+    void OnClickBtn_Send() override {}
+    void OnDropFiles(int, std::vector<std::string>) override {}
+};
+
+class SharedSlotDlg : public CAutoSendPersetDlgBase
+{
+public:
+    using CAutoSendPersetDlgBase::CAutoSendPersetDlgBase;
+    int _send() override { return 0; }
+};
+
+// Window flags, title, object name and size of a form, then every named child:
+// class, geometry, text, visibility, enabled state and style sheet.
+QStringList Describe(QWidget* form)
+{
+    QStringList lines{QStringLiteral("%1 flags=%2 title=%3 size=%4x%5 min=%6x%7 style=%8")
+                          .arg(form->objectName())
+                          .arg(int(form->windowFlags()), 0, 16)
+                          .arg(form->windowTitle())
+                          .arg(form->width())
+                          .arg(form->height())
+                          .arg(form->minimumWidth())
+                          .arg(form->minimumHeight())
+                          .arg(form->styleSheet())};
+    QList<QWidget*> children = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(children.begin(), children.end(),
+              [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    for (QWidget* w : children) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text() + QStringLiteral(" align=%1").arg(int(label->alignment()));
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            text = button->text();
+        else if (auto* bar = qobject_cast<QProgressBar*>(w))
+            text = QStringLiteral("%1..%2=%3").arg(bar->minimum()).arg(bar->maximum()).arg(bar->value());
+        const QRect g = w->geometry();
+        lines << QStringLiteral("%1 %2 %3,%4,%5,%6 '%7' hidden=%8 enabled=%9 style=%10")
+                     .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(text)
+                     .arg(w->isHidden())
+                     .arg(w->isEnabled())
+                     .arg(w->styleSheet());
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestQuorinHardware : public QObject
@@ -84,12 +152,16 @@ private slots:
     void initTestCase();
     void init();
 
+    void batchFormsMatchTheSharedOnes_data();
+    void batchFormsMatchTheSharedOnes();
     void rowLoadCodes_data();
     void rowLoadCodes();
     void dropsFillRowsInOrder();
     void folderDropListsFiles();
     void batchSendTwoFilesToTwoSlots();
     void batchSendStopsAtFirstFailure();
+    void batchSendSkipsRemovedRowsAndKeepsEarlierFiles();
+    void slotDialogClosedEarlySendsNothing();
 
     void loadFromController();
     void loadRefusesImageThatDoesNotParse();
@@ -101,6 +173,10 @@ private slots:
     void sendDialogStartsOnValidSlot_data();
     void sendDialogStartsOnValidSlot();
     void deviceSetupListsControllers();
+    void deviceSetupButtons_data();
+    void deviceSetupButtons();
+    void menuHandlers_data();
+    void menuHandlers();
 };
 
 void TestQuorinHardware::initTestCase()
@@ -116,6 +192,45 @@ void TestQuorinHardware::init()
     Helper().Reset();
     for (const QString& f : QDir(AppDir().path()).entryList({"*.log"}, QDir::Files))
         QFile::remove(AppFile(f));
+}
+
+void TestQuorinHardware::batchFormsMatchTheSharedOnes_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("batch dialog") << 0;
+    QTest::newRow("per-slot dialog") << 1;
+    QTest::newRow("row") << 2;
+}
+
+void TestQuorinHardware::batchFormsMatchTheSharedOnes()
+{
+    QFETCH(int, form);
+    ProtocolHelper helper;
+    std::unique_ptr<QWidget> quorinForm;
+    std::unique_ptr<QWidget> sharedForm;
+    switch (form) {
+    case 0:
+        quorinForm = std::make_unique<SendMultiplePresetsDlg>(0);
+        sharedForm = std::make_unique<SharedBatchDlg>(0);
+        break;
+    case 1:
+        quorinForm = std::make_unique<CAutoSendPersetDlg>(0, 6, &helper);
+        sharedForm = std::make_unique<SharedSlotDlg>(0, 6, &helper);
+        break;
+    default:
+        quorinForm = std::make_unique<CPresetWidgetItem>(6);
+        sharedForm = std::make_unique<CPresetWidgetItemBase>(6);
+        break;
+    }
+    // Only the object names of the forms themselves differ.
+    QStringList quorin = Describe(quorinForm.get());
+    QStringList shared = Describe(sharedForm.get());
+    for (QStringList* lines : {&quorin, &shared}) {
+        (*lines)[0] = lines->at(0).section(' ', 1);
+    }
+    QCOMPARE(quorin, shared);
+    if (form == 1)
+        QVERIFY(quorinForm->windowFlags() & Qt::WindowTitleHint);
 }
 
 void TestQuorinHardware::rowLoadCodes_data()
@@ -262,6 +377,49 @@ void TestQuorinHardware::batchSendStopsAtFirstFailure()
     QVERIFY(!QFile::exists(AppFile("send_preset_slot_2.log")));
 }
 
+void TestQuorinHardware::batchSendSkipsRemovedRowsAndKeepsEarlierFiles()
+{
+    const int id = AddQuorin();
+    const QString kept = AppFile("kept.quorin"), removed = AppFile("removed.quorin");
+    const QString broken = AppFile("broken.quorin");
+    WritePresetFile(kept, Image("Kept", 33));
+    WritePresetFile(removed, Image("Removed", 44));
+    WritePresetFile(broken, Image("Broken", 55), 50);
+    SendMultiplePresetsDlg dlg(0);
+    QCOMPARE(dlg.Row(0)->OnDropFile(removed.toUtf8().constData()), 0);
+    emit dlg.Row(0)->m_btnRemove->pressed();
+    QVERIFY(dlg.Row(0)->m_strFilePath.isEmpty());
+    QCOMPARE(dlg.Row(2)->OnDropFile(kept.toUtf8().constData()), 0);
+    QCOMPARE(dlg.Row(2)->OnDropFile(broken.toUtf8().constData()), -6);
+    dlg.OnClickBtn_Send();
+
+    QVERIFY(hidsim::SlotImage(id, 0).empty());
+    QVERIFY(hidsim::SlotImage(id, 1).empty());
+    const hidsim::Bytes stored = hidsim::SlotImage(id, 2);
+    QVERIFY(stored.size() >= 748);
+    QCOMPARE(int(stored[2 + 218 + 16]), 33);
+    QCOMPARE(int(stored[2 + 11]), 2);
+    QVERIFY(!QFile::exists(AppFile("send_preset_slot_1.log")));
+}
+
+void TestQuorinHardware::slotDialogClosedEarlySendsNothing()
+{
+    const int id = AddQuorin();
+    ProtocolHelper helper;
+    int result = -100;
+    {
+        CAutoSendPersetDlg dlg(0, 3, &helper);
+        // Escape before the 100 ms have passed.
+        QTimer::singleShot(20, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+        result = dlg.exec();
+    }
+    QTest::qWait(300);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(hidsim::SlotImage(id, 3).empty());
+    QVERIFY(!QFile::exists(AppFile("send_preset_slot_4.log")));
+    QCOMPARE(int(helper.m_preset.Preset), int(ProtocolHelper().m_preset.Preset));
+}
+
 void TestQuorinHardware::loadFromController()
 {
     const int id = AddQuorin();
@@ -395,6 +553,125 @@ void TestQuorinHardware::deviceSetupListsControllers()
     list->setCurrentRow(1);
     dlg.OnClickBtn_OK();
     QCOMPARE(dlg.GetCurrentDeviceIndex(), 1);
+}
+
+void TestQuorinHardware::deviceSetupButtons_data()
+{
+    QTest::addColumn<int>("controllers");
+    QTest::addColumn<int>("startIndex");
+    QTest::addColumn<int>("row"); // selected after the refresh; -1 none
+    QTest::addColumn<bool>("ok"); // OK, else Apply
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("checked"); // a controller was opened
+
+    QTest::newRow("OK on the second of two") << 2 << 0 << 1 << true << 0 << 1 << true << true;
+    QTest::newRow("OK with nothing selected") << 2 << 1 << -1 << true << 0 << 0 << true << false;
+    QTest::newRow("OK with no controller") << 0 << 5 << 3 << true << 0 << 0 << true << false;
+    QTest::newRow("Apply with nothing selected") << 2 << 1 << -1 << false << -1 << 1 << false << false;
+    QTest::newRow("Apply on the second of two") << 2 << 0 << 1 << false << 0 << 1 << false << true;
+}
+
+void TestQuorinHardware::deviceSetupButtons()
+{
+    QFETCH(int, controllers);
+    QFETCH(int, startIndex);
+    QFETCH(int, row);
+    QFETCH(bool, ok);
+    QFETCH(int, result);
+    QFETCH(int, index);
+    QFETCH(bool, accepted);
+    QFETCH(bool, checked);
+
+    for (int i = 0; i < controllers; ++i)
+        AddQuorin();
+    CMIDISetupDlg dlg(startIndex, nullptr);
+    dlg.OnClickBtn_Refresh();
+    auto* list = dlg.findChild<QListWidget*>("listwidget_device");
+    QCOMPARE(list->count(), 16);
+    for (int i = 0; i < 16; ++i) {
+        QListWidgetItem* item = list->item(i);
+        QCOMPARE(item->data(Qt::UserRole).toInt(), i);
+        QCOMPARE(item->text().isEmpty(), i >= controllers);
+        QCOMPARE(item->background().color(), i % 2 == 0 ? QColor(242, 242, 242) : QColor(217, 217, 217));
+        QCOMPARE(int(item->textAlignment()), int(Qt::AlignCenter));
+        QCOMPARE(item->sizeHint(), QSize(list->width() - 4, 26));
+    }
+    QCOMPARE(list->selectedItems().size(), controllers > 0 ? 1 : 0);
+    list->clearSelection();
+    if (row >= 0)
+        list->setCurrentRow(row);
+    hidsim::ClearLog();
+    const int got = ok ? dlg.OnClickBtn_OK() : dlg.OnClickBtn_Apply();
+    QCOMPARE(got, result);
+    QCOMPARE(dlg.GetCurrentDeviceIndex(), index);
+    QCOMPARE(dlg.result() == QDialog::Accepted, accepted);
+    QCOMPARE(hidsim::CountOpens() > 0, checked);
+}
+
+void TestQuorinHardware::menuHandlers_data()
+{
+    QTest::addColumn<int>("menu"); // 0 load, 1 send, 2 device setup
+    QTest::addColumn<int>("controllers");
+    QTest::addColumn<bool>("redrawn");
+    QTest::addColumn<int>("index"); // the window's device index afterwards
+    QTest::newRow("load cancelled: redrawn") << 0 << 1 << true << 0;
+    QTest::newRow("load failed: redrawn") << 0 << 0 << true << 0;
+    QTest::newRow("send: not redrawn") << 1 << 1 << false << 0;
+    QTest::newRow("device setup: index taken, not redrawn") << 2 << 2 << false << 1;
+}
+
+void TestQuorinHardware::menuHandlers()
+{
+    QFETCH(int, menu);
+    QFETCH(int, controllers);
+    QFETCH(bool, redrawn);
+    QFETCH(int, index);
+
+    for (int i = 0; i < controllers; ++i)
+        AddQuorin();
+    MainWindow window(QString(), false, nullptr);
+    auto* pad = window.findChild<CPadButton*>("btnPad0");
+    QVERIFY(pad);
+    const QString shown = pad->ValueLabel(0)->text();
+    // The preset changes behind the window's back; only a redraw shows it.
+    Helper().PadAt(0).NOTE = static_cast<unsigned char>(Helper().PadAt(0).NOTE == 90 ? 91 : 90);
+    const QString changed = QStringLiteral("%1(%2)").arg(Helper().PadAt(0).NOTE).arg(
+        CCommUtils::Note2Name(static_cast<signed char>(Helper().PadAt(0).NOTE)));
+    QVERIFY(shown != changed);
+
+    const bool failed = QTest::currentDataTag() == QByteArray("load failed: redrawn");
+    QTimer::singleShot(300, &window, [menu, failed] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dlg = qobject_cast<QDialog*>(modal);
+        if (!dlg)
+            return;
+        if (menu == 0 && failed)
+            emit dlg->findChild<QPushButton*>("btn_load")->pressed();
+        if (menu == 2) {
+            dlg->findChild<QListWidget*>("listwidget_device")->setCurrentRow(1);
+            emit dlg->findChild<QPushButton*>("btn_ok")->pressed();
+            return;
+        }
+        dlg->reject();
+    });
+    QCOMPARE(window.DeviceIndex(), 0);
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Collect);
+    switch (menu) {
+    case 0: window.OnMenu_Load(); break;
+    case 1: window.OnMenu_Send(); break;
+    default: window.OnMenu_MIDISetup(); break;
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(pad->ValueLabel(0)->text(), redrawn ? changed : shown);
+    QCOMPARE(window.DeviceIndex(), index);
+    const QStringList change = g_messages.filter(QRegularExpression("\\]\\tCurrent Device Change: "));
+    QCOMPARE(change.size(), menu == 2 ? 1 : 0);
+    if (menu == 2)
+        QVERIFY2(change[0].endsWith(QStringLiteral("Current Device Change: 0 -> %1\r\n").arg(index)),
+                 qPrintable(change[0]));
 }
 
 QTEST_MAIN(TestQuorinHardware)
