@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -147,6 +148,7 @@ private slots:
     void quitAllClosesBothWindows();
     void bringAllToFrontRaisesTheOther();
     void screenshotWithPadSelected();
+    void sendEditedPresetAndLoadItBack();
 
 private:
     QString Slot(int slot) const
@@ -202,7 +204,8 @@ void TestE2eQuorin::initTestCase()
                         "product = QUORIN\n"
                         "slots = 16\n"
                         "current_slot = 4\n"
-                        "slot_offset = 13\n";
+                        "upload_marker = 0xF5 0xA1\n"
+                        "slot_offset = 11\n";
     QVERIFY(m_h.PrepareAppDir(1, sim));
 }
 
@@ -273,10 +276,11 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
     EditorDefaults(expected);
     expected.PadAt(5).NOTE = 99;
     expected.m_preset.Preset = 6;
+    // The controller keeps the image behind the marker.
     const QByteArray stored = ReadFile(Slot(6));
     QCOMPARE(stored.size(), 1024);
-    QCOMPARE(stored.left(kSerialized), SerializedOf(expected));
-    QCOMPARE(stored.mid(kSerialized), QByteArray(1024 - kSerialized, '\0'));
+    QCOMPARE(stored.left(kImage), SerializedOf(expected).mid(2));
+    QCOMPARE(stored.mid(kImage), QByteArray(1024 - kImage, '\0'));
 
     // Save through the file dialog, then check the file's header and image.
     const QString file = m_h.AppFile("edited.quorin");
@@ -330,10 +334,10 @@ void TestE2eQuorin::batchSendThreeFiles()
     Ok(pid, "press btn_close2");
     for (int i = 0; i < 3; ++i) {
         const QByteArray stored = ReadFile(Slot(targets[i]));
-        QVERIFY2(stored.size() >= kSerialized, qPrintable(Slot(targets[i])));
-        QCOMPARE(int(uchar(stored[2 + 11])), targets[i]);
-        QCOMPARE(stored.mid(2 + 12, 6), QByteArray("Batch") + char('0' + i));
-        QCOMPARE(int(uchar(stored[2 + 218 + 176 * 2 + 16 + 15])), 100 + i);
+        QVERIFY2(stored.size() >= kImage, qPrintable(Slot(targets[i])));
+        QCOMPARE(int(uchar(stored[11])), targets[i]);
+        QCOMPARE(stored.mid(12, 6), QByteArray("Batch") + char('0' + i));
+        QCOMPARE(int(uchar(stored[218 + 176 * 2 + 16 + 15])), 100 + i);
         QVERIFY(QFile::exists(m_h.AppFile(QStringLiteral("send_preset_slot_%1.log").arg(targets[i] + 1))));
     }
     // The editor's own preset is untouched.
@@ -408,6 +412,69 @@ void TestE2eQuorin::screenshotWithPadSelected()
     // The panel's blue and the selected pad's dark blue are where the layout puts them.
     QCOMPARE(image.pixelColor(48 + 5, 22 + 63 + 5).name(), QString("#2e7fee"));
     QCOMPARE(image.pixelColor(589 + 3, 22 + 409 + 3).name(), QString("#225e92"));
+    Close(pid);
+}
+
+void TestE2eQuorin::sendEditedPresetAndLoadItBack()
+{
+    const int slot = 9;
+    QFile::remove(Slot(slot));
+    const qint64 pid = Start();
+    QVERIFY(pid > 0);
+    Ok(pid, "invoke winView OnClicked_VALUE_9");
+    Ok(pid, "keys RoundTrip");
+    Ok(pid, "key Return");
+    QVERIFY(m_h.WaitFor(pid, "text value_9", "ok RoundTrip"));
+    Ok(pid, "click btnPad3");
+    Ok(pid, "invoke winView OnClicked_VALUE_3");
+    Ok(pid, "keys 88");
+    Ok(pid, "key Return");
+    QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 88"));
+
+    Ok(pid, "trigger Menu_Send");
+    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
+    Ok(pid, QStringLiteral("combo cmb_preset %1").arg(slot));
+    QTest::qWait(200);
+    Ok(pid, "press btn_send");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(slot)), 10000);
+    Ok(pid, "press btn_close");
+    const QByteArray stored = ReadFile(Slot(slot));
+    QCOMPARE(stored.size(), 1024);
+    QCOMPARE(int(uchar(stored[11])), slot);
+    QCOMPARE(stored.mid(12, 10), QByteArray("RoundTrip\0", 10));
+
+    // Change the pad again, so only the load can bring 88 back.
+    Ok(pid, "invoke winView OnClicked_VALUE_3");
+    Ok(pid, "keys 12");
+    Ok(pid, "key Return");
+    QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 12"));
+
+    QFile::remove(m_h.AppFile("receive.log"));
+    Ok(pid, "trigger Menu_Load");
+    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
+    QTest::qWait(200);
+    Ok(pid, QStringLiteral("combo cmb_preset %1").arg(slot));
+    QCOMPARE(m_h.Command(pid, "text cmb_preset"), QStringLiteral("ok %1").arg(slot + 1));
+    Ok(pid, "press btn_load");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
+    Ok(pid, "press btn_close");
+    QVERIFY(m_h.WaitFor(pid, "text value_9", "ok RoundTrip"));
+    Ok(pid, "click btnPad3");
+    QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 88"));
+    // The loaded preset is the one sent: the same dump as at send time, but for
+    // the reserved bytes, which the editor fills in only when it serialises.
+    const QByteArray received = ReadFile(m_h.AppFile("receive.log"));
+    QVERIFY(received.contains(QByteArray("Preset:") + QByteArray::number(slot) + "\r\n"));
+    QVERIFY(received.contains("TriggerPad-03 AssignType:NOTE, NOTE:88,"));
+    const auto withoutReserved = [](const QByteArray& dump) {
+        QList<QByteArray> lines = dump.split('\n');
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("ns:"); }),
+                    lines.end());
+        return lines;
+    };
+    const QList<QByteArray> sentLines = withoutReserved(ReadFile(m_h.AppFile("send.log")));
+    QCOMPARE(sentLines.size(), 1 + 4 + 18 + 48 + 1); // Preset, header, knobs, pads, the end
+    QCOMPARE(withoutReserved(received), sentLines);
     Close(pid);
 }
 

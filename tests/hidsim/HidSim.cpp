@@ -3,6 +3,7 @@
 
 #include <hidapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,21 @@ int SlotFor(const Controller& controller, int slot)
     return controller.ctl.currentSlot;
 }
 
+// Keeps a complete upload in the slot its image names. With a marker, only the
+// image behind it is kept, zero-padded back to whole blocks so that a download
+// hands back exactly the plain image; an upload that lacks the marker is dropped.
+void StoreUpload(int id, Controller& c)
+{
+    const Bytes& marker = c.ctl.uploadMarker;
+    if (c.upload.size() < marker.size() || !std::equal(marker.begin(), marker.end(), c.upload.begin()))
+        return;
+    Bytes image(c.upload.begin() + static_cast<long>(marker.size()), c.upload.end());
+    image.resize((image.size() + kBlockSize - 1) / kBlockSize * kBlockSize, 0);
+    const int offset = c.ctl.slotOffset;
+    const int named = offset >= 0 && offset < static_cast<int>(image.size()) ? image[static_cast<size_t>(offset)] : -1;
+    WriteSlot(id, c, SlotFor(c, named), image);
+}
+
 // Finds the fault due now and spends it.
 const Fault* TakeFault(int id, Packet packet, int count, bool forWrite)
 {
@@ -233,9 +249,7 @@ void Handle(int id, Controller& c, Packet packet, const std::uint8_t* report)
         const bool last = static_cast<int>(c.upload.size()) == c.expectedBlocks * kBlockSize;
         if (last) {
             c.receivingImage = false;
-            const int offset = c.ctl.slotOffset;
-            const int named = offset >= 0 && offset < static_cast<int>(c.upload.size()) ? c.upload[static_cast<size_t>(offset)] : -1;
-            WriteSlot(id, c, SlotFor(c, named), c.upload);
+            StoreUpload(id, c);
         }
         QueueReply(id, c, packet, Reply8(0x09, 0x9B, 0x01, last ? 0x05 : 0x04));
         break;
@@ -407,6 +421,13 @@ void SetCurrentSlot(int id, int slot)
     std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
     if (Controller* c = Find(id))
         c->ctl.currentSlot = slot;
+}
+
+void SetUploadMarker(int id, const Bytes& marker)
+{
+    std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
+    if (Controller* c = Find(id))
+        c->ctl.uploadMarker = marker;
 }
 
 int ControllerCount()

@@ -62,7 +62,11 @@ struct ControllerSpec {
     std::optional<std::wstring> product;
     int slotCount = 1;
     int currentSlot = 0;
-    int slotOffset = -1;    // image offset of the byte naming the target slot, -1 for none
+    int slotOffset = -1;    // offset in the stored image of the byte naming the target slot, -1 for none
+    // Bytes every upload starts with and the controller strips before storing
+    // (empty: uploads are stored as they arrive). An upload without them is
+    // acknowledged but not stored.
+    Bytes uploadMarker;
     std::vector<Bytes> images; // initial slot contents (missing slots are empty)
 };
 
@@ -99,6 +103,7 @@ Bytes SlotImage(int id, int slot);
 void SetSlotImage(int id, int slot, const Bytes& image);
 int CurrentSlot(int id);
 void SetCurrentSlot(int id, int slot);
+void SetUploadMarker(int id, const Bytes& marker);
 int ControllerCount();
 
 // The packet log is on by default; a long-running process (the preload build)

@@ -130,6 +130,21 @@ bool LoadConfigFile(const std::string& path, std::string* error)
             ctl.product = Widen(value);
         } else if (key == "slot_offset" && value == "none") {
             ctl.slotOffset = -1;
+        } else if (key == "upload_marker") {
+            // upload_marker = none | <byte> [<byte> ...]
+            ctl.uploadMarker.clear();
+            if (value != "none") {
+                std::istringstream words(value);
+                std::string word;
+                long byte = 0;
+                while (words >> word) {
+                    if (!ParseInt(word, &byte) || byte < 0 || byte > 0xFF)
+                        return fail(lineNumber, "malformed upload_marker byte '" + word + "'");
+                    ctl.uploadMarker.push_back(static_cast<std::uint8_t>(byte));
+                }
+                if (ctl.uploadMarker.empty())
+                    return fail(lineNumber, "upload_marker needs bytes or none");
+            }
         } else if (key == "fault") {
             // fault = <packet> <kind> [occurrence [value]]
             std::istringstream words(value);

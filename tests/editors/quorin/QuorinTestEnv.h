@@ -30,9 +30,18 @@ inline QString AppFile(const QString& name) { return QDir(AppDir().path()).fileP
 
 inline ProtocolHelper& Helper() { return ProtocolHelper::GetInstance(); }
 
-// A Quorin controller with the configured USB ids: product code 52 and 16
-// slots, an upload naming its slot at byte 13 (behind the two marker bytes).
-inline int AddQuorin(const char* product = "QUORIN")
+// How the simulated Quorin keeps an upload in its slot.
+enum class SlotStore {
+    // As the controller does: the F5 A1 marker stripped, the plain image at
+    // offset 0 (its slot byte at 11), so a load gets back what was sent.
+    PlainImage,
+    // Every byte as it travelled, marker included (slot byte at 13), for tests
+    // that read the uploaded bytes back from the slot.
+    AsSent,
+};
+
+// A Quorin controller with the configured USB ids: product code 52 and 16 slots.
+inline int AddQuorin(const char* product = "QUORIN", SlotStore store = SlotStore::AsSent)
 {
     Config& config = Config::GetInstance();
     hidsim::ControllerSpec controller;
@@ -40,7 +49,12 @@ inline int AddQuorin(const char* product = "QUORIN")
     controller.productId = static_cast<unsigned short>(config.GetPid(1));
     controller.productCode = quorin::kProductCode;
     controller.slotCount = quorin::kPresetSlots;
-    controller.slotOffset = 2 + 11;
+    if (store == SlotStore::PlainImage) {
+        controller.uploadMarker = {0xF5, 0xA1};
+        controller.slotOffset = 11;
+    } else {
+        controller.slotOffset = 2 + 11;
+    }
     controller.product = QString::fromLatin1(product).toStdWString();
     return hidsim::AddController(controller);
 }
