@@ -33,7 +33,7 @@ int ReportsOf(const std::vector<hidsim::LogEntry>& log)
 int SetUpController()
 {
     hidsim::Reset();
-    hidsim::ControllerSpec ctl;
+    hidsim::ControllerSetup ctl;
     ctl.vendorId = kVid;
     ctl.productId = kPid;
     ctl.slotCount = 1;

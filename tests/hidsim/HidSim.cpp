@@ -39,7 +39,7 @@ struct Reply {
 };
 
 struct Controller {
-    ControllerSpec ctl;
+    ControllerSetup ctl;
     std::vector<Bytes> images;
     std::deque<Reply> replies;
     std::map<Packet, int> writes;
@@ -333,7 +333,7 @@ void Reset()
         handle->controller = -1;
 }
 
-int AddController(const ControllerSpec& ctl)
+int AddController(const ControllerSetup& ctl)
 {
     std::lock_guard<std::recursive_mutex> lock(Sim().mutex);
     const int id = Sim().nextId++;

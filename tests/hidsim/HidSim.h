@@ -52,7 +52,7 @@ struct Fault {
     int value = 0;
 };
 
-struct ControllerSpec {
+struct ControllerSetup {
     std::string name; // folder name in the store; default "controller<id>"
     unsigned short vendorId = 0x0218;
     unsigned short productId = 0x0001;
@@ -82,7 +82,7 @@ struct LogEntry {
 
 // Removes every controller, fault, setting and log entry.
 void Reset();
-int AddController(const ControllerSpec& ctl); // returns the controller id
+int AddController(const ControllerSetup& ctl); // returns the controller id
 bool RemoveController(int id);
 void AddFault(const Fault& fault);
 void ClearFaults();

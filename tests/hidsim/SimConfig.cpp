@@ -66,7 +66,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     }
     const std::filesystem::path base = std::filesystem::absolute(path).parent_path();
 
-    std::vector<ControllerSpec> controllers;
+    std::vector<ControllerSetup> controllers;
     std::vector<int> slotBytes;
     std::vector<PendingFault> faults;
     std::string store;
@@ -119,7 +119,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
             continue;
         }
 
-        ControllerSpec& ctl = controllers.back();
+        ControllerSetup& ctl = controllers.back();
         if (key == "name") {
             ctl.name = value;
         } else if (key == "serial") {
@@ -189,7 +189,7 @@ bool LoadConfigFile(const std::string& path, std::string* error)
     SetPacketLogEnabled(packetLog != 0);
     std::vector<int> ids;
     for (size_t i = 0; i < controllers.size(); ++i) {
-        ControllerSpec ctl = controllers[i];
+        ControllerSetup ctl = controllers[i];
         const int slots = ctl.slotCount < 1 ? 1 : ctl.slotCount;
         if (slotBytes[i] > 0)
             ctl.images.assign(static_cast<size_t>(slots), Bytes(static_cast<size_t>(slotBytes[i]), 0));

@@ -90,7 +90,7 @@ private slots:
 void TestHidSimMarker::markedUploadRoundTrip_data()
 {
     QTest::addColumn<QByteArray>("marker");     // the controller's setting
-    QTest::addColumn<bool>("setLater");         // through SetUploadMarker instead of the spec
+    QTest::addColumn<bool>("setLater");         // through SetUploadMarker instead of the setup
     QTest::addColumn<int>("slotOffset");
     QTest::addColumn<QByteArray>("prefix");     // what the editor sends in front of the image
     QTest::addColumn<int>("imageLength");
@@ -140,17 +140,17 @@ void TestHidSimMarker::markedUploadRoundTrip()
     QTemporaryDir dir;
     hidsim::Reset();
     hidsim::SetStoreFolder(dir.path().toStdString());
-    hidsim::ControllerSpec spec;
-    spec.vendorId = kVid;
-    spec.productId = kPid;
-    spec.productCode = kProductCode;
-    spec.slotCount = kSlots;
-    spec.currentSlot = kCurrentSlot;
-    spec.slotOffset = slotOffset;
-    spec.name = "pad";
+    hidsim::ControllerSetup ctl;
+    ctl.vendorId = kVid;
+    ctl.productId = kPid;
+    ctl.productCode = kProductCode;
+    ctl.slotCount = kSlots;
+    ctl.currentSlot = kCurrentSlot;
+    ctl.slotOffset = slotOffset;
+    ctl.name = "pad";
     if (!setLater)
-        spec.uploadMarker = ToBytes(marker);
-    const int id = hidsim::AddController(spec);
+        ctl.uploadMarker = ToBytes(marker);
+    const int id = hidsim::AddController(ctl);
     if (setLater)
         hidsim::SetUploadMarker(id, ToBytes(marker));
     for (int slot = 0; slot < kSlots; ++slot)

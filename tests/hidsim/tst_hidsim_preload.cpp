@@ -127,7 +127,7 @@ void TestHidSimPreload::configErrors()
 void TestHidSimPreload::latencyIsSpentPerReport()
 {
     hidsim::Reset();
-    hidsim::ControllerSpec ctl;
+    hidsim::ControllerSetup ctl;
     const int id = hidsim::AddController(ctl);
     hidsim::SetLatencyMicroseconds(3000);
     hid_device* device = hid_open_path(("hidsim:" + std::to_string(id)).c_str());

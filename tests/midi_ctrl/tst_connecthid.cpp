@@ -35,9 +35,9 @@ hidsim::Bytes Pattern(int length, int seed)
     return bytes;
 }
 
-hidsim::ControllerSpec Controller(int productCode = 0x32, const wchar_t* product = L"QUORIN")
+hidsim::ControllerSetup Controller(int productCode = 0x32, const wchar_t* product = L"QUORIN")
 {
-    hidsim::ControllerSpec ctl;
+    hidsim::ControllerSetup ctl;
     ctl.vendorId = kVid;
     ctl.productId = kPid;
     ctl.productCode = productCode;
@@ -381,7 +381,7 @@ void TestConnectHid::steps()
 
 void TestConnectHid::noControllerSendsNothing()
 {
-    hidsim::ControllerSpec other = Controller();
+    hidsim::ControllerSetup other = Controller();
     other.productId = kPid + 1;
     hidsim::AddController(other);
     CConnectHid_Impl connection(0x32, kVid, kPid);
@@ -417,7 +417,7 @@ void TestConnectHid::deviceIndexChoosesAmongMatches()
 {
     QFETCH(int, deviceIndex);
     QFETCH(int, opened);
-    hidsim::ControllerSpec other = Controller();
+    hidsim::ControllerSetup other = Controller();
     other.productId = kPid + 1;
     hidsim::AddController(other); // not ours: does not count as a position
     const int ids[] = {hidsim::AddController(Controller()), hidsim::AddController(Controller())};
@@ -563,7 +563,7 @@ void TestConnectHid::uploadOfNothing()
 
 void TestConnectHid::downloadTooLargeLeavesBufferAlone()
 {
-    hidsim::ControllerSpec ctl = Controller();
+    hidsim::ControllerSetup ctl = Controller();
     ctl.images[2] = Pattern(1536, 2);
     hidsim::AddController(ctl);
     unsigned char buf[1024];
@@ -599,7 +599,7 @@ void TestConnectHid::downloadDeliversImageWithProgress()
     QFETCH(int, imageLength);
     QFETCH(int, received);
     g_LogHelper.SetLogLevel(1);
-    hidsim::ControllerSpec ctl = Controller();
+    hidsim::ControllerSetup ctl = Controller();
     ctl.images[size_t(slot)] = Pattern(imageLength, slot);
     hidsim::AddController(ctl);
 
@@ -729,7 +729,7 @@ void TestConnectHid::unplugDuringTransfer()
 void TestConnectHid::deviceCountAppendsNames()
 {
     hidsim::AddController(Controller(0x32, L"First pad"));
-    hidsim::ControllerSpec other = Controller();
+    hidsim::ControllerSetup other = Controller();
     other.vendorId = kVid + 1;
     hidsim::AddController(other);
     hidsim::AddController(Controller(0x32, std::wstring(120, L'n').c_str()));
@@ -747,7 +747,7 @@ void TestConnectHid::deviceCountAppendsNames()
 
 void TestConnectHid::missingStringsPrintEmpty()
 {
-    hidsim::ControllerSpec ctl = Controller();
+    hidsim::ControllerSetup ctl = Controller();
     ctl.serial.reset();
     ctl.manufacturer.reset();
     ctl.product.reset();

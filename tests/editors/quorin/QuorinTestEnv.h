@@ -44,7 +44,7 @@ enum class SlotStore {
 inline int AddQuorin(const char* product = "QUORIN", SlotStore store = SlotStore::AsSent)
 {
     Config& config = Config::GetInstance();
-    hidsim::ControllerSpec controller;
+    hidsim::ControllerSetup controller;
     controller.vendorId = static_cast<unsigned short>(config.GetVid(1));
     controller.productId = static_cast<unsigned short>(config.GetPid(1));
     controller.productCode = quorin::kProductCode;
