@@ -33,7 +33,13 @@ public:
         m_name = reinterpret_cast<NameFn>(dlsym(m_lib, "XFetchName"));
         m_free = reinterpret_cast<FreeFn>(dlsym(m_lib, "XFree"));
         m_close = reinterpret_cast<CloseFn>(dlsym(m_lib, "XCloseDisplay"));
-        if (m_open && m_root && m_query && m_name && m_free && m_close)
+        // A window can vanish between listing and naming it (an editor
+        // closing); Xlib's default handler would end the test process for
+        // that, so errors are ignored and such a window reads as unnamed.
+        auto setHandler = reinterpret_cast<SetHandlerFn>(dlsym(m_lib, "XSetErrorHandler"));
+        if (setHandler)
+            setHandler(&IgnoreError);
+        if (m_open && m_root && m_query && m_name && m_free && m_close && setHandler)
             m_display = m_open(display.constData());
     }
     ~XStacking()
@@ -68,6 +74,8 @@ public:
     }
 
 private:
+    static int IgnoreError(void*, void*) { return 0; }
+    using SetHandlerFn = void* (*)(int (*)(void*, void*));
     using OpenFn = void* (*)(const char*);
     using RootFn = unsigned long (*)(void*);
     using QueryFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned int*);
