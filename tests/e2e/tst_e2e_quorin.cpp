@@ -298,7 +298,9 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
     // while it was still filling its list.
     Ok(pid, "keysto fileNameEdit " + file);
     QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    Ok(pid, "keyto fileNameEdit Return");
+    // Accept through the dialog itself: a Return typed while the name
+    // completer's popup is up can be taken by the popup instead.
+    Ok(pid, "invoke QFileDialog accept");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Quorin Editor edited.quorin"));
     const QByteArray saved = ReadFile(file);
