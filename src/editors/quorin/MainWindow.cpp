@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 
 #include "AppDir.h"
-#include "AutoCloseMessageBox.h"
 #include "AutoPopulateToolDlg.h"
 #include "Config.h"
+#include "HardwareSteps.h"
 #include "ConnectHid.h"
 #include "LogHelper.h"
 #include "QuorinButtons.h"
@@ -16,11 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdlib>
 
@@ -314,12 +312,9 @@ int MainWindow::CheckConnection()
                                                config.GetPid(quorin::kDeviceType));
         connected = connection.Init() == 0 && connection.CheckConnect(m_nDeviceIndex) == 0;
     }
-    auto* box = new QMessageBox(connected ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("STATUS"),
-                                connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"),
-                                QMessageBox::NoButton, this);
-    box->setModal(false);
-    QTimer::singleShot(1000, box, &QMessageBox::close);
-    box->show();
+    // The shared self-closing box frees itself when it closes, so repeated
+    // checks leave nothing behind.
+    HardwareSteps::ShowConnectionStatus(this, connected);
     m_pStatusLabel->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
     m_pStatusLabel->setStyleSheet(connected ? QStringLiteral("QLabel{color:green;}") : QStringLiteral("QLabel{color:yellow;}"));
 

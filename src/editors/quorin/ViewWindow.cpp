@@ -236,8 +236,9 @@ void CViewWindow::UpdateKnobInfo(int index, const Knob& knob, bool keep)
 
 void CViewWindow::UpdateGlobal(const char* name, INT16 tempo, INT8 timeDivision, INT8 swing)
 {
-    if (name && name[0])
-        m_strName = QString::fromUtf8(name);
+    // An empty name is shown and kept as empty: keeping the previous one would
+    // send it back into the preset with the next global edit.
+    m_strName = QString::fromUtf8(name ? name : "");
     m_tempoLow = static_cast<unsigned char>(tempo & 0x7F);
     m_tempoHigh = static_cast<unsigned char>((tempo >> 7) & 0x7F);
     m_timeDivision = timeDivision;

@@ -17,7 +17,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -48,12 +50,15 @@ private slots:
     void editingBankBPadWritesItsRecordOnly();
     void globalUpdateStoresNameAndTempo_data();
     void globalUpdateStoresNameAndTempo();
+    void emptyPresetNameReplacesShownName_data();
+    void emptyPresetNameReplacesShownName();
 
     void dropPayloads_data();
     void dropPayloads();
     void dropEndsPanelEditFirst();
 
     void connectionCheck();
+    void statusBoxesAreFreedWhenClosed();
     void menuActions_data();
     void menuActions();
     void padFaces_data();
@@ -325,6 +330,58 @@ void TestQuorinEditor::globalUpdateStoresNameAndTempo()
     QCOMPARE(int(Helper().m_preset.Swing), 4);
 }
 
+void TestQuorinEditor::emptyPresetNameReplacesShownName_data()
+{
+    QTest::addColumn<int>("valueNumber");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("tempoLsb");
+    QTest::addColumn<int>("timeDivision");
+    QTest::addColumn<int>("swing");
+    QTest::newRow("tempo") << 10 << "140" << 12 << 0 << 0;
+    QTest::newRow("time division") << 11 << "1/16" << 0 << 2 << 0;
+    QTest::newRow("swing") << 12 << "58%" << 0 << 0 << 3;
+}
+
+void TestQuorinEditor::emptyPresetNameReplacesShownName()
+{
+    QFETCH(int, valueNumber);
+    QFETCH(QString, typed);
+    QFETCH(int, tempoLsb);
+    QFETCH(int, timeDivision);
+    QFETCH(int, swing);
+    // The panel first shows a named preset, then one whose name is empty
+    // (as after opening a file or loading from the controller).
+    std::memcpy(Helper().m_preset.name, "Stale", 6);
+    m_window->ResetInitUI();
+    QCOMPARE(ValueLabel(9)->text(), QString("Stale"));
+    std::memset(Helper().m_preset.name, 0, sizeof(Helper().m_preset.name));
+    Helper().m_preset.TempoMSB = 0;
+    Helper().m_preset.TempoLSB = 0;
+    m_window->ResetInitUI();
+    QCOMPARE(ValueLabel(9)->text(), QString());
+
+    // A global edit sends the panel's name back: it must be the empty one.
+    QSignalSpy globalSpy(View(), &CViewWindow::_OnViewUpdate_Global);
+    if (valueNumber == 10) {
+        TypeIntoValue(valueNumber, typed);
+        QTest::keyClick(PanelEdit(), Qt::Key_Return);
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(View(), QStringLiteral("OnClicked_VALUE_%1").arg(valueNumber).toLatin1().constData()));
+        auto* combo = View()->findChild<QComboBox*>();
+        combo->hidePopup();
+        combo->setCurrentIndex(combo->findText(typed));
+        QVERIFY(combo->currentIndex() >= 0);
+        View()->OnActivated(combo->currentIndex());
+    }
+    QCOMPARE(globalSpy.count(), 1);
+    QCOMPARE(QByteArray(Helper().m_preset.name, sizeof(Helper().m_preset.name)),
+             QByteArray(sizeof(Helper().m_preset.name), '\0'));
+    QCOMPARE(int(Helper().m_preset.TempoLSB), tempoLsb);
+    QCOMPARE(int(Helper().m_preset.TimeDivision), timeDivision);
+    QCOMPARE(int(Helper().m_preset.Swing), swing);
+    QCOMPARE(ValueLabel(9)->text(), QString());
+}
+
 void TestQuorinEditor::dropPayloads_data()
 {
     QTest::addColumn<bool>("onPad");
@@ -427,6 +484,38 @@ void TestQuorinEditor::connectionCheck()
     QCOMPARE(m_window->CheckConnection(), -2);
     QCOMPARE(label->text(), QString("Connected"));
     QCOMPARE(hidsim::CountOpens(), 0);
+}
+
+void TestQuorinEditor::statusBoxesAreFreedWhenClosed()
+{
+    auto statusBoxes = [this]() {
+        int count = 0;
+        for (QMessageBox* box : m_window->findChildren<QMessageBox*>())
+            count += box->windowTitle() == QLatin1String("STATUS");
+        return count;
+    };
+    // The first timer tick's box, then three checks by hand, one with a controller.
+    QTRY_COMPARE_WITH_TIMEOUT(statusBoxes(), 1, 2000);
+    auto* button = m_window->findChild<QPushButton*>("btnCheckConnectStatus");
+    for (int press = 0; press < 3; ++press) {
+        if (press == 1)
+            AddQuorin();
+        QTest::qWait(120);
+        emit button->pressed();
+    }
+    QList<QPointer<QMessageBox>> shown;
+    for (QMessageBox* box : m_window->findChildren<QMessageBox*>())
+        if (box->windowTitle() == QLatin1String("STATUS") && box->isVisible())
+            shown << box;
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.last()->text(), QString("Connected"));
+    QCOMPARE(shown.last()->icon(), QMessageBox::Information);
+    QVERIFY(!shown.last()->isModal());
+    QVERIFY(shown.last()->buttons().isEmpty());
+    // Each box goes once it has closed itself; none waits for the window.
+    QTRY_COMPARE_WITH_TIMEOUT(statusBoxes(), 0, 4000);
+    for (const QPointer<QMessageBox>& box : shown)
+        QVERIFY(box.isNull());
 }
 
 void TestQuorinEditor::panelLongNameCutOnCommit()
