@@ -1,6 +1,7 @@
 // Start-up: the executable with a temporary application directory, and the
 // start-up function run in a child process whose dialogs this test answers.
 #include "ConfigDialog.h"
+#include "MainWinBase.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -18,8 +19,29 @@
 
 namespace {
 
-// Child mode: answer the picker with Cancel and any message box with its
-// button, reporting each on stdout, then return what the start-up returns.
+// Reports the editor window the start-up opened (its current file, position
+// and whether its size is fixed) and closes it.
+void ReportAndCloseWindow()
+{
+    static bool reported = false;
+    if (reported)
+        return;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<CMainWinBase*>(widget);
+        if (!window || !window->isVisible())
+            continue;
+        reported = true;
+        const bool fixed = window->minimumSize() == window->size() && window->maximumSize() == window->size();
+        std::printf("window %s|%d,%d|%s\n", qPrintable(window->GetFilePath()), window->x(), window->y(),
+                    fixed ? "fixed" : "resizable");
+        QTimer::singleShot(0, window, [window]() { window->close(); });
+        return;
+    }
+}
+
+// Child mode: answer the picker with Cancel, the close question with No and
+// any other message box with its button, reporting each on stdout, then
+// return what the start-up returns.
 int RunStartUpChild(int argc, char** argv)
 {
     PrepareStartUpEnvironment();
@@ -42,8 +64,15 @@ int RunStartUpChild(int argc, char** argv)
                 picker->grab().save(QDir(shots).filePath(QStringLiteral("picker.png")));
             QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            std::printf("message %s\n", qPrintable(box->text()));
-            box->accept();
+            if (box->windowTitle() == QLatin1String("Save Document")) {
+                std::printf("question %s\n", qPrintable(box->text()));
+                box->button(QMessageBox::No)->click();
+            } else {
+                std::printf("message %s\n", qPrintable(box->text()));
+                box->accept();
+            }
+        } else if (!modal) {
+            ReportAndCloseWindow();
         }
         std::fflush(stdout);
     });
@@ -58,7 +87,7 @@ struct Run
 };
 
 Run RunProcess(const QString& program, const QString& appDir, const QString& childMode,
-               const QString& locale = QString())
+               const QString& locale = QString(), const QStringList& arguments = QStringList())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,7 +101,7 @@ Run RunProcess(const QString& program, const QString& appDir, const QString& chi
         env.insert(QStringLiteral("PE_STARTUP_CHILD"), childMode);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, QStringList());
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -102,6 +131,8 @@ private slots:
     void translationFollowsLanguage_data();
     void translationFollowsLanguage();
     void unwritableFolderIsReported();
+    void selectedModelOpensWindow_data();
+    void selectedModelOpensWindow();
 };
 
 void TestStartUp::executableEndsWithoutWindow_data()
@@ -175,6 +206,56 @@ void TestStartUp::unwritableFolderIsReported()
     QVERIFY2(run.lines.value(0).startsWith(QStringLiteral("message The configuration file %1/libtvconf.dll cannot be created")
                                                .arg(appDir)),
              qPrintable(run.lines.value(0)));
+}
+
+void TestStartUp::selectedModelOpensWindow_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("files"); // relative to the application folder
+    QTest::addColumn<QString>("opened");    // the window's current file, empty for none
+    QTest::newRow("no file") << "quorin" << QStringList{} << "";
+    QTest::newRow("key in capitals, two files: the first") << "QUORIN" << QStringList{"a.quorin", "b.quorin"}
+                                                           << "a.quorin";
+    QTest::newRow("file that cannot be read") << "Quorin" << QStringList{"gone.quorin"} << "";
+    QTest::newRow("file of another model") << "quorin" << QStringList{"c.brelva"} << "";
+}
+
+void TestStartUp::selectedModelOpensWindow()
+{
+    QFETCH(QString, selected);
+    QFETCH(QStringList, files);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    {
+        QSettings settings(dir.filePath(QStringLiteral("libtvconf.dll")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("control_seting/selected"), selected);
+    }
+    // A preset file of the right model: the 86-byte header, then the image.
+    QByteArray preset(86 + 746, '\0');
+    preset[0] = 52;
+    preset[49] = char(0xEA);
+    preset[50] = 0x02;
+    QStringList arguments;
+    for (const QString& name : files) {
+        arguments << dir.filePath(name);
+        if (name.startsWith(QLatin1String("gone")))
+            continue;
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(preset), qint64(preset.size()));
+    }
+    const Run run = RunProcess(QCoreApplication::applicationFilePath(), dir.path(), QStringLiteral("window"),
+                               QString(), arguments);
+    // The event loop's own result, not the -1 of a start-up without a window.
+    QCOMPARE(run.exitCode, 0);
+    // No picker: the first line is the window, then its close question.
+    QCOMPARE(run.lines.size(), 2);
+    const QString openedPath = opened.isEmpty() ? QString() : dir.filePath(opened);
+    // The offscreen screen is small: the window is moved to the corner and fixed.
+    QCOMPARE(run.lines.at(0), QStringLiteral("window %1|0,0|fixed").arg(openedPath));
+    QVERIFY2(run.lines.at(1).startsWith(opened.isEmpty() ? QStringLiteral("question Save Preset: Untitled ")
+                                                         : QStringLiteral("question Save Preset: %1").arg(opened)),
+             qPrintable(run.lines.at(1)));
 }
 
 int main(int argc, char** argv)

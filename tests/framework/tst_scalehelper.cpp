@@ -18,6 +18,8 @@ private slots:
     void offsetCalibrationOnAnyScreen();
     void nullPointersRefused();
     void instanceMeasuresPrimaryScreen();
+    void scaleRatioRemeasures_data();
+    void scaleRatioRemeasures();
 };
 
 void TestScaleHelper::screenDecides_data()
@@ -132,6 +134,32 @@ void TestScaleHelper::instanceMeasuresPrimaryScreen()
     QCOMPARE(ratio.first, helper.GetHorizontalRatio());
     QCOMPARE(ratio.second, ratio.first);
     QCOMPARE(helper.GetAppFontSize(), small ? 12 : 14);
+}
+
+void TestScaleHelper::scaleRatioRemeasures_data()
+{
+    QTest::addColumn<QSize>("builtFor"); // the screen the helper was built for
+    QTest::newRow("built large") << QSize(1920, 1080);
+    QTest::newRow("built small") << QSize(1024, 768);
+}
+
+void TestScaleHelper::scaleRatioRemeasures()
+{
+    QFETCH(QSize, builtFor);
+    const QSize now = CScaleHelper::PrimaryScreenSize();
+    const bool smallNow = CScaleHelper::IsSmallScreen(now);
+    CScaleHelper helper(builtFor);
+    const double stored = helper.GetHorizontalRatio();
+    const QPair<double, double> ratio = helper.GetScaleRatio();
+    // The answer and the font sizes follow the screen of this moment ...
+    QCOMPARE(ratio.first, smallNow ? 5.0 / 6.0 : 1.0);
+    QCOMPARE(ratio.second, ratio.first);
+    QCOMPARE(helper.GetAppFontSize(), smallNow ? 12 : 14);
+    QCOMPARE(helper.GetLabelFontSize(), smallNow ? 10 : 12);
+    // ... while the factors stay those of the screen the helper was built for.
+    QCOMPARE(helper.GetHorizontalRatio(), stored);
+    QCOMPARE(helper.GetVerticalRatio(), stored);
+    QCOMPARE(stored, CScaleHelper::IsSmallScreen(builtFor) ? 5.0 / 6.0 : 1.0);
 }
 
 QTEST_MAIN(TestScaleHelper)
