@@ -53,16 +53,33 @@ public:
     int scriptedResult = 0;
 };
 
-class ScriptedBatch : public CBatchSendPresetsDlgBase
+// A batch dialog over `rows` fake presets whose drops go to the base's
+// distribution; the subclasses build the rows and send them.
+class BatchOfFakes : public CBatchSendPresetsDlgBase
 {
 public:
-    explicit ScriptedBatch(int rows)
+    explicit BatchOfFakes(int rows)
         : CBatchSendPresetsDlgBase(4, nullptr)
         , m_rows(rows)
     {
         for (int i = 0; i < rows; ++i)
             helpers.push_back(std::make_unique<FakeHelper>());
     }
+    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override
+    {
+        DistributeDroppedFiles(iListIndex, fileList);
+    }
+
+    std::vector<std::unique_ptr<FakeHelper>> helpers;
+
+protected:
+    int m_rows;
+};
+
+class ScriptedBatch : public BatchOfFakes
+{
+public:
+    using BatchOfFakes::BatchOfFakes;
     int InitList() override
     {
         ++initListCalls;
@@ -71,31 +88,17 @@ public:
         return 0;
     }
     void OnClickBtn_Send() override { SendFilledRows<ScriptedSlotDialog>(); }
-    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override
-    {
-        DistributeDroppedFiles(iListIndex, fileList);
-    }
     QListWidget* List() const { return m_listPreset; }
 
-    std::vector<std::unique_ptr<FakeHelper>> helpers;
     int initListCalls = 0;
-
-private:
-    int m_rows;
 };
 
 // A batch dialog written from the row's members alone, as a model editor may
 // write it without the base's helpers: rows found by "X" and their slot index.
-class PlainBatch : public CBatchSendPresetsDlgBase
+class PlainBatch : public BatchOfFakes
 {
 public:
-    explicit PlainBatch(int rows)
-        : CBatchSendPresetsDlgBase(4, nullptr)
-        , m_rows(rows)
-    {
-        for (int i = 0; i < rows; ++i)
-            helpers.push_back(std::make_unique<FakeHelper>());
-    }
+    using BatchOfFakes::BatchOfFakes;
     int InitList() override
     {
         for (int i = 0; i < m_rows; ++i) {
@@ -123,15 +126,6 @@ public:
                 break;
         }
     }
-    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override
-    {
-        DistributeDroppedFiles(iListIndex, fileList);
-    }
-
-    std::vector<std::unique_ptr<FakeHelper>> helpers;
-
-private:
-    int m_rows;
 };
 
 std::unique_ptr<CBatchSendPresetsDlgBase> MakeBatch(bool plain, int rows)
