@@ -151,6 +151,15 @@ void Drop(QWidget* target, const QList<QUrl>& urls)
     QCoreApplication::sendEvent(target, &drop);
 }
 
+// A row set up as the fake model's editor sets it up: its extension, file tag
+// and preset holder.
+void FitToFakes(CPresetWidgetItemBase& row, FakeHelper* helper)
+{
+    row.m_strExt = kExt;
+    row.m_lpProtocolHelper = helper;
+    row.m_nFileTag = kTag;
+}
+
 QLabel* NameLabel(QWidget* row)
 {
     return row->findChild<QLabel*>(QStringLiteral("text_persername"));
@@ -281,9 +290,7 @@ void TestDialogsBatchSend::loadFile()
     QFETCH(int, expected);
     FakeHelper helper;
     CPresetWidgetItemBase row(0, nullptr);
-    row.m_strExt = kExt;
-    row.m_lpProtocolHelper = &helper;
-    row.m_nFileTag = kTag;
+    FitToFakes(row, &helper);
     QCOMPARE(row.OnDropFile(Path("keep.brelva").toUtf8().constData()), 0);
     row.m_lpProtocolHelper = withHelper ? &helper : nullptr;
 
@@ -303,9 +310,7 @@ void TestDialogsBatchSend::removeKeepsHelper()
 {
     FakeHelper helper;
     CPresetWidgetItemBase row(0, nullptr);
-    row.m_strExt = kExt;
-    row.m_lpProtocolHelper = &helper;
-    row.m_nFileTag = kTag;
+    FitToFakes(row, &helper);
     row.show();
     QCOMPARE(row.OnDropFile(Path("good.brelva").toUtf8().constData()), 0);
     QVERIFY(NameLabel(&row)->isVisible());
@@ -426,9 +431,7 @@ void TestDialogsBatchSend::browse()
     QFETCH(bool, expectBox);
     FakeHelper helper;
     CPresetWidgetItemBase row(0, nullptr);
-    row.m_strExt = kExt;
-    row.m_lpProtocolHelper = &helper;
-    row.m_nFileTag = kTag;
+    FitToFakes(row, &helper);
     row.show();
     QString caption;
     QStringList filters;
