@@ -32,6 +32,15 @@ private:
     qint64 m_nLastActionMs = 0;
 };
 
+// The one guard of a dialog base, shared by every dialog of that kind in the
+// process, whichever model opened it.
+template <class DialogBase>
+CClickGuard& SharedGuard()
+{
+    static CClickGuard guard;
+    return guard;
+}
+
 // The guarded action shared by the Load and Send buttons: bar to 0, the guard,
 // both buttons disabled around `action`, and the "Failed" box for a non-zero
 // result. Returns false when the click was ignored by the guard.

@@ -1,19 +1,10 @@
 #include "LoadMultipleBaseDlg.h"
 
+#include "DialogSetup.h"
 #include "ui_LoadMultipleBaseDlg.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QIcon>
-#include <QTimer>
-
-namespace {
-CClickGuard& LoadMultipleGuard()
-{
-    static CClickGuard guard;
-    return guard;
-}
-} // namespace
 
 void FillPresetCombo(QComboBox* combo, int count, bool extraHalfRow)
 {
@@ -33,20 +24,15 @@ CLoadMultipleBaseDlg::CLoadMultipleBaseDlg(QString iconPath, int deviceIndex, in
     , m_strIconPath(iconPath)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(size());
-    setWindowIcon(QIcon(iconPath));
     m_cmbPreset = ui->cmb_preset;
     m_pProgressBar = ui->progressBar;
     m_btnLoad = ui->btn_load;
     m_btnClose = ui->btn_close;
-    m_pProgressBar->setRange(0, 100);
-    m_pProgressBar->setValue(0);
+    DialogSetup::SetUpTransferForm(this, iconPath, m_pProgressBar, m_btnLoad, &CLoadMultipleBaseDlg::OnClickBtn_Load,
+                                   m_btnClose, &CLoadMultipleBaseDlg::OnClickBtn_Close);
     FillPresetCombo(m_cmbPreset, presetCount, true);
     if (m_cmbPreset->count() > 0)
         m_cmbPreset->setCurrentIndex(0);
-    connect(m_btnLoad, &QPushButton::pressed, this, &CLoadMultipleBaseDlg::OnClickBtn_Load);
-    connect(m_btnClose, &QPushButton::pressed, this, &CLoadMultipleBaseDlg::OnClickBtn_Close);
     m_elapsedTimer.start();
 }
 
@@ -59,20 +45,15 @@ void CLoadMultipleBaseDlg::showEvent(QShowEvent* event)
 {
     // Only the first show asks the controller: restoring a minimised dialog
     // must not query it again.
-    if (!m_bShownOnce) {
-        m_bShownOnce = true;
-        QTimer::singleShot(100, this, [this] {
-            // Closed (Escape) before the timer fired: nothing to ask.
-            if (isVisible())
-                GetBankIndex();
-        });
-    }
+    // A dialog closed (Escape) before the timer fired asks nothing.
+    DialogSetup::RunAfterFirstShow(this, m_bShownOnce, [this] { GetBankIndex(); });
     QDialog::showEvent(event);
 }
 
 void CLoadMultipleBaseDlg::OnClickBtn_Load()
 {
-    RunGuardedTransfer(LoadMultipleGuard(), this, m_pProgressBar, m_btnLoad, m_btnClose, [this] { return Load(); });
+    RunGuardedTransfer(SharedGuard<CLoadMultipleBaseDlg>(), this, m_pProgressBar, m_btnLoad, m_btnClose,
+                       [this] { return Load(); });
 }
 
 void CLoadMultipleBaseDlg::OnClickBtn_Close()
@@ -82,7 +63,6 @@ void CLoadMultipleBaseDlg::OnClickBtn_Close()
 
 int CLoadMultipleBaseDlg::SelectedSlot() const
 {
-    return m_cmbPreset->currentIndex() < 0 ? 0 : m_cmbPreset->currentData().toInt();
+    return DialogSetup::SelectedSlot(m_cmbPreset);
 }
-
 

@@ -1,9 +1,9 @@
 #include "MIDISetupBaseDlg.h"
 
+#include "DialogSetup.h"
 #include "ui_MIDISetupBaseDlg.h"
 
 #include <QListWidget>
-#include <QTimer>
 
 CMIDISetupBaseDlg::CMIDISetupBaseDlg(int currentDeviceIndex, QWidget* parent)
     : QDialog(parent)
@@ -11,8 +11,7 @@ CMIDISetupBaseDlg::CMIDISetupBaseDlg(int currentDeviceIndex, QWidget* parent)
     , m_nDeviceIndex(currentDeviceIndex)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(size());
+    DialogSetup::FixFrame(this);
     m_listDevice = ui->listwidget_device;
     m_btnRefresh = ui->btn_refresh;
     m_btnOK = ui->btn_ok;
@@ -31,13 +30,7 @@ CMIDISetupBaseDlg::~CMIDISetupBaseDlg()
 void CMIDISetupBaseDlg::showEvent(QShowEvent* event)
 {
     // Listing the controllers once is enough; restoring a minimised dialog keeps the list.
-    if (!m_bShownOnce) {
-        m_bShownOnce = true;
-        QTimer::singleShot(100, this, [this] {
-            if (isVisible())
-                OnClickBtn_Refresh();
-        });
-    }
+    DialogSetup::RunAfterFirstShow(this, m_bShownOnce, [this] { OnClickBtn_Refresh(); });
     QDialog::showEvent(event);
 }
 

@@ -1,18 +1,10 @@
 #include "SendMultipleBaseDlg.h"
 
 #include "LoadMultipleBaseDlg.h"
+#include "DialogSetup.h"
 #include "ui_SendMultipleBaseDlg.h"
 
 #include <QComboBox>
-#include <QIcon>
-
-namespace {
-CClickGuard& SendMultipleGuard()
-{
-    static CClickGuard guard;
-    return guard;
-}
-} // namespace
 
 CSendMultipleBaseDlg::CSendMultipleBaseDlg(QString iconPath, int presetCount, int currentIndex, int deviceIndex,
                                            QWidget* parent)
@@ -24,20 +16,15 @@ CSendMultipleBaseDlg::CSendMultipleBaseDlg(QString iconPath, int presetCount, in
     , m_nCurrentIndex(currentIndex)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(size());
-    setWindowIcon(QIcon(iconPath));
     m_cmbPreset = ui->cmb_preset;
     m_pProgressBar = ui->progressBar;
     m_btnSend = ui->btn_send;
     m_btnClose = ui->btn_close;
-    m_pProgressBar->setRange(0, 100);
-    m_pProgressBar->setValue(0);
+    DialogSetup::SetUpTransferForm(this, iconPath, m_pProgressBar, m_btnSend, &CSendMultipleBaseDlg::OnClickBtn_Send,
+                                   m_btnClose, &CSendMultipleBaseDlg::OnClickBtn_Close);
     FillPresetCombo(m_cmbPreset, presetCount, false);
     // An index outside the list leaves no slot selected.
     m_cmbPreset->setCurrentIndex(currentIndex >= 0 && currentIndex < m_cmbPreset->count() ? currentIndex : -1);
-    connect(m_btnSend, &QPushButton::pressed, this, &CSendMultipleBaseDlg::OnClickBtn_Send);
-    connect(m_btnClose, &QPushButton::pressed, this, &CSendMultipleBaseDlg::OnClickBtn_Close);
     m_elapsedTimer.start();
 }
 
@@ -48,7 +35,8 @@ CSendMultipleBaseDlg::~CSendMultipleBaseDlg()
 
 void CSendMultipleBaseDlg::OnClickBtn_Send()
 {
-    RunGuardedTransfer(SendMultipleGuard(), this, m_pProgressBar, m_btnSend, m_btnClose, [this] { return Send(); });
+    RunGuardedTransfer(SharedGuard<CSendMultipleBaseDlg>(), this, m_pProgressBar, m_btnSend, m_btnClose,
+                       [this] { return Send(); });
 }
 
 void CSendMultipleBaseDlg::OnClickBtn_Close()
@@ -58,6 +46,6 @@ void CSendMultipleBaseDlg::OnClickBtn_Close()
 
 int CSendMultipleBaseDlg::SelectedSlot() const
 {
-    return m_cmbPreset->currentIndex() < 0 ? 0 : m_cmbPreset->currentData().toInt();
+    return DialogSetup::SelectedSlot(m_cmbPreset);
 }
 

@@ -53,16 +53,33 @@ public:
     int scriptedResult = 0;
 };
 
-class ScriptedBatch : public CBatchSendPresetsDlgBase
+// A batch dialog over `rows` fake presets whose drops go to the base's
+// distribution; the subclasses build the rows and send them.
+class BatchOfFakes : public CBatchSendPresetsDlgBase
 {
 public:
-    explicit ScriptedBatch(int rows)
+    explicit BatchOfFakes(int rows)
         : CBatchSendPresetsDlgBase(4, nullptr)
         , m_rows(rows)
     {
         for (int i = 0; i < rows; ++i)
             helpers.push_back(std::make_unique<FakeHelper>());
     }
+    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override
+    {
+        DistributeDroppedFiles(iListIndex, fileList);
+    }
+
+    std::vector<std::unique_ptr<FakeHelper>> helpers;
+
+protected:
+    int m_rows;
+};
+
+class ScriptedBatch : public BatchOfFakes
+{
+public:
+    using BatchOfFakes::BatchOfFakes;
     int InitList() override
     {
         ++initListCalls;
@@ -71,31 +88,17 @@ public:
         return 0;
     }
     void OnClickBtn_Send() override { SendFilledRows<ScriptedSlotDialog>(); }
-    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override
-    {
-        DistributeDroppedFiles(iListIndex, fileList);
-    }
     QListWidget* List() const { return m_listPreset; }
 
-    std::vector<std::unique_ptr<FakeHelper>> helpers;
     int initListCalls = 0;
-
-private:
-    int m_rows;
 };
 
 // A batch dialog written from the row's members alone, as a model editor may
 // write it without the base's helpers: rows found by "X" and their slot index.
-class PlainBatch : public CBatchSendPresetsDlgBase
+class PlainBatch : public BatchOfFakes
 {
 public:
-    explicit PlainBatch(int rows)
-        : CBatchSendPresetsDlgBase(4, nullptr)
-        , m_rows(rows)
-    {
-        for (int i = 0; i < rows; ++i)
-            helpers.push_back(std::make_unique<FakeHelper>());
-    }
+    using BatchOfFakes::BatchOfFakes;
     int InitList() override
     {
         for (int i = 0; i < m_rows; ++i) {
@@ -123,15 +126,6 @@ public:
                 break;
         }
     }
-    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override
-    {
-        DistributeDroppedFiles(iListIndex, fileList);
-    }
-
-    std::vector<std::unique_ptr<FakeHelper>> helpers;
-
-private:
-    int m_rows;
 };
 
 std::unique_ptr<CBatchSendPresetsDlgBase> MakeBatch(bool plain, int rows)
@@ -155,6 +149,15 @@ void Drop(QWidget* target, const QList<QUrl>& urls)
     QCoreApplication::sendEvent(target, &enter);
     QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+}
+
+// A row set up as the fake model's editor sets it up: its extension, file tag
+// and preset holder.
+void FitToFakes(CPresetWidgetItemBase& row, FakeHelper* helper)
+{
+    row.m_strExt = kExt;
+    row.m_lpProtocolHelper = helper;
+    row.m_nFileTag = kTag;
 }
 
 QLabel* NameLabel(QWidget* row)
@@ -287,9 +290,7 @@ void TestDialogsBatchSend::loadFile()
     QFETCH(int, expected);
     FakeHelper helper;
     CPresetWidgetItemBase row(0, nullptr);
-    row.m_strExt = kExt;
-    row.m_lpProtocolHelper = &helper;
-    row.m_nFileTag = kTag;
+    FitToFakes(row, &helper);
     QCOMPARE(row.OnDropFile(Path("keep.brelva").toUtf8().constData()), 0);
     row.m_lpProtocolHelper = withHelper ? &helper : nullptr;
 
@@ -309,9 +310,7 @@ void TestDialogsBatchSend::removeKeepsHelper()
 {
     FakeHelper helper;
     CPresetWidgetItemBase row(0, nullptr);
-    row.m_strExt = kExt;
-    row.m_lpProtocolHelper = &helper;
-    row.m_nFileTag = kTag;
+    FitToFakes(row, &helper);
     row.show();
     QCOMPARE(row.OnDropFile(Path("good.brelva").toUtf8().constData()), 0);
     QVERIFY(NameLabel(&row)->isVisible());
@@ -432,9 +431,7 @@ void TestDialogsBatchSend::browse()
     QFETCH(bool, expectBox);
     FakeHelper helper;
     CPresetWidgetItemBase row(0, nullptr);
-    row.m_strExt = kExt;
-    row.m_lpProtocolHelper = &helper;
-    row.m_nFileTag = kTag;
+    FitToFakes(row, &helper);
     row.show();
     QString caption;
     QStringList filters;

@@ -30,80 +30,74 @@ struct Probe
     bool buttonsDisabledDuring = true;
 };
 
-void Record(Probe& probe, QPushButton* action, QPushButton* close)
-{
-    ++probe.calls;
-    if (action->isEnabled() || close->isEnabled())
-        probe.buttonsDisabledDuring = false;
-}
-
-class ScriptedLoad : public CLoadBaseDlg
+// A dialog base whose transfer only notes the call, and whether both buttons
+// were disabled during it, and answers the probe's result.
+template <class Base>
+class Scripted : public Base
 {
 public:
-    ScriptedLoad(Probe& probe, QWidget* parent)
-        : CLoadBaseDlg(QString(), 0, parent)
+    template <class... Args>
+    explicit Scripted(Probe& probe, Args... args)
+        : Base(args...)
         , m_probe(probe)
     {
     }
-    int Load() override
+
+protected:
+    int Answer(QPushButton* action)
     {
-        Record(m_probe, m_btnLoad, m_btnClose);
+        ++m_probe.calls;
+        if (action->isEnabled() || this->m_btnClose->isEnabled())
+            m_probe.buttonsDisabledDuring = false;
         return m_probe.result;
     }
+
     Probe& m_probe;
 };
 
-class ScriptedLoadMultiple : public CLoadMultipleBaseDlg
+class ScriptedLoad : public Scripted<CLoadBaseDlg>
+{
+public:
+    ScriptedLoad(Probe& probe, QWidget* parent)
+        : Scripted(probe, QString(), 0, parent)
+    {
+    }
+    int Load() override { return Answer(m_btnLoad); }
+};
+
+class ScriptedLoadMultiple : public Scripted<CLoadMultipleBaseDlg>
 {
 public:
     ScriptedLoadMultiple(Probe& probe, int count, QWidget* parent)
-        : CLoadMultipleBaseDlg(QString(), 0, count, parent)
-        , m_probe(probe)
+        : Scripted(probe, QString(), 0, count, parent)
     {
     }
-    int Load() override
-    {
-        Record(m_probe, m_btnLoad, m_btnClose);
-        return m_probe.result;
-    }
+    int Load() override { return Answer(m_btnLoad); }
     int GetBankIndex() override
     {
         ++m_probe.bankCalls;
         return 0;
     }
-    Probe& m_probe;
 };
 
-class ScriptedSend : public CSendBaseDlg
+class ScriptedSend : public Scripted<CSendBaseDlg>
 {
 public:
     ScriptedSend(Probe& probe, QWidget* parent)
-        : CSendBaseDlg(QString(), 0, parent)
-        , m_probe(probe)
+        : Scripted(probe, QString(), 0, parent)
     {
     }
-    int Send() override
-    {
-        Record(m_probe, m_btnSend, m_btnClose);
-        return m_probe.result;
-    }
-    Probe& m_probe;
+    int Send() override { return Answer(m_btnSend); }
 };
 
-class ScriptedSendMultiple : public CSendMultipleBaseDlg
+class ScriptedSendMultiple : public Scripted<CSendMultipleBaseDlg>
 {
 public:
     ScriptedSendMultiple(Probe& probe, int count, int current, QWidget* parent)
-        : CSendMultipleBaseDlg(QString(), count, current, 0, parent)
-        , m_probe(probe)
+        : Scripted(probe, QString(), count, current, 0, parent)
     {
     }
-    int Send() override
-    {
-        Record(m_probe, m_btnSend, m_btnClose);
-        return m_probe.result;
-    }
-    Probe& m_probe;
+    int Send() override { return Answer(m_btnSend); }
 };
 
 std::unique_ptr<QDialog> MakeDialog(int kind, Probe& probe, int count = 16, int current = 0)

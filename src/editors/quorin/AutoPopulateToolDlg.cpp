@@ -508,66 +508,92 @@ void AutoPopulateToolDlg::ClampVisibleEdits()
     }
 }
 
-void AutoPopulateToolDlg::OnClickBtn_Pad_Apply()
+namespace {
+
+unsigned char LowByte(int v)
 {
-    quorin::BankChoice banks;
+    return static_cast<unsigned char>(v & 0xFF);
+}
+
+// Hands `set` every control of the chosen banks; control `position` of bank `b`
+// is record b * perBank + position of the preset.
+template <class Record>
+void ForEachChosen(const quorin::BankChoice& banks, int perBank, Record& (*recordAt)(ProtocolHelper&, int),
+                   const std::function<void(Record&)>& set)
+{
+    ProtocolHelper& helper = ProtocolHelper::GetInstance();
+    for (int b = 0; b < 3; ++b) {
+        if (!banks.bank[b])
+            continue;
+        for (int i = 0; i < perBank; ++i)
+            set(recordAt(helper, b * perBank + i));
+    }
+}
+
+} // namespace
+
+bool AutoPopulateToolDlg::BeginApply(int firstBankButton, QCheckBox* const* checks, int checkCount,
+                                     quorin::BankChoice& banks, bool* ticked)
+{
     for (int b = 0; b < 3; ++b)
-        banks.bank[b] = m_buttons[b]->isChecked();
+        banks.bank[b] = m_buttons[firstBankButton + b]->isChecked();
     if (!banks.Any())
-        return;
-    bool ticked[6];
+        return false;
     bool any = false;
-    for (int i = 0; i < 6; ++i)
-        any |= (ticked[i] = m_padChecks[i]->isChecked());
+    for (int i = 0; i < checkCount; ++i)
+        any |= (ticked[i] = checks[i]->isChecked());
     if (!any)
-        return;
+        return false;
     // An edit left open on the editing panel would otherwise be committed
     // from its older working copy over what is written here.
     if (m_pMainWindow)
         m_pMainWindow->ResetInputStatus();
     ClampVisibleEdits();
+    return true;
+}
+
+void AutoPopulateToolDlg::OnClickBtn_Pad_Apply()
+{
+    quorin::BankChoice banks;
+    bool ticked[6];
+    if (!BeginApply(0, m_padChecks, 6, banks, ticked))
+        return;
 
     ProtocolHelper& helper = ProtocolHelper::GetInstance();
     auto forEachPad = [&](const std::function<void(TriggerPad&)>& set) {
-        for (int b = 0; b < 3; ++b) {
-            if (!banks.bank[b])
-                continue;
-            for (int i = 0; i < 16; ++i)
-                set(quorin::PadRecord(helper, b * 16 + i));
-        }
+        ForEachChosen(banks, 16, &quorin::PadRecord, set);
     };
-    auto byte = [](int v) { return static_cast<unsigned char>(v & 0xFF); };
     const int type = PadType();
     if (ticked[0])
-        forEachPad([&](TriggerPad& p) { p.AssignType = byte(type); });
+        forEachPad([&](TriggerPad& p) { p.AssignType = LowByte(type); });
     if (ticked[4]) {
         const int channel = m_padCombos[5]->currentData().toInt();
-        forEachPad([&](TriggerPad& p) { p.MidiChannel = byte(channel); });
+        forEachPad([&](TriggerPad& p) { p.MidiChannel = LowByte(channel); });
     }
     if (ticked[5]) {
         g_LogHelper.OutputLogInfo(4, "r:%d, g:%d, b:%d", m_color.red(), m_color.green(), m_color.blue());
         forEachPad([&](TriggerPad& p) {
-            p.R = byte(m_color.red());
-            p.G = byte(m_color.green());
-            p.B = byte(m_color.blue());
+            p.R = LowByte(m_color.red());
+            p.G = LowByte(m_color.green());
+            p.B = LowByte(m_color.blue());
         });
     }
     auto programRun = [&](QComboBox* orderCombo) {
         const auto order = static_cast<quorin::RunOrder>(orderCombo->currentData().toInt());
         const auto start = static_cast<signed char>(EditNumber(kPadStart, 0, 127));
         quorin::OrderRun7(banks, 16, order, start, [&](int index, int v) {
-            quorin::PadRecord(helper, index).ProgramNnumber = byte(v);
+            quorin::PadRecord(helper, index).ProgramNnumber = LowByte(v);
         });
     };
     switch (type) {
     case 0:
         if (ticked[1]) {
             const int touch = m_padCombos[1]->currentData().toInt();
-            forEachPad([&](TriggerPad& p) { p.A_TOUCH = byte(touch); });
+            forEachPad([&](TriggerPad& p) { p.A_TOUCH = LowByte(touch); });
         }
         if (ticked[2]) {
             const int mode = m_padCombos[2]->currentData().toInt();
-            forEachPad([&](TriggerPad& p) { p.Behavior = byte(mode); });
+            forEachPad([&](TriggerPad& p) { p.Behavior = LowByte(mode); });
         }
         if (ticked[3])
             PadScaleProcess(banks.bank[0], banks.bank[1], banks.bank[2]);
@@ -579,11 +605,11 @@ void AutoPopulateToolDlg::OnClickBtn_Pad_Apply()
     case 2:
         if (ticked[1]) {
             const int msb = EditNumber(kPadMsb, 0, 127);
-            forEachPad([&](TriggerPad& p) { p.ProgramBankMSB = byte(msb); });
+            forEachPad([&](TriggerPad& p) { p.ProgramBankMSB = LowByte(msb); });
         }
         if (ticked[2]) {
             const int lsb = EditNumber(kPadLsb, 0, 127);
-            forEachPad([&](TriggerPad& p) { p.ProgramBankLSB = byte(lsb); });
+            forEachPad([&](TriggerPad& p) { p.ProgramBankLSB = LowByte(lsb); });
         }
         if (ticked[3])
             programRun(m_padCombos[3]);
@@ -611,47 +637,31 @@ void AutoPopulateToolDlg::PadScaleProcess(bool bankA, bool bankB, bool bankC)
 void AutoPopulateToolDlg::OnClickBtn_Knob_Apply()
 {
     quorin::BankChoice banks;
-    for (int b = 0; b < 3; ++b)
-        banks.bank[b] = m_buttons[4 + b]->isChecked();
-    if (!banks.Any())
-        return;
     bool ticked[5];
-    bool any = false;
-    for (int i = 0; i < 5; ++i)
-        any |= (ticked[i] = m_knobChecks[i]->isChecked());
-    if (!any)
+    if (!BeginApply(4, m_knobChecks, 5, banks, ticked))
         return;
-    if (m_pMainWindow)
-        m_pMainWindow->ResetInputStatus();
-    ClampVisibleEdits();
 
     ProtocolHelper& helper = ProtocolHelper::GetInstance();
     auto forEachKnob = [&](const std::function<void(Knob&)>& set) {
-        for (int b = 0; b < 3; ++b) {
-            if (!banks.bank[b])
-                continue;
-            for (int i = 0; i < 6; ++i)
-                set(quorin::KnobRecord(helper, b * 6 + i));
-        }
+        ForEachChosen(banks, 6, &quorin::KnobRecord, set);
     };
-    auto byte = [](int v) { return static_cast<unsigned char>(v & 0xFF); };
     auto constant = [&](int edit, unsigned char Knob::*field) {
         const int v = EditNumber(edit, 0, 127);
-        forEachKnob([&](Knob& k) { k.*field = byte(v); });
+        forEachKnob([&](Knob& k) { k.*field = LowByte(v); });
     };
     auto ccRun = [&](QComboBox* orderCombo, int startEdit) {
         const auto order = static_cast<quorin::RunOrder>(orderCombo->currentData().toInt());
         const auto start = static_cast<signed char>(EditNumber(startEdit, 0, 127));
         quorin::OrderRun7(banks, 6, order, start, [&](int index, int v) {
-            quorin::KnobRecord(helper, index).CCNumber = byte(v);
+            quorin::KnobRecord(helper, index).CCNumber = LowByte(v);
         });
     };
     const int type = KnobType();
     if (ticked[0])
-        forEachKnob([&](Knob& k) { k.AssignType = byte(type); });
+        forEachKnob([&](Knob& k) { k.AssignType = LowByte(type); });
     if (ticked[4]) {
         const int channel = m_knobCombos[4]->currentData().toInt();
-        forEachKnob([&](Knob& k) { k.MidiChannel = byte(channel); });
+        forEachKnob([&](Knob& k) { k.MidiChannel = LowByte(channel); });
     }
     switch (type) {
     case 0:
@@ -676,8 +686,8 @@ void AutoPopulateToolDlg::OnClickBtn_Knob_Apply()
             const auto start = static_cast<short>(EditNumber(kKnob6, 0, 127) + 128 * EditNumber(kKnob5, 0, 127));
             quorin::OrderRun14(banks, 6, order, start, [&](int index, int v) {
                 Knob& k = quorin::KnobRecord(helper, index);
-                k.NRPN_MSB = byte((v >> 7) & 127);
-                k.NRPN_LSB = byte(v & 127);
+                k.NRPN_MSB = LowByte((v >> 7) & 127);
+                k.NRPN_LSB = LowByte(v & 127);
             });
         }
         break;

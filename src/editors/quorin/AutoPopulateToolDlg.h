@@ -15,6 +15,9 @@ class QLineEdit;
 class QPushButton;
 
 struct Ui_AutoPopulateToolDlg;
+namespace quorin {
+struct BankChoice;
+}
 
 class AutoPopulateToolDlg : public QDialog
 {
@@ -58,6 +61,11 @@ private:
     int KnobType() const;
     int EditNumber(int edit, int lo, int hi) const;
     void ClampVisibleEdits();
+    // The start both Apply buttons share: the three bank buttons from
+    // `firstBankButton` and the ticked fields; false when either is empty,
+    // otherwise the open edits are committed and clamped.
+    bool BeginApply(int firstBankButton, QCheckBox* const* checks, int checkCount, quorin::BankChoice& banks,
+                    bool* ticked);
     static void FillList(QComboBox* combo, const std::initializer_list<std::pair<const char*, int>>& items);
     void FillScaleList(QComboBox* combo);
     void PlaceStartEdit(int y, int width);
