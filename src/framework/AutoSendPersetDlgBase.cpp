@@ -1,5 +1,7 @@
 #include "AutoSendPersetDlgBase.h"
 
+#include "DialogSetup.h"
+
 #include "ui_AutoSendPersetDlgBase.h"
 
 #include <QProgressBar>
@@ -36,14 +38,7 @@ void CAutoSendPersetDlgBase::showEvent(QShowEvent* event)
 {
     Q_ASSERT_X(m_lpProtocolHelper != nullptr, "CAutoSendPersetDlgBase::showEvent", "m_lpProtocolHelper");
     // One send per dialog: a second show (restore from minimised) must not send again.
-    if (!m_bShownOnce) {
-        m_bShownOnce = true;
-        QTimer::singleShot(100, this, [this] {
-            // Rejected (Escape) before the timer fired: nothing is sent.
-            if (isVisible())
-                OnSned();
-        });
-    }
+    DialogSetup::RunAfterFirstShow(this, m_bShownOnce, [this] { OnSned(); });
     QDialog::showEvent(event);
 }
 
