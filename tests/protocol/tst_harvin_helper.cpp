@@ -2,12 +2,14 @@
 // dump lines and converters.
 #include "HarvinProtocolHelper.h"
 #include "image_helper_checks.h"
+#include "scene_helper_checks.h"
 
 #include <QtTest>
 
 #include <cstring>
 
 using namespace imagechecks;
+using namespace scenechecks;
 using H = HarvinProtocolHelper;
 
 namespace {
@@ -22,14 +24,6 @@ unsigned char& NameByte(ProtocolHelperBase& b, int scene, int i)
 {
     return reinterpret_cast<unsigned char&>(As(b).m_scene[scene].global.SceneName[i]);
 }
-
-struct FieldCase
-{
-    const char* name;
-    FieldRef field;
-    int offset;
-    bool isFlag;
-};
 
 #define HARVIN_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
 
@@ -108,13 +102,6 @@ QList<ByteException> RoundTripExceptions()
     return ex;
 }
 
-struct Converter
-{
-    const char* name;
-    const char* (*text)(int);
-    int (*code)(const char*);
-};
-
 #define HARVIN_CONVERTER(n) \
     { #n, [](int c) { return H::n##2Str(static_cast<signed char>(c)); }, H::Str2##n }
 
@@ -184,15 +171,8 @@ void TestHarvinHelper::resetKeepsNameTail()
 
 void TestHarvinHelper::singleton()
 {
-    H& a = H::GetInstance();
-    QCOMPARE(&a, &H::GetInstance());
-    a.m_scene[2].btn[3].CCNumber = 99;
-    QCOMPARE(H::GetInstance().m_scene[2].btn[3].CCNumber, static_cast<unsigned char>(99));
-    std::memset(a.m_scene[2].global.SceneName, 'q', 50);
-    a.Reset(); // leaves the name bytes behind "SCENE3"
-    QVERIFY(Image(a, kLen) != ExpectedDefaultImage());
-    a.RestoreInitialState();
-    QCOMPARE(Image(H::GetInstance(), kLen), ExpectedDefaultImage());
+    CheckSingleton<H>([](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_scene[2].btn[3].CCNumber; }, kLen,
+                      ExpectedDefaultImage());
 }
 
 void TestHarvinHelper::randomRoundTrip()
@@ -224,29 +204,19 @@ void TestHarvinHelper::presetIndexIgnored()
 
 void TestHarvinHelper::fieldOffsets_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(sizeof kFields / sizeof kFields[0]); ++i)
-        QTest::newRow(kFields[i].name) << i;
+    AddFieldRows(kFields);
 }
 
 void TestHarvinHelper::fieldOffsets()
 {
     QFETCH(int, row);
-    const FieldCase& c = kFields[row];
-    CheckFieldOffset(std::make_unique<H>(), c.field, c.offset, kLen, c.isFlag);
+    CheckFieldCase<H>(kFields[row], kLen);
 }
 
 void TestHarvinHelper::parseTerminatesSceneZeroNameOnly()
 {
     H h;
-    for (int s = 0; s < 4; ++s)
-        h.m_scene[s].global.SceneName[50] = 'Z';
-    const QByteArray img(kLen, 'N');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    QCOMPARE(h.m_scene[0].global.SceneName[50], '\0');
-    for (int s = 1; s < 4; ++s)
-        QCOMPARE(h.m_scene[s].global.SceneName[50], 'Z');
-    QCOMPARE(h.GetPresetName(), QString(50, QLatin1Char('N')));
+    CheckParseTerminatesSceneZeroNameOnly(h, kLen);
 }
 
 void TestHarvinHelper::presetName_data()
@@ -265,11 +235,8 @@ void TestHarvinHelper::presetName()
     QFETCH(QByteArray, field);
     QFETCH(QString, name);
     H h;
-    std::memcpy(h.m_scene[0].global.SceneName, field.constData(), 51);
-    h.m_scene[0].global.MidiChannel = 'R'; // the byte right behind the field
     h.m_scene[1].global.SceneName[0] = 'S';
-    QCOMPARE(h.GetPresetName(), name);
-    QCOMPARE(DumpLines(h).at(0), QStringLiteral("Scene Name:") + name);
+    CheckSceneZeroName(h, field, name);
 }
 
 void TestHarvinHelper::dumpDefaultLines_data()
@@ -310,9 +277,7 @@ void TestHarvinHelper::dumpDefaultLines()
     QFETCH(int, line);
     QFETCH(QString, text);
     H h;
-    const QStringList lines = DumpLines(h);
-    QCOMPARE(lines.size(), 4 * kLinesPerScene);
-    QCOMPARE(lines.at(line), text);
+    CheckDefaultDumpLine(h, 4 * kLinesPerScene, line, text);
 }
 
 void TestHarvinHelper::dumpValueLines()
@@ -353,42 +318,18 @@ void TestHarvinHelper::dumpValueLines()
 
 void TestHarvinHelper::dumpWorstCaseAndCapacity()
 {
-    H h;
-    const QByteArray img(kLen, '\xFF');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    for (HarvinScene& sc : h.m_scene)
-        std::memset(sc.global.SceneName, 0xFF, sizeof sc.global.SceneName);
-    const QByteArray worst = Dump(h);
-    QVERIFY(!worst.isEmpty());
-    QVERIFY(worst.size() < 102400);
-    CheckDumpCapacity(h);
-    if (QTest::currentTestFailed())
-        return;
-    H fresh;
-    CheckDumpCapacity(fresh);
+    CheckWorstCaseDump<H>(kLen);
 }
 
 void TestHarvinHelper::files()
 {
     H h;
-    QRandomGenerator rng(5);
-    const QByteArray img = RandomImage(rng, kLen);
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    CheckFiles(h, kLen);
+    CheckFilesOfRandomPreset(h, kLen, 5);
 }
 
 void TestHarvinHelper::converters_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    struct Row
-    {
-        int converter;
-        int code;
-        const char* text;
-    };
-    const Row rows[] = {
+    AddConverterRows(kConverters, {
         {0, 0, "No Assign"}, {0, 1, "Control Change"}, {0, 2, "Note"}, {0, 3, ""}, {0, -1, ""},
         {1, 0, "No Assign"}, {1, 1, "Control Change"}, {1, 2, "Note"}, {1, 3, ""},
         {2, 0, "No Assign"}, {2, 1, "Control Change"}, {2, 2, "MMC"}, {2, 3, ""}, {2, -128, ""},
@@ -398,9 +339,7 @@ void TestHarvinHelper::converters_data()
         {5, 5, "Rewind"}, {5, 6, "Record Strobe"}, {5, 7, "Record Exit"}, {5, 8, "Record Pause"},
         {5, 9, "Pause"}, {5, 10, "Eject"}, {5, 11, "Chase"}, {5, 12, "Command Error Reset"},
         {5, 13, "MMC Reset"}, {5, 14, ""}, {5, -1, ""},
-    };
-    for (const Row& r : rows)
-        QTest::addRow("%s %d", kConverters[r.converter].name, r.code) << r.converter << r.code << r.text;
+    });
 }
 
 void TestHarvinHelper::converters()
@@ -408,12 +347,7 @@ void TestHarvinHelper::converters()
     QFETCH(int, converter);
     QFETCH(int, code);
     QFETCH(QString, text);
-    const Converter& c = kConverters[converter];
-    const char* got = c.text(code);
-    QVERIFY(got != nullptr);
-    QCOMPARE(QString::fromLatin1(got), text);
-    if (!text.isEmpty())
-        QCOMPARE(c.code(text.toLatin1().constData()), code);
+    CheckConverterRow(kConverters[converter], code, text);
 }
 
 void TestHarvinHelper::converterOtherTexts_data()
@@ -433,8 +367,7 @@ void TestHarvinHelper::converterOtherTexts()
 {
     QFETCH(int, converter);
     QFETCH(QString, text);
-    QCOMPARE(kConverters[converter].code(text.toLatin1().constData()), 0);
-    QCOMPARE(kConverters[converter].code(nullptr), 0);
+    CheckTextRefused(kConverters[converter], text);
 }
 
 QTEST_APPLESS_MAIN(TestHarvinHelper)

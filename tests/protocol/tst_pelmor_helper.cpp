@@ -2,12 +2,14 @@
 // slider and pads; image map, names, dump lines and converters.
 #include "PelmorProtocolHelper.h"
 #include "image_helper_checks.h"
+#include "scene_helper_checks.h"
 
 #include <QtTest>
 
 #include <cstring>
 
 using namespace imagechecks;
+using namespace scenechecks;
 using H = PelmorProtocolHelper;
 
 namespace {
@@ -18,15 +20,9 @@ constexpr int kLinesPerScene = 3 + 6 + 2 + 1 + 12 + 1;
 
 H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
 
-struct FieldCase
-{
-    const char* name;
-    FieldRef field;
-    int offset;
-};
-
 #define PELMOR_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
 
+// No field of this model is normalised, enable flag included: no row is a flag.
 const FieldCase kFields[] = {
     {"scene 0 MidiChannel", PELMOR_FIELD(m_scene[0].global.MidiChannel), 0},
     {"scene 2 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& {
@@ -97,13 +93,6 @@ QByteArray ExpectedDefaultImage()
     return img;
 }
 
-struct Converter
-{
-    const char* name;
-    const char* (*text)(int);
-    int (*code)(const char*);
-};
-
 #define PELMOR_CONVERTER(n) \
     { #n, [](int c) { return H::n##2Str(static_cast<unsigned char>(c)); }, H::Str2##n }
 
@@ -169,15 +158,8 @@ void TestPelmorHelper::resetRestoresFields()
 
 void TestPelmorHelper::singleton()
 {
-    H& a = H::GetInstance();
-    QCOMPARE(&a, &H::GetInstance());
-    a.m_scene[1].pad[7].CCNumber = 99;
-    QCOMPARE(H::GetInstance().m_scene[1].pad[7].CCNumber, static_cast<unsigned char>(99));
-    std::memset(a.m_scene[2].global.SceneName, 'q', 50);
-    a.Reset(); // leaves the name bytes behind "SCENE3"
-    QVERIFY(Image(a, kLen) != ExpectedDefaultImage());
-    a.RestoreInitialState();
-    QCOMPARE(Image(H::GetInstance(), kLen), ExpectedDefaultImage());
+    CheckSingleton<H>([](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_scene[1].pad[7].CCNumber; }, kLen,
+                      ExpectedDefaultImage());
 }
 
 void TestPelmorHelper::randomRoundTrip()
@@ -200,30 +182,19 @@ void TestPelmorHelper::presetIndexIgnored()
 
 void TestPelmorHelper::fieldOffsets_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(sizeof kFields / sizeof kFields[0]); ++i)
-        QTest::newRow(kFields[i].name) << i;
+    AddFieldRows(kFields);
 }
 
 void TestPelmorHelper::fieldOffsets()
 {
     QFETCH(int, row);
-    const FieldCase& c = kFields[row];
-    // No field of this model is normalised, enable flag included.
-    CheckFieldOffset(std::make_unique<H>(), c.field, c.offset, kLen, false);
+    CheckFieldCase<H>(kFields[row], kLen);
 }
 
 void TestPelmorHelper::parseTerminatesSceneZeroNameOnly()
 {
     H h;
-    for (int s = 0; s < 4; ++s)
-        h.m_scene[s].global.SceneName[50] = 'Z';
-    const QByteArray img(kLen, 'N');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    QCOMPARE(h.m_scene[0].global.SceneName[50], '\0');
-    for (int s = 1; s < 4; ++s)
-        QCOMPARE(h.m_scene[s].global.SceneName[50], 'Z');
-    QCOMPARE(h.GetPresetName(), QString(50, QLatin1Char('N')));
+    CheckParseTerminatesSceneZeroNameOnly(h, kLen);
     QCOMPARE(static_cast<int>(h.m_scene[0].slider.EnableFlag), static_cast<int>('N'));
 }
 
@@ -241,10 +212,7 @@ void TestPelmorHelper::presetName()
     QFETCH(QByteArray, field);
     QFETCH(QString, name);
     H h;
-    std::memcpy(h.m_scene[0].global.SceneName, field.constData(), 51);
-    h.m_scene[0].global.MidiChannel = 'R'; // the byte right behind the field
-    QCOMPARE(h.GetPresetName(), name);
-    QCOMPARE(DumpLines(h).at(0), QStringLiteral("Scene Name:") + name);
+    CheckSceneZeroName(h, field, name);
 }
 
 void TestPelmorHelper::dumpDefaultLines_data()
@@ -283,9 +251,7 @@ void TestPelmorHelper::dumpDefaultLines()
     QFETCH(int, line);
     QFETCH(QString, text);
     H h;
-    const QStringList lines = DumpLines(h);
-    QCOMPARE(lines.size(), 4 * kLinesPerScene);
-    QCOMPARE(lines.at(line), text);
+    CheckDefaultDumpLine(h, 4 * kLinesPerScene, line, text);
 }
 
 void TestPelmorHelper::dumpTransportChannel_data()
@@ -335,42 +301,18 @@ void TestPelmorHelper::dumpValueLines()
 
 void TestPelmorHelper::dumpWorstCaseAndCapacity()
 {
-    H h;
-    const QByteArray img(kLen, '\xFF');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    for (PelmorScene& sc : h.m_scene)
-        std::memset(sc.global.SceneName, 0xFF, sizeof sc.global.SceneName);
-    const QByteArray worst = Dump(h);
-    QVERIFY(!worst.isEmpty());
-    QVERIFY(worst.size() < 102400);
-    CheckDumpCapacity(h);
-    if (QTest::currentTestFailed())
-        return;
-    H fresh;
-    CheckDumpCapacity(fresh);
+    CheckWorstCaseDump<H>(kLen);
 }
 
 void TestPelmorHelper::files()
 {
     H h;
-    QRandomGenerator rng(8);
-    const QByteArray img = RandomImage(rng, kLen);
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    CheckFiles(h, kLen);
+    CheckFilesOfRandomPreset(h, kLen, 8);
 }
 
 void TestPelmorHelper::converters_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    struct Row
-    {
-        int converter;
-        int code;
-        const char* text;
-    };
-    const Row rows[] = {
+    AddConverterRows(kConverters, {
         {0, 0, "No Assign"}, {0, 1, "Control Change"}, {0, 2, "MMC"}, {0, 3, ""}, {0, 255, ""},
         {1, 0, "No Assign"}, {1, 1, "Control Change"}, {1, 2, "Note"}, {1, 3, ""},
         {2, 0, "No Assign"}, {2, 1, "Control Change"}, {2, 2, "Note"}, {2, 3, ""}, {2, 128, ""},
@@ -380,9 +322,7 @@ void TestPelmorHelper::converters_data()
         {5, 5, "Rewind"}, {5, 6, "Record Strobe"}, {5, 7, "Record Exit"}, {5, 8, "Record Pause"},
         {5, 9, "Pause"}, {5, 10, "Eject"}, {5, 11, "Chase"}, {5, 12, "Command Error Reset"},
         {5, 13, "MMC Reset"}, {5, 14, ""}, {5, 129, ""}, {5, 255, ""},
-    };
-    for (const Row& r : rows)
-        QTest::addRow("%s %d", kConverters[r.converter].name, r.code) << r.converter << r.code << r.text;
+    });
 }
 
 void TestPelmorHelper::converters()
@@ -390,12 +330,7 @@ void TestPelmorHelper::converters()
     QFETCH(int, converter);
     QFETCH(int, code);
     QFETCH(QString, text);
-    const Converter& c = kConverters[converter];
-    const char* got = c.text(code);
-    QVERIFY(got != nullptr);
-    QCOMPARE(QString::fromLatin1(got), text);
-    if (!text.isEmpty())
-        QCOMPARE(c.code(text.toLatin1().constData()), code);
+    CheckConverterRow(kConverters[converter], code, text);
 }
 
 void TestPelmorHelper::converterOtherTexts_data()
@@ -414,8 +349,7 @@ void TestPelmorHelper::converterOtherTexts()
 {
     QFETCH(int, converter);
     QFETCH(QString, text);
-    QCOMPARE(kConverters[converter].code(text.toLatin1().constData()), 0);
-    QCOMPARE(kConverters[converter].code(nullptr), 0);
+    CheckTextRefused(kConverters[converter], text);
 }
 
 QTEST_APPLESS_MAIN(TestPelmorHelper)
