@@ -337,4 +337,41 @@ inline void CheckTextRefused(const Converter& c, const QString& text)
     QCOMPARE(c.code(nullptr), 0);
 }
 
+// Runs CheckConverterRow on the current row of AddConverterRows.
+template <std::size_t N>
+void CheckConverterDataRow(const Converter (&converters)[N])
+{
+    QFETCH(int, converter);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QVERIFY(converter >= 0 && static_cast<std::size_t>(converter) < N);
+    CheckConverterRow(converters[converter], code, text);
+}
+
+// A named text that one converter of the table must refuse.
+struct RefusedText
+{
+    const char* row;
+    int converter;
+    const char* text;
+};
+
+inline void AddRefusedTextRows(std::initializer_list<RefusedText> rows)
+{
+    QTest::addColumn<int>("converter");
+    QTest::addColumn<QString>("text");
+    for (const RefusedText& r : rows)
+        QTest::newRow(r.row) << r.converter << QString::fromLatin1(r.text);
+}
+
+// Runs CheckTextRefused on the current row of AddRefusedTextRows.
+template <std::size_t N>
+void CheckRefusedTextDataRow(const Converter (&converters)[N])
+{
+    QFETCH(int, converter);
+    QFETCH(QString, text);
+    QVERIFY(converter >= 0 && static_cast<std::size_t>(converter) < N);
+    CheckTextRefused(converters[converter], text);
+}
+
 } // namespace imagechecks

@@ -344,30 +344,25 @@ void TestHarvinHelper::converters_data()
 
 void TestHarvinHelper::converters()
 {
-    QFETCH(int, converter);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    CheckConverterRow(kConverters[converter], code, text);
+    CheckConverterDataRow(kConverters);
 }
 
 void TestHarvinHelper::converterOtherTexts_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("modkey lower case") << 0 << "note";
-    QTest::newRow("button upper case") << 1 << "CONTROL CHANGE";
-    QTest::newRow("transport lower case") << 2 << "mmc";
-    QTest::newRow("behavior empty") << 3 << "";
-    QTest::newRow("enable leading blank") << 4 << " Enable";
-    QTest::newRow("mmc lower case") << 5 << "mmc reset";
-    QTest::newRow("mmc empty") << 5 << "";
+    AddRefusedTextRows({
+        {"modkey lower case", 0, "note"},
+        {"button upper case", 1, "CONTROL CHANGE"},
+        {"transport lower case", 2, "mmc"},
+        {"behavior empty", 3, ""},
+        {"enable leading blank", 4, " Enable"},
+        {"mmc lower case", 5, "mmc reset"},
+        {"mmc empty", 5, ""},
+    });
 }
 
 void TestHarvinHelper::converterOtherTexts()
 {
-    QFETCH(int, converter);
-    QFETCH(QString, text);
-    CheckTextRefused(kConverters[converter], text);
+    CheckRefusedTextDataRow(kConverters);
 }
 
 QTEST_APPLESS_MAIN(TestHarvinHelper)

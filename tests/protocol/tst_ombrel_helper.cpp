@@ -228,28 +228,23 @@ void TestOmbrelHelper::converters_data()
 
 void TestOmbrelHelper::converters()
 {
-    QFETCH(int, converter);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    CheckConverterRow(kConverters[converter], code, text);
+    CheckConverterDataRow(kConverters);
 }
 
 void TestOmbrelHelper::converterOtherTexts_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("curve lower case") << 0 << "heavy";
-    QTest::newRow("curve trailing blank") << 0 << "Const ";
-    QTest::newRow("assign upper case") << 1 << "NOTE";
-    QTest::newRow("behavior empty") << 2 << "";
-    QTest::newRow("enable lower case") << 3 << "enable";
+    AddRefusedTextRows({
+        {"curve lower case", 0, "heavy"},
+        {"curve trailing blank", 0, "Const "},
+        {"assign upper case", 1, "NOTE"},
+        {"behavior empty", 2, ""},
+        {"enable lower case", 3, "enable"},
+    });
 }
 
 void TestOmbrelHelper::converterOtherTexts()
 {
-    QFETCH(int, converter);
-    QFETCH(QString, text);
-    CheckTextRefused(kConverters[converter], text);
+    CheckRefusedTextDataRow(kConverters);
 }
 
 void TestOmbrelHelper::transpose_data()

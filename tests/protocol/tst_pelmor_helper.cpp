@@ -327,29 +327,24 @@ void TestPelmorHelper::converters_data()
 
 void TestPelmorHelper::converters()
 {
-    QFETCH(int, converter);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    CheckConverterRow(kConverters[converter], code, text);
+    CheckConverterDataRow(kConverters);
 }
 
 void TestPelmorHelper::converterOtherTexts_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("transport lower case") << 0 << "mmc";
-    QTest::newRow("modkey upper case") << 1 << "NOTE";
-    QTest::newRow("pad empty") << 2 << "";
-    QTest::newRow("behavior lower case") << 3 << "toggle";
-    QTest::newRow("enable upper case") << 4 << "ENABLE";
-    QTest::newRow("mmc other case") << 5 << "stop";
+    AddRefusedTextRows({
+        {"transport lower case", 0, "mmc"},
+        {"modkey upper case", 1, "NOTE"},
+        {"pad empty", 2, ""},
+        {"behavior lower case", 3, "toggle"},
+        {"enable upper case", 4, "ENABLE"},
+        {"mmc other case", 5, "stop"},
+    });
 }
 
 void TestPelmorHelper::converterOtherTexts()
 {
-    QFETCH(int, converter);
-    QFETCH(QString, text);
-    CheckTextRefused(kConverters[converter], text);
+    CheckRefusedTextDataRow(kConverters);
 }
 
 QTEST_APPLESS_MAIN(TestPelmorHelper)
