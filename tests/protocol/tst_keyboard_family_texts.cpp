@@ -256,11 +256,6 @@ HAS_MEMBER_TRAIT(KeyTranspose2Signed)
 HAS_MEMBER_TRAIT(SliderAssignType2Str)
 #undef HAS_MEMBER_TRAIT
 
-QByteArray RecordBytes(const FamilyModel& m, ProtocolHelperBase& h)
-{
-    return QByteArray(reinterpret_cast<const char*>(m.records(h)), static_cast<int>(m.recordSize));
-}
-
 } // namespace
 
 class TestKeyboardFamilyTexts : public QObject
@@ -268,20 +263,12 @@ class TestKeyboardFamilyTexts : public QObject
     Q_OBJECT
 
 private slots:
-    void converters_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < ConverterCases().size(); ++i) {
-            const ConverterCase& c = ConverterCases()[i];
-            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.name))) << static_cast<int>(i);
-        }
-    }
+    void converters_data() { AddCaseRows(ConverterCases(), &ConverterCase::name); }
     // Each code gives its text and back; codes just outside the table and negative
     // codes give "", texts not in the table (other case, empty, null) give 0.
     void converters()
     {
-        QFETCH(int, index);
-        const ConverterCase& c = ConverterCases()[static_cast<size_t>(index)];
+        const ConverterCase& c = CurrentCase(ConverterCases());
         const int n = static_cast<int>(c.texts.size());
         for (int i = 0; i < n; ++i) {
             const signed char code = static_cast<signed char>(c.first + i);
@@ -333,30 +320,21 @@ private slots:
     }
     void numberConverters()
     {
-        QFETCH(int, index);
-        const NumberCase& c = NumberCases()[static_cast<size_t>(index)];
+        const NumberCase& c = CurrentCase(NumberCases());
         QCOMPARE(c.fn(c.in), c.out);
     }
 
-    void defaults_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < DefaultCases().size(); ++i) {
-            const DefaultCase& c = DefaultCases()[i];
-            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.field))) << static_cast<int>(i);
-        }
-    }
+    void defaults_data() { AddCaseRows(DefaultCases(), &DefaultCase::field); }
     // New helpers hold the defaults, and Reset brings them back after a Parse of
     // another preset.
     void defaults()
     {
-        QFETCH(int, index);
-        const DefaultCase& c = DefaultCases()[static_cast<size_t>(index)];
+        const DefaultCase& c = CurrentCase(DefaultCases());
         const FamilyModel& m = FamilyModelNamed(c.model);
         auto helper = m.make();
         QCOMPARE(c.read(*helper), c.value);
         QByteArray image(m.imageLength, '\x5A');
-        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(*helper, image), 0);
         helper->Reset();
         QCOMPARE(c.read(*helper), c.value);
     }
@@ -377,7 +355,7 @@ private slots:
 
         helper.Reset();
         QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(7));
-        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(helper, image), 0);
         QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(0));
         QCOMPARE(helper.m_preset.slider[0].AssignType, static_cast<unsigned char>(0));
     }
@@ -396,7 +374,7 @@ private slots:
         std::mt19937 rng(static_cast<unsigned>(length));
         const QByteArray buffer = RandomImage(rng, length);
         FennixProtocolHelper helper;
-        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(buffer.constData()), buffer.size()), 0);
+        QCOMPARE(ParseBytes(helper, buffer), 0);
         QCOMPARE(SerializeOf(helper, 517), buffer.left(397));
         QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(buffer.constData()), 396), -1);
     }
@@ -408,7 +386,7 @@ private slots:
         QCOMPARE(helper.m_preset.knob[5].ModeOption, static_cast<unsigned char>(0));
         QCOMPARE(helper.m_preset.slider[5].ModeOption, static_cast<unsigned char>(0));
         const QByteArray image(VintorProtocolHelper::kImageLength, '\x03');
-        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(helper, image), 0);
         helper.Reset();
         for (int i = 0; i < 24; ++i) {
             QCOMPARE(helper.m_preset.knob[i].ModeOption, static_cast<unsigned char>(3));
@@ -446,7 +424,7 @@ private slots:
         QByteArray image = RandomImage(rng, m.imageLength);
         // Reset keeps the name bytes behind "PRESET1" and its terminator.
         image.replace(8, 42, QByteArray(42, '\0'));
-        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(*helper, image), 0);
         helper->Reset();
         // Parse zeroed what the image leaves out (the Fennix sliders), as a new helper has.
         QCOMPARE(RecordBytes(m, *helper), RecordBytes(m, *fresh));
