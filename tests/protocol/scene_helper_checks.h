@@ -9,10 +9,46 @@
 #include <QTest>
 
 #include <cstring>
+#include <initializer_list>
 
 namespace scenechecks {
 
 using imagechecks::FieldRef;
+
+// Writes one record's default values into an expected image: field f at
+// offset + stride * f (stride 1 for a record stored whole, the control count
+// for a record stored field by field across its controls).
+inline void PutFields(QByteArray& img, int offset, int stride, std::initializer_list<int> values)
+{
+    for (int value : values) {
+        img[offset] = static_cast<char>(value);
+        offset += stride;
+    }
+}
+
+// A scene's default header in an expected image: MIDI channel 9, then the
+// name "SCENE<n>" with n counted from 1.
+inline void PutDefaultSceneHeader(QByteArray& img, int sceneOffset, int scene)
+{
+    img[sceneOffset] = 9;
+    const QByteArray name = "SCENE" + QByteArray::number(scene + 1);
+    img.replace(sceneOffset + 1, name.size(), name);
+}
+
+// A default mod trigger record (note m + 1 on channel 16, white) in an expected image.
+inline void PutDefaultModTrigger(QByteArray& img, int offset, int m)
+{
+    PutFields(img, offset, 1, {2, 0, m + 1, 127, 0, 16, 127, 127, 127});
+}
+
+// Rows for each scene's name line and the blank line closing its block.
+inline void AddSceneNameRows(int linesPerScene)
+{
+    for (int s = 0; s < 4; ++s) {
+        QTest::addRow("blank after scene %d", s) << linesPerScene * (s + 1) - 1 << "";
+        QTest::addRow("scene %d name", s) << linesPerScene * s << QStringLiteral("Scene Name:SCENE%1").arg(s + 1);
+    }
+}
 
 // The shared instance is one object; Reset leaves the name bytes behind
 // "SCENE3" so the image differs, and RestoreInitialState brings back every

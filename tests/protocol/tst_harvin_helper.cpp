@@ -51,37 +51,20 @@ const FieldCase kFields[] = {
 QByteArray ExpectedDefaultImage()
 {
     QByteArray img(kLen, '\0');
-    auto put = [&img](int offset, int value) { img[offset] = static_cast<char>(value); };
     const int transportCC[6] = {49, 47, 48, 46, 45, 44};
     for (int s = 0; s < 4; ++s) {
         const int o = s * kScene;
-        put(o, 9);
-        const QByteArray name = "SCENE" + QByteArray::number(s + 1);
-        for (int i = 0; i < name.size(); ++i)
-            put(o + 1 + i, name.at(i));
-        for (int m = 0; m < 4; ++m) {
-            const int rec[9] = {2, 0, m + 1, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 9; ++f)
-                put(o + 51 + 9 * m + f, rec[f]);
-        }
+        PutDefaultSceneHeader(img, o, s);
+        for (int m = 0; m < 4; ++m)
+            PutDefaultModTrigger(img, o + 51 + 9 * m, m);
         for (int k = 0; k < 10; ++k) {
-            const int knob[5] = {1, 14 + k, 127, 0, 16};
-            const int slider[5] = {1, 3 + k, 127, 0, 16};
-            for (int f = 0; f < 5; ++f) {
-                put(o + 110 + 10 * f + k, knob[f]);
-                put(o + 160 + 10 * f + k, slider[f]);
-            }
+            PutFields(img, o + 110 + k, 10, {1, 14 + k, 127, 0, 16});
+            PutFields(img, o + 160 + k, 10, {1, 3 + k, 127, 0, 16});
         }
-        for (int b = 0; b < 9; ++b) {
-            const int btn[11] = {1, 23 + b, 0, 127, 0, 0, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 11; ++f)
-                put(o + 210 + 9 * f + b, btn[f]);
-        }
-        for (int k = 0; k < 6; ++k) {
-            const int key[11] = {1, transportCC[k], 0, 127, 2, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 11; ++f)
-                put(o + 310 + 11 * k + f, key[f]);
-        }
+        for (int b = 0; b < 9; ++b)
+            PutFields(img, o + 210 + b, 9, {1, 23 + b, 0, 127, 0, 0, 0, 16, 127, 127, 127});
+        for (int k = 0; k < 6; ++k)
+            PutFields(img, o + 310 + 11 * k, 1, {1, transportCC[k], 0, 127, 2, 127, 0, 16, 127, 127, 127});
     }
     return img;
 }
@@ -266,10 +249,7 @@ void TestHarvinHelper::dumpDefaultLines_data()
     QTest::newRow("rec")
         << 40 << "transport_rec, AssignType:Control Change, CCNumber:44, Behavior:Momentary, MMCID:127, "
                  "MMCCommand:Play, OnValue:127, OffValue:0, MidiChannel:16, RGB(127, 127, 127)";
-    for (int s = 0; s < 4; ++s) {
-        QTest::addRow("blank after scene %d", s) << kLinesPerScene * (s + 1) - 1 << "";
-        QTest::addRow("scene %d name", s) << kLinesPerScene * s << QStringLiteral("Scene Name:SCENE%1").arg(s + 1);
-    }
+    AddSceneNameRows(kLinesPerScene);
 }
 
 void TestHarvinHelper::dumpDefaultLines()

@@ -63,32 +63,17 @@ const int kPadNotes[12] = {39, 48, 45, 43, 51, 49, 36, 38, 40, 42, 44, 46};
 QByteArray ExpectedDefaultImage()
 {
     QByteArray img(kLen, '\0');
-    auto put = [&img](int offset, int value) { img[offset] = static_cast<char>(value); };
     for (int s = 0; s < 4; ++s) {
         const int o = s * kScene;
-        put(o, 9);
-        const QByteArray name = "SCENE" + QByteArray::number(s + 1);
-        for (int i = 0; i < name.size(); ++i)
-            put(o + 1 + i, name.at(i));
-        put(o + 51, 16);
-        for (int k = 0; k < 6; ++k) {
-            const int rec[11] = {1, kKeys[k].cc, 0, 127, kKeys[k].mmc, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 11; ++f)
-                put(o + 52 + 11 * k + f, rec[f]);
-        }
-        for (int m = 0; m < 2; ++m) {
-            const int rec[9] = {2, 0, m + 1, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 9; ++f)
-                put(o + 118 + 9 * m + f, rec[f]);
-        }
-        const int slider[5] = {1, 3, 127, 0, 16};
-        for (int f = 0; f < 5; ++f)
-            put(o + 136 + f, slider[f]);
-        for (int p = 0; p < 12; ++p) {
-            const int pad[9] = {2, kPadNotes[p], 16, 0, 127, 0, 127, 127, 0};
-            for (int f = 0; f < 9; ++f)
-                put(o + 141 + 12 * f + p, pad[f]);
-        }
+        PutDefaultSceneHeader(img, o, s);
+        img[o + 51] = 16;
+        for (int k = 0; k < 6; ++k)
+            PutFields(img, o + 52 + 11 * k, 1, {1, kKeys[k].cc, 0, 127, kKeys[k].mmc, 127, 0, 16, 127, 127, 127});
+        for (int m = 0; m < 2; ++m)
+            PutDefaultModTrigger(img, o + 118 + 9 * m, m);
+        PutFields(img, o + 136, 1, {1, 3, 127, 0, 16});
+        for (int p = 0; p < 12; ++p)
+            PutFields(img, o + 141 + p, 12, {2, kPadNotes[p], 16, 0, 127, 0, 127, 127, 0});
     }
     return img;
 }
@@ -240,10 +225,7 @@ void TestPelmorHelper::dumpDefaultLines_data()
     QTest::newRow("pad 11")
         << 23 << "pad_11, AssignType:Note, CCNumber:46, MidiChannel:16, Behavior:Momentary,  OnValue:127, OffValue:0, "
                  "RGB(127, 127, 000)";
-    for (int s = 0; s < 4; ++s) {
-        QTest::addRow("blank after scene %d", s) << kLinesPerScene * (s + 1) - 1 << "";
-        QTest::addRow("scene %d name", s) << kLinesPerScene * s << QStringLiteral("Scene Name:SCENE%1").arg(s + 1);
-    }
+    AddSceneNameRows(kLinesPerScene);
 }
 
 void TestPelmorHelper::dumpDefaultLines()
