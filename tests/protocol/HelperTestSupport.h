@@ -14,6 +14,11 @@
 #include <cstring>
 #include <vector>
 
+// A function returning a reference to `expr` inside the concrete helper `Helper`; a char field (a
+// name byte) is reached as the unsigned byte it is in the image.
+#define HELPER_FIELD(Helper, expr)                                                                             \
+    [](ProtocolHelperBase& b) -> unsigned char& { return reinterpret_cast<unsigned char&>(static_cast<Helper&>(b).expr); }
+
 namespace helpertest {
 
 inline QByteArray RandomBytes(int length, QRandomGenerator& rng)

@@ -2,6 +2,7 @@
 // model's test with its own tables (image length, byte exceptions, fields).
 #pragma once
 
+#include "HelperTestSupport.h"
 #include "ProtocolHelperBase.h"
 
 #include <QByteArray>

@@ -18,34 +18,23 @@ constexpr int kLen = H::kImageLength;
 constexpr int kScene = H::kSceneImageLength;
 constexpr int kLinesPerScene = 2 + 4 + 10 + 10 + 9 + 6 + 1;
 
-H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
-
-unsigned char& NameByte(ProtocolHelperBase& b, int scene, int i)
-{
-    return reinterpret_cast<unsigned char&>(As(b).m_scene[scene].global.SceneName[i]);
-}
-
-#define HARVIN_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
-
 const FieldCase kFields[] = {
-    {"scene 0 MidiChannel", HARVIN_FIELD(m_scene[0].global.MidiChannel), 0, false},
-    {"scene 0 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& { return NameByte(b, 0, 0); }, 1, false},
-    {"scene 2 name byte 49", [](ProtocolHelperBase& b) -> unsigned char& { return NameByte(b, 2, 49); }, 2 * kScene + 50, false},
-    {"scene 0 mod trigger 0 AssignType", HARVIN_FIELD(m_scene[0].modkey[0].AssignType), 51, false},
-    {"scene 2 mod trigger 3 G", HARVIN_FIELD(m_scene[2].modkey[3].G), 2 * kScene + 51 + 27 + 7, false},
-    {"scene 1 knob 0 EnableFlag", HARVIN_FIELD(m_scene[1].knob[0].EnableFlag), kScene + 110, true},
-    {"scene 0 knob 9 MidiChannel", HARVIN_FIELD(m_scene[0].knob[9].MidiChannel), 159, false},
-    {"scene 3 slider 9 EnableFlag", HARVIN_FIELD(m_scene[3].slider[9].EnableFlag), 3 * kScene + 169, true},
-    {"scene 0 slider 4 URValue", HARVIN_FIELD(m_scene[0].slider[4].URValue), 184, false},
-    {"scene 0 button 0 AssignType", HARVIN_FIELD(m_scene[0].btn[0].AssignType), 210, false},
-    {"scene 0 button 8 B", HARVIN_FIELD(m_scene[0].btn[8].B), 308, false},
-    {"scene 1 button 4 AttackValue", HARVIN_FIELD(m_scene[1].btn[4].AttackValue), kScene + 210 + 45 + 4, false},
-    {"scene 0 transport 0 AssignType", HARVIN_FIELD(m_scene[0].transportKey[0].AssignType), 310, false},
-    {"scene 2 transport 3 MMCCommand", HARVIN_FIELD(m_scene[2].transportKey[3].MMCCommand), 2 * kScene + 310 + 33 + 4, false},
-    {"scene 3 transport 5 B", HARVIN_FIELD(m_scene[3].transportKey[5].B), 1503, false},
+    {"scene 0 MidiChannel", HELPER_FIELD(H, m_scene[0].global.MidiChannel), 0, false},
+    {"scene 0 name byte 0", HELPER_FIELD(H, m_scene[0].global.SceneName[0]), 1, false},
+    {"scene 2 name byte 49", HELPER_FIELD(H, m_scene[2].global.SceneName[49]), 2 * kScene + 50, false},
+    {"scene 0 mod trigger 0 AssignType", HELPER_FIELD(H, m_scene[0].modkey[0].AssignType), 51, false},
+    {"scene 2 mod trigger 3 G", HELPER_FIELD(H, m_scene[2].modkey[3].G), 2 * kScene + 51 + 27 + 7, false},
+    {"scene 1 knob 0 EnableFlag", HELPER_FIELD(H, m_scene[1].knob[0].EnableFlag), kScene + 110, true},
+    {"scene 0 knob 9 MidiChannel", HELPER_FIELD(H, m_scene[0].knob[9].MidiChannel), 159, false},
+    {"scene 3 slider 9 EnableFlag", HELPER_FIELD(H, m_scene[3].slider[9].EnableFlag), 3 * kScene + 169, true},
+    {"scene 0 slider 4 URValue", HELPER_FIELD(H, m_scene[0].slider[4].URValue), 184, false},
+    {"scene 0 button 0 AssignType", HELPER_FIELD(H, m_scene[0].btn[0].AssignType), 210, false},
+    {"scene 0 button 8 B", HELPER_FIELD(H, m_scene[0].btn[8].B), 308, false},
+    {"scene 1 button 4 AttackValue", HELPER_FIELD(H, m_scene[1].btn[4].AttackValue), kScene + 210 + 45 + 4, false},
+    {"scene 0 transport 0 AssignType", HELPER_FIELD(H, m_scene[0].transportKey[0].AssignType), 310, false},
+    {"scene 2 transport 3 MMCCommand", HELPER_FIELD(H, m_scene[2].transportKey[3].MMCCommand), 2 * kScene + 310 + 33 + 4, false},
+    {"scene 3 transport 5 B", HELPER_FIELD(H, m_scene[3].transportKey[5].B), 1503, false},
 };
-
-#undef HARVIN_FIELD
 
 // The default image written out from the byte map, independently of the helper.
 QByteArray ExpectedDefaultImage()
@@ -154,8 +143,7 @@ void TestHarvinHelper::resetKeepsNameTail()
 
 void TestHarvinHelper::singleton()
 {
-    CheckSingleton<H>([](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_scene[2].btn[3].CCNumber; }, kLen,
-                      ExpectedDefaultImage());
+    CheckSingleton<H>(HELPER_FIELD(H, m_scene[2].btn[3].CCNumber), kLen, ExpectedDefaultImage());
 }
 
 void TestHarvinHelper::randomRoundTrip()

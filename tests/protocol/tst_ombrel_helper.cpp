@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kLen = H::kImageLength;
 
-H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
-
 const Converter kConverters[] = {
     {"VelocityCurve", [](int c) { return H::VelocityCurve2Str(static_cast<signed char>(c)); }, H::Str2VelocityCurve},
     {"KeyAssignType", [](int c) { return H::KeyAssignType2Str(static_cast<signed char>(c)); }, H::Str2KeyAssignType},
@@ -21,15 +19,15 @@ const Converter kConverters[] = {
 };
 
 const FieldCase kFields[] = {
-    {"global MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.global.MidiChannel; }, 0, false},
-    {"global ConstVelocity", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.global.ConstVelocity; }, 5, false},
-    {"hidden block byte 0", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.hiddenBlock[0]; }, 6, false},
-    {"hidden block byte 23", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.hiddenBlock[23]; }, 29, false},
-    {"key 0 AssignType", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[0].AssignType; }, 30, false},
-    {"key 3 OnValue", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[3].OnValue; }, 108, false},
-    {"key 24 MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[24].MidiChannel; }, 179, false},
-    {"knob EnableFlag", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.knob.EnableFlag; }, 180, true},
-    {"knob MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.knob.MidiChannel; }, 184, false},
+    {"global MidiChannel", HELPER_FIELD(H, m_preset.global.MidiChannel), 0, false},
+    {"global ConstVelocity", HELPER_FIELD(H, m_preset.global.ConstVelocity), 5, false},
+    {"hidden block byte 0", HELPER_FIELD(H, m_preset.hiddenBlock[0]), 6, false},
+    {"hidden block byte 23", HELPER_FIELD(H, m_preset.hiddenBlock[23]), 29, false},
+    {"key 0 AssignType", HELPER_FIELD(H, m_preset.key[0].AssignType), 30, false},
+    {"key 3 OnValue", HELPER_FIELD(H, m_preset.key[3].OnValue), 108, false},
+    {"key 24 MidiChannel", HELPER_FIELD(H, m_preset.key[24].MidiChannel), 179, false},
+    {"knob EnableFlag", HELPER_FIELD(H, m_preset.knob.EnableFlag), 180, true},
+    {"knob MidiChannel", HELPER_FIELD(H, m_preset.knob.MidiChannel), 184, false},
 };
 
 // The default image written out from the byte map, independently of the helper.

@@ -18,33 +18,23 @@ constexpr int kLen = H::kImageLength;
 constexpr int kScene = H::kSceneImageLength;
 constexpr int kLinesPerScene = 3 + 6 + 2 + 1 + 12 + 1;
 
-H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
-
-#define PELMOR_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
-
 // No field of this model is normalised, enable flag included: no row is a flag.
 const FieldCase kFields[] = {
-    {"scene 0 MidiChannel", PELMOR_FIELD(m_scene[0].global.MidiChannel), 0},
-    {"scene 2 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& {
-         return reinterpret_cast<unsigned char&>(As(b).m_scene[2].global.SceneName[0]);
-     }, 2 * kScene + 1},
-    {"scene 0 name byte 49", [](ProtocolHelperBase& b) -> unsigned char& {
-         return reinterpret_cast<unsigned char&>(As(b).m_scene[0].global.SceneName[49]);
-     }, 50},
-    {"scene 3 TransportChannel", PELMOR_FIELD(m_scene[3].global.TransportChannel), 798},
-    {"scene 0 transport 0 AssignType", PELMOR_FIELD(m_scene[0].transportKey[0].AssignType), 52},
-    {"scene 0 transport 2 MMCCommand", PELMOR_FIELD(m_scene[0].transportKey[2].MMCCommand), 78},
-    {"scene 2 transport 5 B", PELMOR_FIELD(m_scene[2].transportKey[5].B), 2 * kScene + 117},
-    {"scene 1 mod trigger 1 R", PELMOR_FIELD(m_scene[1].modkey[1].R), kScene + 133},
-    {"scene 0 slider EnableFlag", PELMOR_FIELD(m_scene[0].slider.EnableFlag), 136},
-    {"scene 0 slider MidiChannel", PELMOR_FIELD(m_scene[0].slider.MidiChannel), 140},
-    {"scene 0 pad 0 AssignType", PELMOR_FIELD(m_scene[0].pad[0].AssignType), 141},
-    {"scene 0 pad 5 Behavior", PELMOR_FIELD(m_scene[0].pad[5].Behavior), 182},
-    {"scene 1 pad 11 B", PELMOR_FIELD(m_scene[1].pad[11].B), 497},
-    {"scene 3 pad 11 B", PELMOR_FIELD(m_scene[3].pad[11].B), 995},
+    {"scene 0 MidiChannel", HELPER_FIELD(H, m_scene[0].global.MidiChannel), 0},
+    {"scene 2 name byte 0", HELPER_FIELD(H, m_scene[2].global.SceneName[0]), 2 * kScene + 1},
+    {"scene 0 name byte 49", HELPER_FIELD(H, m_scene[0].global.SceneName[49]), 50},
+    {"scene 3 TransportChannel", HELPER_FIELD(H, m_scene[3].global.TransportChannel), 798},
+    {"scene 0 transport 0 AssignType", HELPER_FIELD(H, m_scene[0].transportKey[0].AssignType), 52},
+    {"scene 0 transport 2 MMCCommand", HELPER_FIELD(H, m_scene[0].transportKey[2].MMCCommand), 78},
+    {"scene 2 transport 5 B", HELPER_FIELD(H, m_scene[2].transportKey[5].B), 2 * kScene + 117},
+    {"scene 1 mod trigger 1 R", HELPER_FIELD(H, m_scene[1].modkey[1].R), kScene + 133},
+    {"scene 0 slider EnableFlag", HELPER_FIELD(H, m_scene[0].slider.EnableFlag), 136},
+    {"scene 0 slider MidiChannel", HELPER_FIELD(H, m_scene[0].slider.MidiChannel), 140},
+    {"scene 0 pad 0 AssignType", HELPER_FIELD(H, m_scene[0].pad[0].AssignType), 141},
+    {"scene 0 pad 5 Behavior", HELPER_FIELD(H, m_scene[0].pad[5].Behavior), 182},
+    {"scene 1 pad 11 B", HELPER_FIELD(H, m_scene[1].pad[11].B), 497},
+    {"scene 3 pad 11 B", HELPER_FIELD(H, m_scene[3].pad[11].B), 995},
 };
-
-#undef PELMOR_FIELD
 
 struct KeyDefault
 {
@@ -143,8 +133,7 @@ void TestPelmorHelper::resetRestoresFields()
 
 void TestPelmorHelper::singleton()
 {
-    CheckSingleton<H>([](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_scene[1].pad[7].CCNumber; }, kLen,
-                      ExpectedDefaultImage());
+    CheckSingleton<H>(HELPER_FIELD(H, m_scene[1].pad[7].CCNumber), kLen, ExpectedDefaultImage());
 }
 
 void TestPelmorHelper::randomRoundTrip()
