@@ -67,6 +67,16 @@ inline QList<QByteArray> DumpLines(const QByteArray& dump)
     return lines;
 }
 
+// The MMC command names, for codes 1 to 13; every model that offers MMC
+// commands names them alike.
+inline const QStringList& MmcCommandTexts()
+{
+    static const QStringList texts = {"Stop", "Play", "Deferred Play", "Fast Forward", "Rewind",
+                                      "Record Strobe", "Record Exit", "Record Pause", "Pause", "Eject",
+                                      "Chase", "Command Error Reset", "MMC Reset"};
+    return texts;
+}
+
 // One enum converter pair with the texts of its table (code = first + index).
 struct ConverterTable
 {

@@ -306,18 +306,29 @@ struct ConverterRow
 {
     int converter;
     int code;
-    const char* text;
+    QString text;
 };
 
+// Appends rows giving each of `texts` for its code (counted from `first`),
+// then "" for each code in `outside`.
+inline void AppendTextRows(std::vector<ConverterRow>& rows, int converter, int first, const QStringList& texts,
+                           std::initializer_list<int> outside)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        rows.push_back({converter, first + i, texts[i]});
+    for (int code : outside)
+        rows.push_back({converter, code, QString()});
+}
+
 template <std::size_t N>
-void AddConverterRows(const Converter (&converters)[N], std::initializer_list<ConverterRow> rows)
+void AddConverterRows(const Converter (&converters)[N], const std::vector<ConverterRow>& rows)
 {
     QTest::addColumn<int>("converter");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     for (const ConverterRow& r : rows) {
         QVERIFY(r.converter >= 0 && static_cast<std::size_t>(r.converter) < N);
-        QTest::addRow("%s %d", converters[r.converter].name, r.code) << r.converter << r.code << QString::fromLatin1(r.text);
+        QTest::addRow("%s %d", converters[r.converter].name, r.code) << r.converter << r.code << r.text;
     }
 }
 

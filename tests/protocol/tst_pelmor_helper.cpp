@@ -283,17 +283,15 @@ void TestPelmorHelper::files()
 
 void TestPelmorHelper::converters_data()
 {
-    AddConverterRows(kConverters, {
+    std::vector<ConverterRow> rows = {
         {0, 0, "No Assign"}, {0, 1, "Control Change"}, {0, 2, "MMC"}, {0, 3, ""}, {0, 255, ""},
         {1, 0, "No Assign"}, {1, 1, "Control Change"}, {1, 2, "Note"}, {1, 3, ""},
         {2, 0, "No Assign"}, {2, 1, "Control Change"}, {2, 2, "Note"}, {2, 3, ""}, {2, 128, ""},
         {3, 0, "Momentary"}, {3, 1, "Toggle"}, {3, 2, ""},
         {4, 0, "Disable"}, {4, 1, "Enable"}, {4, 2, ""}, {4, 255, ""},
-        {5, 0, ""}, {5, 1, "Stop"}, {5, 2, "Play"}, {5, 3, "Deferred Play"}, {5, 4, "Fast Forward"},
-        {5, 5, "Rewind"}, {5, 6, "Record Strobe"}, {5, 7, "Record Exit"}, {5, 8, "Record Pause"},
-        {5, 9, "Pause"}, {5, 10, "Eject"}, {5, 11, "Chase"}, {5, 12, "Command Error Reset"},
-        {5, 13, "MMC Reset"}, {5, 14, ""}, {5, 129, ""}, {5, 255, ""},
-    });
+    };
+    AppendTextRows(rows, 5, 1, helpertest::MmcCommandTexts(), {0, 14, 129, 255});
+    AddConverterRows(kConverters, rows);
 }
 
 void TestPelmorHelper::converters()
