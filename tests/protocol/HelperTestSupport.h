@@ -14,6 +14,11 @@
 #include <cstring>
 #include <vector>
 
+// A function returning a reference to `expr` inside the concrete helper `Helper`; a char field (a
+// name byte) is reached as the unsigned byte it is in the image.
+#define HELPER_FIELD(Helper, expr)                                                                             \
+    [](ProtocolHelperBase& b) -> unsigned char& { return reinterpret_cast<unsigned char&>(static_cast<Helper&>(b).expr); }
+
 namespace helpertest {
 
 inline QByteArray RandomBytes(int length, QRandomGenerator& rng)
@@ -62,6 +67,16 @@ inline QList<QByteArray> DumpLines(const QByteArray& dump)
     return lines;
 }
 
+// The MMC command names, for codes 1 to 13; every model that offers MMC
+// commands names them alike.
+inline const QStringList& MmcCommandTexts()
+{
+    static const QStringList texts = {"Stop", "Play", "Deferred Play", "Fast Forward", "Rewind",
+                                      "Record Strobe", "Record Exit", "Record Pause", "Pause", "Eject",
+                                      "Chase", "Command Error Reset", "MMC Reset"};
+    return texts;
+}
+
 // One enum converter pair with the texts of its table (code = first + index).
 struct ConverterTable
 {
@@ -101,6 +116,77 @@ inline void CheckConverter(const ConverterTable& c)
                      qPrintable(QString("%1(\"%2\")").arg(c.name, variant)));
         }
     }
+}
+
+// One data row per converter table, named after it, carrying its index.
+inline void AddConverterTableRows(const std::vector<ConverterTable>& tables)
+{
+    QTest::addColumn<int>("which");
+    for (size_t i = 0; i < tables.size(); ++i)
+        QTest::newRow(tables[i].name) << static_cast<int>(i);
+}
+
+// Runs CheckConverter on the table the current row of AddConverterTableRows names.
+inline void CheckConverterTableRow(const std::vector<ConverterTable>& tables)
+{
+    QFETCH(int, which);
+    QVERIFY(which >= 0 && static_cast<size_t>(which) < tables.size());
+    CheckConverter(tables[static_cast<size_t>(which)]);
+}
+
+// Parses the helper's own image with one byte changed.
+inline void ParseWithByte(ProtocolHelperBase& h, int offset, int value)
+{
+    QByteArray image = SerializeOf(h);
+    QVERIFY(offset >= 0 && offset < image.size());
+    image[offset] = static_cast<char>(value);
+    QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
+}
+
+// The dump has `lineCount` lines and `text` at `line`.
+inline void CheckDumpLine(const QByteArray& dump, int lineCount, int line, const QByteArray& text)
+{
+    const QList<QByteArray> lines = DumpLines(dump);
+    QCOMPARE(lines.size(), lineCount);
+    QCOMPARE(lines[line], text);
+}
+
+// Default pad records of the models whose pads count up from CC 30 as notes.
+template <class Pad, size_t N>
+void CheckDefaultNotePads(const Pad (&pads)[N])
+{
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        const Pad& pad = pads[i];
+        QVERIFY2(pad.AssignType == 3 && pad.CCNumber == 30 + i && pad.MidiChannel == 16 && pad.ModeOption == 0 &&
+                     pad.OffValue == 0 && pad.OnValue == 127 && pad.R == 127 && pad.G == 127 && pad.B == 0,
+                 qPrintable(QString("pad %1").arg(i)));
+    }
+}
+
+// Default transport keys of the models whose six keys send MMC.
+template <class Key>
+void CheckDefaultMmcTransportKeys(const Key (&keys)[6])
+{
+    const int cc[6] = {49, 47, 48, 44, 46, 45};
+    const int mmc[6] = {2, 5, 4, 6, 1, 3};
+    for (int k = 0; k < 6; ++k) {
+        const Key& t = keys[k];
+        QVERIFY2(t.AssignType == 2 && t.CCNumber == cc[k] && t.Behavior == 0 && t.MMCID == 127 &&
+                     t.MMCCommand == mmc[k] && t.OnValue == 127 && t.OffValue == 0 && t.MidiChannel == 16 &&
+                     t.R == 127 && t.G == 127 && t.B == 127,
+                 qPrintable(QString("transport key %1").arg(k)));
+    }
+}
+
+// Parse of the helper's own image ends the name at its field's last byte;
+// `image` receives that image.
+template <class Helper>
+void CheckParseTerminatesName(Helper& h, QByteArray& image)
+{
+    h.m_preset.global.SceneName[50] = 'X';
+    image = SerializeOf(h);
+    QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
+    QCOMPARE(h.m_preset.global.SceneName[50], '\0');
 }
 
 } // namespace helpertest

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -94,4 +95,33 @@ inline QByteArray RandomImage(std::mt19937& rng, int length)
     for (char& c : image)
         c = static_cast<char>(byte(rng));
     return image;
+}
+
+inline int ParseBytes(ProtocolHelperBase& h, const QByteArray& image)
+{
+    return h.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size());
+}
+
+// The records of `h` (a helper of model `m`) as bytes.
+inline QByteArray RecordBytes(const FamilyModel& m, ProtocolHelperBase& h)
+{
+    return QByteArray(reinterpret_cast<const char*>(m.records(h)), static_cast<int>(m.recordSize));
+}
+
+// One data row per case, named "<model> <what>", carrying the case's index.
+template <class Case>
+void AddCaseRows(const std::vector<Case>& cases, const char* Case::*what)
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(qPrintable(QString("%1 %2").arg(QLatin1String(cases[i].model), QLatin1String(cases[i].*what))))
+            << static_cast<int>(i);
+}
+
+// The case the current row of AddCaseRows stands for.
+template <class Case>
+const Case& CurrentCase(const std::vector<Case>& cases)
+{
+    QFETCH(int, index);
+    return cases.at(static_cast<size_t>(index));
 }

@@ -2,6 +2,7 @@
 // model's test with its own tables (image length, byte exceptions, fields).
 #pragma once
 
+#include "HelperTestSupport.h"
 #include "ProtocolHelperBase.h"
 
 #include <QByteArray>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -234,6 +237,153 @@ inline void CheckFieldOffset(std::unique_ptr<ProtocolHelperBase> fresh, FieldRef
                                  .arg(static_cast<unsigned char>(expected))
                                  .arg(offset)));
     }
+}
+
+// Parses a random image of `length` bytes into `h`; `parsed`, when given,
+// receives the image.
+inline void ParseRandomImage(ProtocolHelperBase& h, int length, quint32 seed, QByteArray* parsed = nullptr)
+{
+    QRandomGenerator rng(seed);
+    const QByteArray img = RandomImage(rng, length);
+    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), length), 0);
+    if (parsed)
+        *parsed = img;
+}
+
+// The file checks on a preset that is not the default one.
+inline void CheckFilesOfRandomPreset(ProtocolHelperBase& h, int length, quint32 seed)
+{
+    ParseRandomImage(h, length, seed);
+    if (QTest::currentTestFailed())
+        return;
+    CheckFiles(h, length);
+}
+
+// The default dump has `lineCount` lines and `text` at `line`.
+inline void CheckDefaultDumpLine(ProtocolHelperBase& h, int lineCount, int line, const QString& text)
+{
+    const QStringList lines = DumpLines(h);
+    QCOMPARE(lines.size(), lineCount);
+    QCOMPARE(lines.at(line), text);
+}
+
+// A table row naming one image byte and the record field it feeds; a flag
+// field reads any non-zero byte as 1.
+struct FieldCase
+{
+    const char* name;
+    FieldRef field;
+    int offset;
+    bool isFlag = false;
+};
+
+// One data row per field, named after it, carrying its index in `fields`.
+template <std::size_t N>
+void AddFieldRows(const FieldCase (&fields)[N])
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < N; ++i)
+        QTest::newRow(fields[i].name) << static_cast<int>(i);
+}
+
+template <class Helper>
+void CheckFieldCase(const FieldCase& c, int length)
+{
+    CheckFieldOffset(std::make_unique<Helper>(), c.field, c.offset, length, c.isFlag);
+}
+
+// One enum converter pair; codes travel as int so that models storing signed
+// and unsigned codes share the table shape.
+struct Converter
+{
+    const char* name;
+    const char* (*text)(int);
+    int (*code)(const char*);
+};
+
+// A code and the text it must give ("" for a code outside the table).
+struct ConverterRow
+{
+    int converter;
+    int code;
+    QString text;
+};
+
+// Appends rows giving each of `texts` for its code (counted from `first`),
+// then "" for each code in `outside`.
+inline void AppendTextRows(std::vector<ConverterRow>& rows, int converter, int first, const QStringList& texts,
+                           std::initializer_list<int> outside)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        rows.push_back({converter, first + i, texts[i]});
+    for (int code : outside)
+        rows.push_back({converter, code, QString()});
+}
+
+template <std::size_t N>
+void AddConverterRows(const Converter (&converters)[N], const std::vector<ConverterRow>& rows)
+{
+    QTest::addColumn<int>("converter");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    for (const ConverterRow& r : rows) {
+        QVERIFY(r.converter >= 0 && static_cast<std::size_t>(r.converter) < N);
+        QTest::addRow("%s %d", converters[r.converter].name, r.code) << r.converter << r.code << r.text;
+    }
+}
+
+// The code gives the text, and a non-empty text gives the code back.
+inline void CheckConverterRow(const Converter& c, int code, const QString& text)
+{
+    const char* got = c.text(code);
+    QVERIFY(got != nullptr);
+    QCOMPARE(QString::fromLatin1(got), text);
+    if (!text.isEmpty())
+        QCOMPARE(c.code(text.toLatin1().constData()), code);
+}
+
+// A text the table does not hold, and no text at all, give code 0.
+inline void CheckTextRefused(const Converter& c, const QString& text)
+{
+    QCOMPARE(c.code(text.toLatin1().constData()), 0);
+    QCOMPARE(c.code(nullptr), 0);
+}
+
+// Runs CheckConverterRow on the current row of AddConverterRows.
+template <std::size_t N>
+void CheckConverterDataRow(const Converter (&converters)[N])
+{
+    QFETCH(int, converter);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QVERIFY(converter >= 0 && static_cast<std::size_t>(converter) < N);
+    CheckConverterRow(converters[converter], code, text);
+}
+
+// A named text that one converter of the table must refuse.
+struct RefusedText
+{
+    const char* row;
+    int converter;
+    const char* text;
+};
+
+inline void AddRefusedTextRows(std::initializer_list<RefusedText> rows)
+{
+    QTest::addColumn<int>("converter");
+    QTest::addColumn<QString>("text");
+    for (const RefusedText& r : rows)
+        QTest::newRow(r.row) << r.converter << QString::fromLatin1(r.text);
+}
+
+// Runs CheckTextRefused on the current row of AddRefusedTextRows.
+template <std::size_t N>
+void CheckRefusedTextDataRow(const Converter (&converters)[N])
+{
+    QFETCH(int, converter);
+    QFETCH(QString, text);
+    QVERIFY(converter >= 0 && static_cast<std::size_t>(converter) < N);
+    CheckTextRefused(converters[converter], text);
 }
 
 } // namespace imagechecks

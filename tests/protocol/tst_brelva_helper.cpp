@@ -6,6 +6,33 @@
 
 using namespace helpertest;
 
+namespace {
+
+const std::vector<ConverterTable>& Converters()
+{
+    using H = BrelvaProtocolHelper;
+    const QStringList modes = {"Absolute", "Relative1", "Relative2", "Relative3"};
+    const QStringList controls = {"Off-Disabled", "Continuous", "NRPN/RPN"};
+    static const std::vector<ConverterTable> tables = {
+        {"PadAssignType", &H::PadAssignType2Str, &H::Str2PadAssignType,
+         {"Off-Disabled", "Patch Change", "Switched", "Note"}, 0},
+        {"PadModeOption", &H::PadModeOption2Str, &H::Str2PadModeOption, {"Momentary", "Toggle"}, 0},
+        {"PadModeOptionAbsolute", &H::PadModeOptionAbsolute2Str, &H::Str2PadModeOptionAbsolute, modes, 0},
+        {"KnobAssignType", &H::KnobAssignType2Str, &H::Str2KnobAssignType, controls, 0},
+        {"KnobModeOption", &H::KnobModeOption2Str, &H::Str2KnobModeOption, modes, 0},
+        {"KnobModeOptionNrpn", &H::KnobModeOptionNrpn2Str, &H::Str2KnobModeOptionNrpn, {"NRPN", "RPN"}, 0},
+        {"SliderAssignType", &H::SliderAssignType2Str, &H::Str2SliderAssignType, controls, 0},
+        {"SliderModeOption", &H::SliderModeOption2Str, &H::Str2SliderModeOption, modes, 0},
+        {"SliderModeOptionNrpn", &H::SliderModeOptionNrpn2Str, &H::Str2SliderModeOptionNrpn, {"NRPN", "RPN"}, 0},
+        {"TransportAssignType", &H::TransportAssignType2Str, &H::Str2TransportAssignType,
+         {"Off-Disabled", "Switched", "MMC"}, 0},
+        {"Behavior", &H::Behavior2Str, &H::Str2Behavior, {"Momentary", "Toggle"}, 0},
+    };
+    return tables;
+}
+
+} // namespace
+
 class TestBrelvaHelper : public QObject
 {
     Q_OBJECT
@@ -32,12 +59,8 @@ void TestBrelvaHelper::defaults()
     QCOMPARE(QByteArray(p.global.SceneName), QByteArray("SCENE1"));
     QCOMPARE(static_cast<int>(p.global.MidiChannel), 9);
     QCOMPARE(static_cast<int>(p.global.preset), 0);
-    for (int i = 0; i < 48; ++i) {
-        const BrelvaPad& pad = p.pad[i];
-        QVERIFY2(pad.AssignType == 3 && pad.CCNumber == 30 + i && pad.MidiChannel == 16 && pad.ModeOption == 0 &&
-                     pad.OffValue == 0 && pad.OnValue == 127 && pad.R == 127 && pad.G == 127 && pad.B == 0,
-                 qPrintable(QString("pad %1").arg(i)));
-    }
+    QCOMPARE(sizeof p.pad / sizeof p.pad[0], size_t(48));
+    CheckDefaultNotePads(p.pad);
     for (int k = 0; k < 8; ++k) {
         const BrelvaKnob& n = p.knob[k];
         QVERIFY(n.AssignType == 1 && n.CCNumber == 20 && n.RightValue == 127 && n.LeftValue == 0 &&
@@ -46,24 +69,13 @@ void TestBrelvaHelper::defaults()
         QVERIFY(s.AssignType == 1 && s.CCNumber == 3 + k && s.URValue == 127 && s.LLValue == 0 && s.ModeOption == 0 &&
                 s.MidiChannel == 16);
     }
-    const int cc[6] = {49, 47, 48, 44, 46, 45};
-    const int mmc[6] = {2, 5, 4, 6, 1, 3};
-    for (int k = 0; k < 6; ++k) {
-        const BrelvaTransportKey& t = p.transportKey[k];
-        QVERIFY2(t.AssignType == 2 && t.CCNumber == cc[k] && t.Behavior == 0 && t.MMCID == 127 &&
-                     t.MMCCommand == mmc[k] && t.OnValue == 127 && t.OffValue == 0 && t.MidiChannel == 16 &&
-                     t.R == 127 && t.G == 127 && t.B == 127,
-                 qPrintable(QString("transport key %1").arg(k)));
-    }
+    CheckDefaultMmcTransportKeys(p.transportKey);
 }
 
 void TestBrelvaHelper::parseTerminatesName()
 {
-    BrelvaProtocolHelper& h = BrelvaProtocolHelper::GetInstance();
-    h.m_preset.global.SceneName[50] = 'X';
-    const QByteArray image = SerializeOf(h);
-    QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
-    QCOMPARE(h.m_preset.global.SceneName[50], '\0');
+    QByteArray image;
+    CheckParseTerminatesName(BrelvaProtocolHelper::GetInstance(), image);
 }
 
 void TestBrelvaHelper::nameFillingWholeRecordField()
@@ -142,9 +154,7 @@ void TestBrelvaHelper::defaultDumpLines()
     QFETCH(QByteArray, text);
     const QByteArray dump = DumpOf(BrelvaProtocolHelper::GetInstance());
     QVERIFY(dump.endsWith("\r\n\r\n"));
-    const QList<QByteArray> lines = DumpLines(dump);
-    QCOMPARE(lines.size(), 3 + 48 + 8 + 8 + 6 + 1);
-    QCOMPARE(lines[line], text);
+    CheckDumpLine(dump, 3 + 48 + 8 + 8 + 6 + 1, line, text);
 }
 
 void TestBrelvaHelper::dumpTexts_data()
@@ -191,44 +201,18 @@ void TestBrelvaHelper::dumpTexts()
     QFETCH(int, line);
     QFETCH(QByteArray, expected);
     BrelvaProtocolHelper& h = BrelvaProtocolHelper::GetInstance();
-    QByteArray image = SerializeOf(h);
-    image[offset] = static_cast<char>(value);
-    QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
+    ParseWithByte(h, offset, value);
     QCOMPARE(DumpLines(DumpOf(h))[line], expected);
 }
 
 void TestBrelvaHelper::converters_data()
 {
-    QTest::addColumn<int>("which");
-    const char* names[] = {"PadAssignType",    "PadModeOption",    "PadModeOptionAbsolute", "KnobAssignType",
-                           "KnobModeOption",   "KnobModeOptionNrpn", "SliderAssignType",    "SliderModeOption",
-                           "SliderModeOptionNrpn", "TransportAssignType", "Behavior"};
-    for (int i = 0; i < 11; ++i)
-        QTest::newRow(names[i]) << i;
+    AddConverterTableRows(Converters());
 }
 
 void TestBrelvaHelper::converters()
 {
-    QFETCH(int, which);
-    using H = BrelvaProtocolHelper;
-    const QStringList modes = {"Absolute", "Relative1", "Relative2", "Relative3"};
-    const QStringList controls = {"Off-Disabled", "Continuous", "NRPN/RPN"};
-    const ConverterTable tables[] = {
-        {"PadAssignType", &H::PadAssignType2Str, &H::Str2PadAssignType,
-         {"Off-Disabled", "Patch Change", "Switched", "Note"}, 0},
-        {"PadModeOption", &H::PadModeOption2Str, &H::Str2PadModeOption, {"Momentary", "Toggle"}, 0},
-        {"PadModeOptionAbsolute", &H::PadModeOptionAbsolute2Str, &H::Str2PadModeOptionAbsolute, modes, 0},
-        {"KnobAssignType", &H::KnobAssignType2Str, &H::Str2KnobAssignType, controls, 0},
-        {"KnobModeOption", &H::KnobModeOption2Str, &H::Str2KnobModeOption, modes, 0},
-        {"KnobModeOptionNrpn", &H::KnobModeOptionNrpn2Str, &H::Str2KnobModeOptionNrpn, {"NRPN", "RPN"}, 0},
-        {"SliderAssignType", &H::SliderAssignType2Str, &H::Str2SliderAssignType, controls, 0},
-        {"SliderModeOption", &H::SliderModeOption2Str, &H::Str2SliderModeOption, modes, 0},
-        {"SliderModeOptionNrpn", &H::SliderModeOptionNrpn2Str, &H::Str2SliderModeOptionNrpn, {"NRPN", "RPN"}, 0},
-        {"TransportAssignType", &H::TransportAssignType2Str, &H::Str2TransportAssignType,
-         {"Off-Disabled", "Switched", "MMC"}, 0},
-        {"Behavior", &H::Behavior2Str, &H::Str2Behavior, {"Momentary", "Toggle"}, 0},
-    };
-    CheckConverter(tables[which]);
+    CheckConverterTableRow(Converters());
 }
 
 QTEST_GUILESS_MAIN(TestBrelvaHelper)

@@ -7,6 +7,28 @@
 
 using namespace helpertest;
 
+namespace {
+
+const std::vector<ConverterTable>& Converters()
+{
+    using H = CalvexProtocolHelper;
+    static const std::vector<ConverterTable> tables = {
+        {"PadAssignType", &H::PadAssignType2Str, &H::Str2PadAssignType,
+         {"Off-Disabled", "Patch Change", "Switched", "Note"}, 0},
+        {"PadModeOption", &H::PadModeOption2Str, &H::Str2PadModeOption, {"Momentary", "Toggle"}, 0},
+        {"PadModeOptionAbsolute", &H::PadModeOptionAbsolute2Str, &H::Str2PadModeOptionAbsolute,
+         {"Absolute", "Relative1", "Relative2", "Relative3"}, 0},
+        {"TransportAssignType", &H::TransportAssignType2Str, &H::Str2TransportAssignType,
+         {"Off-Disabled", "Switched", "MMC"}, 0},
+        {"Behavior", &H::Behavior2Str, &H::Str2Behavior, {"Momentary", "Toggle"}, 0},
+        {"ButtonAssignType", &H::ButtonAssignType2Str, &H::Str2ButtonAssignType, {"Off-Disabled", "Switched"}, 0},
+        {"ButtonModeOption", &H::ButtonModeOption2Str, &H::Str2ButtonModeOption, {"Momentary", "Toggle"}, 0},
+    };
+    return tables;
+}
+
+} // namespace
+
 class TestCalvexHelper : public QObject
 {
     Q_OBJECT
@@ -31,27 +53,15 @@ void TestCalvexHelper::defaults()
     QCOMPARE(QByteArray(p.global.SceneName), QByteArray("SCENE1"));
     QCOMPARE(static_cast<int>(p.global.MidiChannel), 9);
     QCOMPARE(static_cast<int>(p.global.preset), 0);
-    for (int i = 0; i < 64; ++i) {
-        const CalvexPad& pad = p.pad[i];
-        QVERIFY2(pad.AssignType == 3 && pad.CCNumber == 30 + i && pad.MidiChannel == 16 && pad.ModeOption == 0 &&
-                     pad.OffValue == 0 && pad.OnValue == 127 && pad.R == 127 && pad.G == 127 && pad.B == 0,
-                 qPrintable(QString("pad %1").arg(i)));
-    }
+    QCOMPARE(sizeof p.pad / sizeof p.pad[0], size_t(64));
+    CheckDefaultNotePads(p.pad);
     for (int b = 0; b < 8; ++b) {
         const CalvexButton& n = p.button[b];
         QVERIFY2(n.AssignType == 1 && n.CCNumber == 20 && n.ModeOption == 0 && n.Min == 0 && n.Max == 127 &&
                      n.MidiChannel == 16 && n.R == 127 && n.G == 127 && n.B == 0,
                  qPrintable(QString("button %1").arg(b)));
     }
-    const int cc[6] = {49, 47, 48, 44, 46, 45};
-    const int mmc[6] = {2, 5, 4, 6, 1, 3};
-    for (int k = 0; k < 6; ++k) {
-        const CalvexTransportKey& t = p.transportKey[k];
-        QVERIFY2(t.AssignType == 2 && t.CCNumber == cc[k] && t.Behavior == 0 && t.MMCID == 127 &&
-                     t.MMCCommand == mmc[k] && t.OnValue == 127 && t.OffValue == 0 && t.MidiChannel == 16 &&
-                     t.R == 127 && t.G == 127 && t.B == 127,
-                 qPrintable(QString("transport key %1").arg(k)));
-    }
+    CheckDefaultMmcTransportKeys(p.transportKey);
 }
 
 void TestCalvexHelper::resetRestoresButtonsOnly()
@@ -78,10 +88,10 @@ void TestCalvexHelper::resetRestoresButtonsOnly()
 void TestCalvexHelper::parseTerminatesNameAndSetsSlot()
 {
     CalvexProtocolHelper& h = CalvexProtocolHelper::GetInstance();
-    h.m_preset.global.SceneName[50] = 'X';
-    QByteArray image = SerializeOf(h);
-    QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
-    QCOMPARE(h.m_preset.global.SceneName[50], '\0');
+    QByteArray image;
+    CheckParseTerminatesName(h, image);
+    if (QTest::currentTestFailed())
+        return;
     static_cast<ProtocolHelperBase&>(h).SetPresetIndex(0x20E);
     QCOMPARE(static_cast<int>(h.m_preset.global.preset), 0x0E);
     image[51] = 0x0E;
@@ -119,9 +129,7 @@ void TestCalvexHelper::defaultDumpLines()
     QFETCH(QByteArray, text);
     const QByteArray dump = DumpOf(CalvexProtocolHelper::GetInstance());
     QVERIFY(dump.endsWith("\r\n\r\n"));
-    const QList<QByteArray> lines = DumpLines(dump);
-    QCOMPARE(lines.size(), 3 + 64 + 8 + 6 + 1);
-    QCOMPARE(lines[line], text);
+    CheckDumpLine(dump, 3 + 64 + 8 + 6 + 1, line, text);
 }
 
 void TestCalvexHelper::buttonDumpLines_data()
@@ -159,9 +167,7 @@ void TestCalvexHelper::buttonDumpLines()
     QFETCH(int, value);
     QFETCH(QByteArray, expected);
     CalvexProtocolHelper& h = CalvexProtocolHelper::GetInstance();
-    QByteArray image = SerializeOf(h);
-    image[628 + 8 * field + 4] = static_cast<char>(value);
-    QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
+    ParseWithByte(h, 628 + 8 * field + 4, value);
     const QList<QByteArray> lines = DumpLines(DumpOf(h));
     QCOMPARE(lines[3 + 64 + 4], expected);
     QCOMPARE(QByteArray(lines[3 + 64 + 5]).replace("Button_5", "Button_3"), lines[3 + 64 + 3]); // neighbours alike
@@ -169,30 +175,12 @@ void TestCalvexHelper::buttonDumpLines()
 
 void TestCalvexHelper::converters_data()
 {
-    QTest::addColumn<int>("which");
-    const char* names[] = {"PadAssignType", "PadModeOption", "PadModeOptionAbsolute", "TransportAssignType",
-                           "Behavior",      "ButtonAssignType", "ButtonModeOption"};
-    for (int i = 0; i < 7; ++i)
-        QTest::newRow(names[i]) << i;
+    AddConverterTableRows(Converters());
 }
 
 void TestCalvexHelper::converters()
 {
-    QFETCH(int, which);
-    using H = CalvexProtocolHelper;
-    const ConverterTable tables[] = {
-        {"PadAssignType", &H::PadAssignType2Str, &H::Str2PadAssignType,
-         {"Off-Disabled", "Patch Change", "Switched", "Note"}, 0},
-        {"PadModeOption", &H::PadModeOption2Str, &H::Str2PadModeOption, {"Momentary", "Toggle"}, 0},
-        {"PadModeOptionAbsolute", &H::PadModeOptionAbsolute2Str, &H::Str2PadModeOptionAbsolute,
-         {"Absolute", "Relative1", "Relative2", "Relative3"}, 0},
-        {"TransportAssignType", &H::TransportAssignType2Str, &H::Str2TransportAssignType,
-         {"Off-Disabled", "Switched", "MMC"}, 0},
-        {"Behavior", &H::Behavior2Str, &H::Str2Behavior, {"Momentary", "Toggle"}, 0},
-        {"ButtonAssignType", &H::ButtonAssignType2Str, &H::Str2ButtonAssignType, {"Off-Disabled", "Switched"}, 0},
-        {"ButtonModeOption", &H::ButtonModeOption2Str, &H::Str2ButtonModeOption, {"Momentary", "Toggle"}, 0},
-    };
-    CheckConverter(tables[which]);
+    CheckConverterTableRow(Converters());
 }
 
 QTEST_GUILESS_MAIN(TestCalvexHelper)

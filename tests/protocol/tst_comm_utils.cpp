@@ -87,9 +87,7 @@ void TestCommUtils::mmcCommands()
     const helpertest::ConverterTable mmc{"MMCCommandType",
                                         &CCommUtils::MMCCommandType2Str,
                                         &CCommUtils::Str2MMCCommandType,
-                                        {"Stop", "Play", "Deferred Play", "Fast Forward", "Rewind", "Record Strobe",
-                                         "Record Exit", "Record Pause", "Pause", "Eject", "Chase",
-                                         "Command Error Reset", "MMC Reset"},
+                                        helpertest::MmcCommandTexts(),
                                         1};
     helpertest::CheckConverter(mmc);
     QCOMPARE(*CCommUtils::MMCCommandType2Str(0), '\0');

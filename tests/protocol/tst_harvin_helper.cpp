@@ -2,12 +2,14 @@
 // dump lines and converters.
 #include "HarvinProtocolHelper.h"
 #include "image_helper_checks.h"
+#include "scene_helper_checks.h"
 
 #include <QtTest>
 
 #include <cstring>
 
 using namespace imagechecks;
+using namespace scenechecks;
 using H = HarvinProtocolHelper;
 
 namespace {
@@ -16,78 +18,42 @@ constexpr int kLen = H::kImageLength;
 constexpr int kScene = H::kSceneImageLength;
 constexpr int kLinesPerScene = 2 + 4 + 10 + 10 + 9 + 6 + 1;
 
-H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
-
-unsigned char& NameByte(ProtocolHelperBase& b, int scene, int i)
-{
-    return reinterpret_cast<unsigned char&>(As(b).m_scene[scene].global.SceneName[i]);
-}
-
-struct FieldCase
-{
-    const char* name;
-    FieldRef field;
-    int offset;
-    bool isFlag;
-};
-
-#define HARVIN_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
-
 const FieldCase kFields[] = {
-    {"scene 0 MidiChannel", HARVIN_FIELD(m_scene[0].global.MidiChannel), 0, false},
-    {"scene 0 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& { return NameByte(b, 0, 0); }, 1, false},
-    {"scene 2 name byte 49", [](ProtocolHelperBase& b) -> unsigned char& { return NameByte(b, 2, 49); }, 2 * kScene + 50, false},
-    {"scene 0 mod trigger 0 AssignType", HARVIN_FIELD(m_scene[0].modkey[0].AssignType), 51, false},
-    {"scene 2 mod trigger 3 G", HARVIN_FIELD(m_scene[2].modkey[3].G), 2 * kScene + 51 + 27 + 7, false},
-    {"scene 1 knob 0 EnableFlag", HARVIN_FIELD(m_scene[1].knob[0].EnableFlag), kScene + 110, true},
-    {"scene 0 knob 9 MidiChannel", HARVIN_FIELD(m_scene[0].knob[9].MidiChannel), 159, false},
-    {"scene 3 slider 9 EnableFlag", HARVIN_FIELD(m_scene[3].slider[9].EnableFlag), 3 * kScene + 169, true},
-    {"scene 0 slider 4 URValue", HARVIN_FIELD(m_scene[0].slider[4].URValue), 184, false},
-    {"scene 0 button 0 AssignType", HARVIN_FIELD(m_scene[0].btn[0].AssignType), 210, false},
-    {"scene 0 button 8 B", HARVIN_FIELD(m_scene[0].btn[8].B), 308, false},
-    {"scene 1 button 4 AttackValue", HARVIN_FIELD(m_scene[1].btn[4].AttackValue), kScene + 210 + 45 + 4, false},
-    {"scene 0 transport 0 AssignType", HARVIN_FIELD(m_scene[0].transportKey[0].AssignType), 310, false},
-    {"scene 2 transport 3 MMCCommand", HARVIN_FIELD(m_scene[2].transportKey[3].MMCCommand), 2 * kScene + 310 + 33 + 4, false},
-    {"scene 3 transport 5 B", HARVIN_FIELD(m_scene[3].transportKey[5].B), 1503, false},
+    {"scene 0 MidiChannel", HELPER_FIELD(H, m_scene[0].global.MidiChannel), 0, false},
+    {"scene 0 name byte 0", HELPER_FIELD(H, m_scene[0].global.SceneName[0]), 1, false},
+    {"scene 2 name byte 49", HELPER_FIELD(H, m_scene[2].global.SceneName[49]), 2 * kScene + 50, false},
+    {"scene 0 mod trigger 0 AssignType", HELPER_FIELD(H, m_scene[0].modkey[0].AssignType), 51, false},
+    {"scene 2 mod trigger 3 G", HELPER_FIELD(H, m_scene[2].modkey[3].G), 2 * kScene + 51 + 27 + 7, false},
+    {"scene 1 knob 0 EnableFlag", HELPER_FIELD(H, m_scene[1].knob[0].EnableFlag), kScene + 110, true},
+    {"scene 0 knob 9 MidiChannel", HELPER_FIELD(H, m_scene[0].knob[9].MidiChannel), 159, false},
+    {"scene 3 slider 9 EnableFlag", HELPER_FIELD(H, m_scene[3].slider[9].EnableFlag), 3 * kScene + 169, true},
+    {"scene 0 slider 4 URValue", HELPER_FIELD(H, m_scene[0].slider[4].URValue), 184, false},
+    {"scene 0 button 0 AssignType", HELPER_FIELD(H, m_scene[0].btn[0].AssignType), 210, false},
+    {"scene 0 button 8 B", HELPER_FIELD(H, m_scene[0].btn[8].B), 308, false},
+    {"scene 1 button 4 AttackValue", HELPER_FIELD(H, m_scene[1].btn[4].AttackValue), kScene + 210 + 45 + 4, false},
+    {"scene 0 transport 0 AssignType", HELPER_FIELD(H, m_scene[0].transportKey[0].AssignType), 310, false},
+    {"scene 2 transport 3 MMCCommand", HELPER_FIELD(H, m_scene[2].transportKey[3].MMCCommand), 2 * kScene + 310 + 33 + 4, false},
+    {"scene 3 transport 5 B", HELPER_FIELD(H, m_scene[3].transportKey[5].B), 1503, false},
 };
-
-#undef HARVIN_FIELD
 
 // The default image written out from the byte map, independently of the helper.
 QByteArray ExpectedDefaultImage()
 {
     QByteArray img(kLen, '\0');
-    auto put = [&img](int offset, int value) { img[offset] = static_cast<char>(value); };
     const int transportCC[6] = {49, 47, 48, 46, 45, 44};
     for (int s = 0; s < 4; ++s) {
         const int o = s * kScene;
-        put(o, 9);
-        const QByteArray name = "SCENE" + QByteArray::number(s + 1);
-        for (int i = 0; i < name.size(); ++i)
-            put(o + 1 + i, name.at(i));
-        for (int m = 0; m < 4; ++m) {
-            const int rec[9] = {2, 0, m + 1, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 9; ++f)
-                put(o + 51 + 9 * m + f, rec[f]);
-        }
+        PutDefaultSceneHeader(img, o, s);
+        for (int m = 0; m < 4; ++m)
+            PutDefaultModTrigger(img, o + 51 + 9 * m, m);
         for (int k = 0; k < 10; ++k) {
-            const int knob[5] = {1, 14 + k, 127, 0, 16};
-            const int slider[5] = {1, 3 + k, 127, 0, 16};
-            for (int f = 0; f < 5; ++f) {
-                put(o + 110 + 10 * f + k, knob[f]);
-                put(o + 160 + 10 * f + k, slider[f]);
-            }
+            PutFields(img, o + 110 + k, 10, {1, 14 + k, 127, 0, 16});
+            PutFields(img, o + 160 + k, 10, {1, 3 + k, 127, 0, 16});
         }
-        for (int b = 0; b < 9; ++b) {
-            const int btn[11] = {1, 23 + b, 0, 127, 0, 0, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 11; ++f)
-                put(o + 210 + 9 * f + b, btn[f]);
-        }
-        for (int k = 0; k < 6; ++k) {
-            const int key[11] = {1, transportCC[k], 0, 127, 2, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 11; ++f)
-                put(o + 310 + 11 * k + f, key[f]);
-        }
+        for (int b = 0; b < 9; ++b)
+            PutFields(img, o + 210 + b, 9, {1, 23 + b, 0, 127, 0, 0, 0, 16, 127, 127, 127});
+        for (int k = 0; k < 6; ++k)
+            PutFields(img, o + 310 + 11 * k, 1, {1, transportCC[k], 0, 127, 2, 127, 0, 16, 127, 127, 127});
     }
     return img;
 }
@@ -107,13 +73,6 @@ QList<ByteException> RoundTripExceptions()
     }
     return ex;
 }
-
-struct Converter
-{
-    const char* name;
-    const char* (*text)(int);
-    int (*code)(const char*);
-};
 
 #define HARVIN_CONVERTER(n) \
     { #n, [](int c) { return H::n##2Str(static_cast<signed char>(c)); }, H::Str2##n }
@@ -184,15 +143,7 @@ void TestHarvinHelper::resetKeepsNameTail()
 
 void TestHarvinHelper::singleton()
 {
-    H& a = H::GetInstance();
-    QCOMPARE(&a, &H::GetInstance());
-    a.m_scene[2].btn[3].CCNumber = 99;
-    QCOMPARE(H::GetInstance().m_scene[2].btn[3].CCNumber, static_cast<unsigned char>(99));
-    std::memset(a.m_scene[2].global.SceneName, 'q', 50);
-    a.Reset(); // leaves the name bytes behind "SCENE3"
-    QVERIFY(Image(a, kLen) != ExpectedDefaultImage());
-    a.RestoreInitialState();
-    QCOMPARE(Image(H::GetInstance(), kLen), ExpectedDefaultImage());
+    CheckSingleton<H>(HELPER_FIELD(H, m_scene[2].btn[3].CCNumber), kLen, ExpectedDefaultImage());
 }
 
 void TestHarvinHelper::randomRoundTrip()
@@ -224,29 +175,19 @@ void TestHarvinHelper::presetIndexIgnored()
 
 void TestHarvinHelper::fieldOffsets_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(sizeof kFields / sizeof kFields[0]); ++i)
-        QTest::newRow(kFields[i].name) << i;
+    AddFieldRows(kFields);
 }
 
 void TestHarvinHelper::fieldOffsets()
 {
     QFETCH(int, row);
-    const FieldCase& c = kFields[row];
-    CheckFieldOffset(std::make_unique<H>(), c.field, c.offset, kLen, c.isFlag);
+    CheckFieldCase<H>(kFields[row], kLen);
 }
 
 void TestHarvinHelper::parseTerminatesSceneZeroNameOnly()
 {
     H h;
-    for (int s = 0; s < 4; ++s)
-        h.m_scene[s].global.SceneName[50] = 'Z';
-    const QByteArray img(kLen, 'N');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    QCOMPARE(h.m_scene[0].global.SceneName[50], '\0');
-    for (int s = 1; s < 4; ++s)
-        QCOMPARE(h.m_scene[s].global.SceneName[50], 'Z');
-    QCOMPARE(h.GetPresetName(), QString(50, QLatin1Char('N')));
+    CheckParseTerminatesSceneZeroNameOnly(h, kLen);
 }
 
 void TestHarvinHelper::presetName_data()
@@ -265,11 +206,8 @@ void TestHarvinHelper::presetName()
     QFETCH(QByteArray, field);
     QFETCH(QString, name);
     H h;
-    std::memcpy(h.m_scene[0].global.SceneName, field.constData(), 51);
-    h.m_scene[0].global.MidiChannel = 'R'; // the byte right behind the field
     h.m_scene[1].global.SceneName[0] = 'S';
-    QCOMPARE(h.GetPresetName(), name);
-    QCOMPARE(DumpLines(h).at(0), QStringLiteral("Scene Name:") + name);
+    CheckSceneZeroName(h, field, name);
 }
 
 void TestHarvinHelper::dumpDefaultLines_data()
@@ -299,10 +237,7 @@ void TestHarvinHelper::dumpDefaultLines_data()
     QTest::newRow("rec")
         << 40 << "transport_rec, AssignType:Control Change, CCNumber:44, Behavior:Momentary, MMCID:127, "
                  "MMCCommand:Play, OnValue:127, OffValue:0, MidiChannel:16, RGB(127, 127, 127)";
-    for (int s = 0; s < 4; ++s) {
-        QTest::addRow("blank after scene %d", s) << kLinesPerScene * (s + 1) - 1 << "";
-        QTest::addRow("scene %d name", s) << kLinesPerScene * s << QStringLiteral("Scene Name:SCENE%1").arg(s + 1);
-    }
+    AddSceneNameRows(kLinesPerScene);
 }
 
 void TestHarvinHelper::dumpDefaultLines()
@@ -310,9 +245,7 @@ void TestHarvinHelper::dumpDefaultLines()
     QFETCH(int, line);
     QFETCH(QString, text);
     H h;
-    const QStringList lines = DumpLines(h);
-    QCOMPARE(lines.size(), 4 * kLinesPerScene);
-    QCOMPARE(lines.at(line), text);
+    CheckDefaultDumpLine(h, 4 * kLinesPerScene, line, text);
 }
 
 void TestHarvinHelper::dumpValueLines()
@@ -353,88 +286,49 @@ void TestHarvinHelper::dumpValueLines()
 
 void TestHarvinHelper::dumpWorstCaseAndCapacity()
 {
-    H h;
-    const QByteArray img(kLen, '\xFF');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    for (HarvinScene& sc : h.m_scene)
-        std::memset(sc.global.SceneName, 0xFF, sizeof sc.global.SceneName);
-    const QByteArray worst = Dump(h);
-    QVERIFY(!worst.isEmpty());
-    QVERIFY(worst.size() < 102400);
-    CheckDumpCapacity(h);
-    if (QTest::currentTestFailed())
-        return;
-    H fresh;
-    CheckDumpCapacity(fresh);
+    CheckWorstCaseDump<H>(kLen);
 }
 
 void TestHarvinHelper::files()
 {
     H h;
-    QRandomGenerator rng(5);
-    const QByteArray img = RandomImage(rng, kLen);
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    CheckFiles(h, kLen);
+    CheckFilesOfRandomPreset(h, kLen, 5);
 }
 
 void TestHarvinHelper::converters_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    struct Row
-    {
-        int converter;
-        int code;
-        const char* text;
-    };
-    const Row rows[] = {
+    std::vector<ConverterRow> rows = {
         {0, 0, "No Assign"}, {0, 1, "Control Change"}, {0, 2, "Note"}, {0, 3, ""}, {0, -1, ""},
         {1, 0, "No Assign"}, {1, 1, "Control Change"}, {1, 2, "Note"}, {1, 3, ""},
         {2, 0, "No Assign"}, {2, 1, "Control Change"}, {2, 2, "MMC"}, {2, 3, ""}, {2, -128, ""},
         {3, 0, "Momentary"}, {3, 1, "Toggle"}, {3, 2, ""},
         {4, 0, "Disable"}, {4, 1, "Enable"}, {4, 2, ""}, {4, -1, ""},
-        {5, 0, ""}, {5, 1, "Stop"}, {5, 2, "Play"}, {5, 3, "Deferred Play"}, {5, 4, "Fast Forward"},
-        {5, 5, "Rewind"}, {5, 6, "Record Strobe"}, {5, 7, "Record Exit"}, {5, 8, "Record Pause"},
-        {5, 9, "Pause"}, {5, 10, "Eject"}, {5, 11, "Chase"}, {5, 12, "Command Error Reset"},
-        {5, 13, "MMC Reset"}, {5, 14, ""}, {5, -1, ""},
     };
-    for (const Row& r : rows)
-        QTest::addRow("%s %d", kConverters[r.converter].name, r.code) << r.converter << r.code << r.text;
+    AppendTextRows(rows, 5, 1, helpertest::MmcCommandTexts(), {0, 14, -1});
+    AddConverterRows(kConverters, rows);
 }
 
 void TestHarvinHelper::converters()
 {
-    QFETCH(int, converter);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    const Converter& c = kConverters[converter];
-    const char* got = c.text(code);
-    QVERIFY(got != nullptr);
-    QCOMPARE(QString::fromLatin1(got), text);
-    if (!text.isEmpty())
-        QCOMPARE(c.code(text.toLatin1().constData()), code);
+    CheckConverterDataRow(kConverters);
 }
 
 void TestHarvinHelper::converterOtherTexts_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("modkey lower case") << 0 << "note";
-    QTest::newRow("button upper case") << 1 << "CONTROL CHANGE";
-    QTest::newRow("transport lower case") << 2 << "mmc";
-    QTest::newRow("behavior empty") << 3 << "";
-    QTest::newRow("enable leading blank") << 4 << " Enable";
-    QTest::newRow("mmc lower case") << 5 << "mmc reset";
-    QTest::newRow("mmc empty") << 5 << "";
+    AddRefusedTextRows({
+        {"modkey lower case", 0, "note"},
+        {"button upper case", 1, "CONTROL CHANGE"},
+        {"transport lower case", 2, "mmc"},
+        {"behavior empty", 3, ""},
+        {"enable leading blank", 4, " Enable"},
+        {"mmc lower case", 5, "mmc reset"},
+        {"mmc empty", 5, ""},
+    });
 }
 
 void TestHarvinHelper::converterOtherTexts()
 {
-    QFETCH(int, converter);
-    QFETCH(QString, text);
-    QCOMPARE(kConverters[converter].code(text.toLatin1().constData()), 0);
-    QCOMPARE(kConverters[converter].code(nullptr), 0);
+    CheckRefusedTextDataRow(kConverters);
 }
 
 QTEST_APPLESS_MAIN(TestHarvinHelper)

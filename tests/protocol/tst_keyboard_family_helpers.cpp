@@ -1,10 +1,8 @@
 // Images, dumps, names, files and shared instances of the Ruskel, Nadrix, Fennix,
 // Gormax and Vintor helpers, one table of cases across the five models.
 #include "KeyboardFamilyTestSupport.h"
+#include "image_helper_checks.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -208,7 +206,7 @@ void CheckFieldAt(const FamilyModel& m, const std::function<unsigned char&(Proto
     QByteArray image(m.imageLength, '\x11');
     image[offset] = '\x3C';
     auto parsed = m.make();
-    QCOMPARE(parsed->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+    QCOMPARE(ParseBytes(*parsed, image), 0);
     QCOMPARE(ref(*parsed), static_cast<unsigned char>(0x3C));
 }
 
@@ -375,7 +373,7 @@ private slots:
         std::mt19937 rng(static_cast<unsigned>(m.imageLength));
         for (int n = 0; n < 10000; ++n) {
             const QByteArray image = RandomImage(rng, m.imageLength);
-            QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+            QCOMPARE(ParseBytes(*helper, image), 0);
             const QByteArray back = SerializeOf(*helper, m.imageLength);
             if (back != image)
                 QFAIL(qPrintable(QString("image %1 differs after a round trip").arg(n)));
@@ -392,11 +390,11 @@ private slots:
         auto helper = m.make();
         std::mt19937 rng(7);
         const QByteArray image = RandomImage(rng, m.imageLength);
-        const QByteArray before(reinterpret_cast<const char*>(m.records(*helper)), static_cast<int>(m.recordSize));
+        const QByteArray before = RecordBytes(m, *helper);
         const auto* data = reinterpret_cast<const unsigned char*>(image.constData());
         QCOMPARE(helper->Parse(data, m.imageLength - 1), -1);
         QCOMPARE(helper->Parse(nullptr, m.imageLength), -1);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.records(*helper)), static_cast<int>(m.recordSize)), before);
+        QCOMPARE(RecordBytes(m, *helper), before);
         QCOMPARE(helper->Parse(data, m.imageLength), 0);
         QCOMPARE(SerializeOf(*helper, m.imageLength), image);
     }
@@ -422,33 +420,17 @@ private slots:
         QCOMPARE(buf.mid(m.imageLength), QByteArray(120, '\xEE'));
     }
 
-    void fieldOffsets_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < OffsetCases().size(); ++i) {
-            const OffsetCase& c = OffsetCases()[i];
-            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.field))) << static_cast<int>(i);
-        }
-    }
+    void fieldOffsets_data() { AddCaseRows(OffsetCases(), &OffsetCase::field); }
     void fieldOffsets()
     {
-        QFETCH(int, index);
-        const OffsetCase& c = OffsetCases()[static_cast<size_t>(index)];
+        const OffsetCase& c = CurrentCase(OffsetCases());
         CheckFieldAt(FamilyModelNamed(c.model), c.ref, c.offset);
     }
 
-    void fieldSpans_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < SpanCases().size(); ++i) {
-            const SpanCase& c = SpanCases()[i];
-            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.field))) << static_cast<int>(i);
-        }
-    }
+    void fieldSpans_data() { AddCaseRows(SpanCases(), &SpanCase::field); }
     void fieldSpans()
     {
-        QFETCH(int, index);
-        const SpanCase& c = SpanCases()[static_cast<size_t>(index)];
+        const SpanCase& c = CurrentCase(SpanCases());
         const FamilyModel& m = FamilyModelNamed(c.model);
         for (int i = 0; i < c.count; ++i) {
             CheckFieldAt(m, [&c, i](ProtocolHelperBase& h) -> unsigned char& { return c.ref(h, i); }, c.base + c.step * i);
@@ -481,18 +463,10 @@ private slots:
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(SerializeOf(*helper, m.imageLength).at(50))), stored);
     }
 
-    void dumpTexts_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < DumpCases().size(); ++i) {
-            const DumpCase& c = DumpCases()[i];
-            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.what))) << static_cast<int>(i);
-        }
-    }
+    void dumpTexts_data() { AddCaseRows(DumpCases(), &DumpCase::what); }
     void dumpTexts()
     {
-        QFETCH(int, index);
-        const DumpCase& c = DumpCases()[static_cast<size_t>(index)];
+        const DumpCase& c = CurrentCase(DumpCases());
         auto helper = FamilyModelNamed(c.model).make();
         c.edit(*helper);
         const QByteArray text = DumpOf(*helper);
@@ -515,16 +489,8 @@ private slots:
         QFETCH(QString, model);
         QFETCH(int, length);
         auto helper = FamilyModelNamed(model).make();
-        QByteArray buf(length + 1, '#');
-        int len = length - 1;
-        QCOMPARE(helper->ReadableSerialize(buf.data(), len), -2);
-        QCOMPARE(len, length - 1);
-        QCOMPARE(buf, QByteArray(length + 1, '#'));
-        len = length;
-        QCOMPARE(helper->ReadableSerialize(buf.data(), len), 0);
-        QCOMPARE(len, length);
-        QCOMPARE(buf.at(length), '#');
-        QCOMPARE(DumpOf(*helper), buf.left(length));
+        QCOMPARE(DumpOf(*helper).size(), length);
+        imagechecks::CheckDumpCapacity(*helper);
     }
 
     // Names read to their first NUL and never past their 51-byte field.
@@ -541,7 +507,7 @@ private slots:
         QCOMPARE(name50.size(), 50);
         image.replace(0, 50, name50);
         image[50] = '\x07';
-        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(*helper, image), 0);
         QCOMPARE(helper->GetPresetName(), QString::fromLatin1(name50));
         QVERIFY(DumpOf(*helper).contains("Name:" + name50 + "\r\npreset:07\r\n"));
 
@@ -574,12 +540,11 @@ private slots:
         QCOMPARE(m.restoreInstance(), shared);
         std::mt19937 rng(3);
         const QByteArray image = RandomImage(rng, m.imageLength);
-        QCOMPARE(shared->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(*shared, image), 0);
         m.records(*shared)[50] = 'Q';
         m.restoreInstance();
         auto fresh = m.make();
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.records(*shared)), static_cast<int>(m.recordSize)),
-                 QByteArray(reinterpret_cast<const char*>(m.records(*fresh)), static_cast<int>(m.recordSize)));
+        QCOMPARE(RecordBytes(m, *shared), RecordBytes(m, *fresh));
     }
 
     void filesHoldTheImageAndTheDump_data() { AddModelRows(); }
@@ -589,22 +554,7 @@ private slots:
         const FamilyModel& m = FamilyModelNamed(model);
         auto helper = m.make();
         helper->SetPresetIndex(3);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString image = QDir(dir.path()).filePath("preset.bin");
-        const QString text = QDir(dir.path()).filePath("send.log");
-        QCOMPARE(helper->ToFile(QFile::encodeName(image).constData()), 0);
-        QCOMPARE(helper->ToReadableFile(QFile::encodeName(text).constData()), 0);
-        QFile imageFile(image);
-        QVERIFY(imageFile.open(QIODevice::ReadOnly));
-        QCOMPARE(imageFile.readAll(), SerializeOf(*helper, m.imageLength));
-        QFile textFile(text);
-        QVERIFY(textFile.open(QIODevice::ReadOnly));
-        QCOMPARE(textFile.readAll(), DumpOf(*helper));
-
-        const QString missing = QDir(dir.path()).filePath("no/such/folder/x");
-        QCOMPARE(helper->ToFile(QFile::encodeName(missing).constData()), -1);
-        QCOMPARE(helper->ToReadableFile(QFile::encodeName(missing).constData()), -1);
+        imagechecks::CheckFiles(*helper, m.imageLength);
     }
 };
 

@@ -29,6 +29,45 @@ const char* GormaxKnobAccel(signed char code)
     return GormaxProtocolHelper::KnobAccel2Str(static_cast<unsigned char>(code));
 }
 
+// Converter groups several models share, texts included, so each model's list
+// below names its groups in field order.
+#define CONTINUOUS_CONVERTERS_WITH(Model, Cls, Control, ...)                                                   \
+    CONVERTER(Model, Cls, Control##AssignType, 0, __VA_ARGS__),                                                \
+        CONVERTER(Model, Cls, Control##ModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),      \
+        CONVERTER(Model, Cls, Control##ModeOptionNrpn, 0, "NRPN", "RPN")
+
+#define CONTINUOUS_CONVERTERS(Model, Cls, Control)                                                             \
+    CONTINUOUS_CONVERTERS_WITH(Model, Cls, Control, "Off-Disabled", "Continuous", "NRPN/RPN")
+
+#define PAD_CONVERTERS(Model, Cls, Control)                                                                    \
+    CONVERTER(Model, Cls, Control##AssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),  \
+        CONVERTER(Model, Cls, Control##ModeOption, 0, "Gate", "Toggle")
+
+#define SWITCHED_NOTE_CONVERTERS(Model, Cls, Assign, Mode)                                                     \
+    CONVERTER(Model, Cls, Assign, 0, "Off-Disabled", "Switched", "Note"), CONVERTER(Model, Cls, Mode, 0, "Gate", "Toggle")
+
+#define MOD_CONVERTERS(Model, Cls)                                                                             \
+    CONVERTER(Model, Cls, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),           \
+        CONVERTER(Model, Cls, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),            \
+        CONVERTER(Model, Cls, ModeModeOptionNrpn, 0, "NRPN", "RPN")
+
+// Ruskel, Nadrix and Fennix: the panel up to the pitch wheel's type...
+#define PANEL_HEAD_CONVERTERS(Model, Cls)                                                                      \
+    CONVERTER(Model, Cls, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve",   \
+              "Pad Velocity Curve"),                                                                           \
+        CONVERTER(Model, Cls, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),               \
+        SWITCHED_NOTE_CONVERTERS(Model, Cls, SustainPedalAssignType, SustainPedalModeOption),                  \
+        CONVERTER(Model, Cls, PitchAssignType, 0, "Off-Disabled", "Pitch Bend")
+
+// ...and from the mod wheel to the buttons.
+#define PANEL_TAIL_CONVERTERS(Model, Cls)                                                                      \
+    MOD_CONVERTERS(Model, Cls), SWITCHED_NOTE_CONVERTERS(Model, Cls, KeyAssignType, KeyBehavior),              \
+        CONTINUOUS_CONVERTERS(Model, Cls, Knob), PAD_CONVERTERS(Model, Cls, Pad),                              \
+        CONVERTER(Model, Cls, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),                         \
+        CONVERTER(Model, Cls, ButtonModeOption, 0, "Gate", "Toggle")
+
+#define PITCH_MODE_CONVERTER(Model, Cls) CONVERTER(Model, Cls, PitchModeOption, 0, "Standard", "Hold")
+
 const std::vector<ConverterCase>& ConverterCases()
 {
     using R = RuskelProtocolHelper;
@@ -37,102 +76,44 @@ const std::vector<ConverterCase>& ConverterCases()
     using G = GormaxProtocolHelper;
     using V = VintorProtocolHelper;
     static const std::vector<ConverterCase> cases = {
-        CONVERTER("Ruskel", R, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve", "Pad Velocity Curve"),
-        CONVERTER("Ruskel", R, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
-        CONVERTER("Ruskel", R, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note"),
-        CONVERTER("Ruskel", R, SustainPedalModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Ruskel", R, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
-        CONVERTER("Ruskel", R, PitchModeOption, 0, "Standard", "Hold"),
-        CONVERTER("Ruskel", R, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
-        CONVERTER("Ruskel", R, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Ruskel", R, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Ruskel", R, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
-        CONVERTER("Ruskel", R, KeyBehavior, 0, "Gate", "Toggle"),
-        CONVERTER("Ruskel", R, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
-        CONVERTER("Ruskel", R, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Ruskel", R, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Ruskel", R, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
-        CONVERTER("Ruskel", R, PadModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Ruskel", R, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
-        CONVERTER("Ruskel", R, ButtonModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Nadrix", N, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve", "Pad Velocity Curve"),
-        CONVERTER("Nadrix", N, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
-        CONVERTER("Nadrix", N, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note"),
-        CONVERTER("Nadrix", N, SustainPedalModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Nadrix", N, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
-        CONVERTER("Nadrix", N, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
-        CONVERTER("Nadrix", N, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Nadrix", N, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Nadrix", N, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
-        CONVERTER("Nadrix", N, KeyBehavior, 0, "Gate", "Toggle"),
-        CONVERTER("Nadrix", N, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
-        CONVERTER("Nadrix", N, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Nadrix", N, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Nadrix", N, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
-        CONVERTER("Nadrix", N, PadModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Nadrix", N, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
-        CONVERTER("Nadrix", N, ButtonModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Nadrix", N, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
-        CONVERTER("Nadrix", N, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Nadrix", N, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Fennix", F, DisplayType, 0, "Key Transpose", "Octave", "Global MIDI Ch", "Key Velocity Curve", "Pad Velocity Curve"),
-        CONVERTER("Fennix", F, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
-        CONVERTER("Fennix", F, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note"),
-        CONVERTER("Fennix", F, SustainPedalModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Fennix", F, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
-        CONVERTER("Fennix", F, PitchModeOption, 0, "Standard", "Hold"),
-        CONVERTER("Fennix", F, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
-        CONVERTER("Fennix", F, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Fennix", F, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Fennix", F, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
-        CONVERTER("Fennix", F, KeyBehavior, 0, "Gate", "Toggle"),
-        CONVERTER("Fennix", F, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
-        CONVERTER("Fennix", F, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Fennix", F, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Fennix", F, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
-        CONVERTER("Fennix", F, PadModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Fennix", F, ButtonAssignType, 0, "Off-Disabled", "Switched", "MMC"),
-        CONVERTER("Fennix", F, ButtonModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Fennix", F, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
-        CONVERTER("Fennix", F, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Fennix", F, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
+        PANEL_HEAD_CONVERTERS("Ruskel", R), PITCH_MODE_CONVERTER("Ruskel", R), PANEL_TAIL_CONVERTERS("Ruskel", R),
+        PANEL_HEAD_CONVERTERS("Nadrix", N), PANEL_TAIL_CONVERTERS("Nadrix", N),
+        CONTINUOUS_CONVERTERS("Nadrix", N, Slider),
+        PANEL_HEAD_CONVERTERS("Fennix", F), PITCH_MODE_CONVERTER("Fennix", F), PANEL_TAIL_CONVERTERS("Fennix", F),
+        CONTINUOUS_CONVERTERS("Fennix", F, Slider),
         CONVERTER("Gormax", G, VelocityCurve, 0, "Linear", "Logarithmic", "Exponential", "Full"),
         ConverterCase{"Gormax", "KnobAccel", &GormaxKnobAccel, &G::Str2KnobAccel, 0, {"Slow", "Medium", "Fast"}},
         CONVERTER("Gormax", G, SustainPedalAssignType, 0, "Off-Disabled", "Switched", "Note", "Continuous"),
         CONVERTER("Gormax", G, SustainPedalModeOption, 0, "Gate", "Toggle"),
         CONVERTER("Gormax", G, SustainPedalModeOptionAbsolute, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
         CONVERTER("Gormax", G, PitchAssignType, 0, "Off-Disabled", "Pitch Bend"),
-        CONVERTER("Gormax", G, PitchModeOption, 0, "Standard", "Hold"),
-        CONVERTER("Gormax", G, ModAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
-        CONVERTER("Gormax", G, ModModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Gormax", G, ModeModeOptionNrpn, 0, "NRPN", "RPN"),
+        PITCH_MODE_CONVERTER("Gormax", G),
+        MOD_CONVERTERS("Gormax", G),
         CONVERTER("Gormax", G, ModeModeOptionStandard, 0, "Standard", "Hold"),
         CONVERTER("Gormax", G, ModKeyAssignType, 0, "Off-Disabled", "Switched", "Note", "Octave"),
         CONVERTER("Gormax", G, ModKeyBehavior, 0, "Gate", "Toggle"),
-        CONVERTER("Gormax", G, KeyAssignType, 0, "Off-Disabled", "Switched", "Note"),
-        CONVERTER("Gormax", G, KeyBehavior, 0, "Gate", "Toggle"),
-        CONVERTER("Gormax", G, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
-        CONVERTER("Gormax", G, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Gormax", G, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Gormax", G, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN"),
-        CONVERTER("Gormax", G, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Gormax", G, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Gormax", G, PadAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
-        CONVERTER("Gormax", G, PadModeOption, 0, "Gate", "Toggle"),
+        SWITCHED_NOTE_CONVERTERS("Gormax", G, KeyAssignType, KeyBehavior),
+        CONTINUOUS_CONVERTERS("Gormax", G, Knob),
+        CONTINUOUS_CONVERTERS("Gormax", G, Slider),
+        PAD_CONVERTERS("Gormax", G, Pad),
         CONVERTER("Gormax", G, MMCCommandType, 1, "Stop", "Play", "Deferred Play", "Fast Forward", "Rewind",
                   "Record Strobe", "Record Exit", "Record Pause", "Pause", "Eject", "Chase", "Command Error Reset",
                   "MMC Reset"),
-        CONVERTER("Vintor", V, BtnAssignType, 0, "Off-Disabled", "MMC", "Patch Change", "Switched", "Note"),
-        CONVERTER("Vintor", V, BtnModeOption, 0, "Gate", "Toggle"),
-        CONVERTER("Vintor", V, KnobAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
-        CONVERTER("Vintor", V, KnobModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Vintor", V, KnobModeOptionNrpn, 0, "NRPN", "RPN"),
-        CONVERTER("Vintor", V, SliderAssignType, 0, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
-        CONVERTER("Vintor", V, SliderModeOption, 0, "Absolute", "Relative1", "Relative2", "Relative3"),
-        CONVERTER("Vintor", V, SliderModeOptionNrpn, 0, "NRPN", "RPN"),
+        PAD_CONVERTERS("Vintor", V, Btn),
+        CONTINUOUS_CONVERTERS_WITH("Vintor", V, Knob, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
+        CONTINUOUS_CONVERTERS_WITH("Vintor", V, Slider, "Off-Disabled", "Continuous", "NRPN/RPN", "Aftertouch"),
     };
     return cases;
 }
+
+#undef PITCH_MODE_CONVERTER
+#undef PANEL_TAIL_CONVERTERS
+#undef PANEL_HEAD_CONVERTERS
+#undef MOD_CONVERTERS
+#undef SWITCHED_NOTE_CONVERTERS
+#undef PAD_CONVERTERS
+#undef CONTINUOUS_CONVERTERS
+#undef CONTINUOUS_CONVERTERS_WITH
 
 using NumberFn = std::function<int(int)>;
 
@@ -144,39 +125,48 @@ struct NumberCase
     int out;
 };
 
+// Either direction of a number converter, as int to int.
+NumberFn AsNumberFn(signed char (*f)(unsigned char))
+{
+    return [f](int v) { return static_cast<int>(f(static_cast<unsigned char>(v))); };
+}
+
+NumberFn AsNumberFn(unsigned char (*f)(signed char))
+{
+    return [f](int v) { return static_cast<int>(f(static_cast<signed char>(v))); };
+}
+
+#define NUMBER(Model, Fn, In, Out) NumberCase{#Model " " #Fn " " #In, AsNumberFn(&Model##ProtocolHelper::Fn), In, Out}
+
 const std::vector<NumberCase>& NumberCases()
 {
-    auto toSigned = [](signed char (*f)(unsigned char)) {
-        return NumberFn([f](int v) { return static_cast<int>(f(static_cast<unsigned char>(v))); });
-    };
-    auto toUnsigned = [](unsigned char (*f)(signed char)) {
-        return NumberFn([f](int v) { return static_cast<int>(f(static_cast<signed char>(v))); });
-    };
     static const std::vector<NumberCase> cases = {
-        {"Ruskel KeyTranspose2Signed 0", toSigned(&RuskelProtocolHelper::KeyTranspose2Signed), 0, -12},
-        {"Ruskel KeyTranspose2Signed 24", toSigned(&RuskelProtocolHelper::KeyTranspose2Signed), 24, 12},
-        {"Ruskel KeyTranspose2Signed 25", toSigned(&RuskelProtocolHelper::KeyTranspose2Signed), 25, 0},
-        {"Ruskel KeyTranspose2Unsigned -12", toUnsigned(&RuskelProtocolHelper::KeyTranspose2Unsigned), -12, 0},
-        {"Ruskel KeyTranspose2Unsigned 12", toUnsigned(&RuskelProtocolHelper::KeyTranspose2Unsigned), 12, 24},
-        {"Ruskel KeyTranspose2Unsigned -13", toUnsigned(&RuskelProtocolHelper::KeyTranspose2Unsigned), -13, 0},
-        {"Ruskel Octave2Unsigned -4", toUnsigned(&RuskelProtocolHelper::Octave2Unsigned), -4, 0},
-        {"Ruskel Octave2Unsigned 4", toUnsigned(&RuskelProtocolHelper::Octave2Unsigned), 4, 8},
-        {"Ruskel Octave2Unsigned 5", toUnsigned(&RuskelProtocolHelper::Octave2Unsigned), 5, 0},
-        {"Ruskel Octave2Signed 9", toSigned(&RuskelProtocolHelper::Octave2Signed), 9, 0},
-        {"Ruskel Octave2Signed 8", toSigned(&RuskelProtocolHelper::Octave2Signed), 8, 4},
-        {"Nadrix Octave2Signed 0", toSigned(&NadrixProtocolHelper::Octave2Signed), 0, -4},
-        {"Nadrix KeyTranspose2Unsigned 3", toUnsigned(&NadrixProtocolHelper::KeyTranspose2Unsigned), 3, 15},
-        {"Fennix Octave2Unsigned -1", toUnsigned(&FennixProtocolHelper::Octave2Unsigned), -1, 3},
-        {"Fennix KeyTranspose2Signed 200", toSigned(&FennixProtocolHelper::KeyTranspose2Signed), 200, 0},
-        {"Gormax KeyTranspose2Signed 13", toSigned(&GormaxProtocolHelper::KeyTranspose2Signed), 13, 1},
-        {"Gormax ModKeyOctave2Signed 8", toSigned(&GormaxProtocolHelper::ModKeyOctave2Signed), 8, 4},
-        {"Gormax ModKeyOctave2Signed 9", toSigned(&GormaxProtocolHelper::ModKeyOctave2Signed), 9, 0},
-        {"Gormax ModKeyOctave2Unsigned -4", toUnsigned(&GormaxProtocolHelper::ModKeyOctave2Unsigned), -4, 0},
-        {"Gormax ModKeyOctave2Unsigned -5", toUnsigned(&GormaxProtocolHelper::ModKeyOctave2Unsigned), -5, 0},
-        {"Gormax ModKeyOctave2Unsigned 2", toUnsigned(&GormaxProtocolHelper::ModKeyOctave2Unsigned), 2, 6},
+        NUMBER(Ruskel, KeyTranspose2Signed, 0, -12),
+        NUMBER(Ruskel, KeyTranspose2Signed, 24, 12),
+        NUMBER(Ruskel, KeyTranspose2Signed, 25, 0),
+        NUMBER(Ruskel, KeyTranspose2Unsigned, -12, 0),
+        NUMBER(Ruskel, KeyTranspose2Unsigned, 12, 24),
+        NUMBER(Ruskel, KeyTranspose2Unsigned, -13, 0),
+        NUMBER(Ruskel, Octave2Unsigned, -4, 0),
+        NUMBER(Ruskel, Octave2Unsigned, 4, 8),
+        NUMBER(Ruskel, Octave2Unsigned, 5, 0),
+        NUMBER(Ruskel, Octave2Signed, 9, 0),
+        NUMBER(Ruskel, Octave2Signed, 8, 4),
+        NUMBER(Nadrix, Octave2Signed, 0, -4),
+        NUMBER(Nadrix, KeyTranspose2Unsigned, 3, 15),
+        NUMBER(Fennix, Octave2Unsigned, -1, 3),
+        NUMBER(Fennix, KeyTranspose2Signed, 200, 0),
+        NUMBER(Gormax, KeyTranspose2Signed, 13, 1),
+        NUMBER(Gormax, ModKeyOctave2Signed, 8, 4),
+        NUMBER(Gormax, ModKeyOctave2Signed, 9, 0),
+        NUMBER(Gormax, ModKeyOctave2Unsigned, -4, 0),
+        NUMBER(Gormax, ModKeyOctave2Unsigned, -5, 0),
+        NUMBER(Gormax, ModKeyOctave2Unsigned, 2, 6),
     };
     return cases;
 }
+
+#undef NUMBER
 
 template <class Helper>
 Helper& As(ProtocolHelperBase& h)
@@ -266,11 +256,6 @@ HAS_MEMBER_TRAIT(KeyTranspose2Signed)
 HAS_MEMBER_TRAIT(SliderAssignType2Str)
 #undef HAS_MEMBER_TRAIT
 
-QByteArray RecordBytes(const FamilyModel& m, ProtocolHelperBase& h)
-{
-    return QByteArray(reinterpret_cast<const char*>(m.records(h)), static_cast<int>(m.recordSize));
-}
-
 } // namespace
 
 class TestKeyboardFamilyTexts : public QObject
@@ -278,20 +263,12 @@ class TestKeyboardFamilyTexts : public QObject
     Q_OBJECT
 
 private slots:
-    void converters_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < ConverterCases().size(); ++i) {
-            const ConverterCase& c = ConverterCases()[i];
-            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.name))) << static_cast<int>(i);
-        }
-    }
+    void converters_data() { AddCaseRows(ConverterCases(), &ConverterCase::name); }
     // Each code gives its text and back; codes just outside the table and negative
     // codes give "", texts not in the table (other case, empty, null) give 0.
     void converters()
     {
-        QFETCH(int, index);
-        const ConverterCase& c = ConverterCases()[static_cast<size_t>(index)];
+        const ConverterCase& c = CurrentCase(ConverterCases());
         const int n = static_cast<int>(c.texts.size());
         for (int i = 0; i < n; ++i) {
             const signed char code = static_cast<signed char>(c.first + i);
@@ -343,30 +320,21 @@ private slots:
     }
     void numberConverters()
     {
-        QFETCH(int, index);
-        const NumberCase& c = NumberCases()[static_cast<size_t>(index)];
+        const NumberCase& c = CurrentCase(NumberCases());
         QCOMPARE(c.fn(c.in), c.out);
     }
 
-    void defaults_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < DefaultCases().size(); ++i) {
-            const DefaultCase& c = DefaultCases()[i];
-            QTest::newRow(qPrintable(QString("%1 %2").arg(c.model, c.field))) << static_cast<int>(i);
-        }
-    }
+    void defaults_data() { AddCaseRows(DefaultCases(), &DefaultCase::field); }
     // New helpers hold the defaults, and Reset brings them back after a Parse of
     // another preset.
     void defaults()
     {
-        QFETCH(int, index);
-        const DefaultCase& c = DefaultCases()[static_cast<size_t>(index)];
+        const DefaultCase& c = CurrentCase(DefaultCases());
         const FamilyModel& m = FamilyModelNamed(c.model);
         auto helper = m.make();
         QCOMPARE(c.read(*helper), c.value);
         QByteArray image(m.imageLength, '\x5A');
-        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(*helper, image), 0);
         helper->Reset();
         QCOMPARE(c.read(*helper), c.value);
     }
@@ -387,7 +355,7 @@ private slots:
 
         helper.Reset();
         QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(7));
-        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(helper, image), 0);
         QCOMPARE(helper.m_preset.slider[3].CCNumber, static_cast<unsigned char>(0));
         QCOMPARE(helper.m_preset.slider[0].AssignType, static_cast<unsigned char>(0));
     }
@@ -406,7 +374,7 @@ private slots:
         std::mt19937 rng(static_cast<unsigned>(length));
         const QByteArray buffer = RandomImage(rng, length);
         FennixProtocolHelper helper;
-        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(buffer.constData()), buffer.size()), 0);
+        QCOMPARE(ParseBytes(helper, buffer), 0);
         QCOMPARE(SerializeOf(helper, 517), buffer.left(397));
         QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(buffer.constData()), 396), -1);
     }
@@ -418,7 +386,7 @@ private slots:
         QCOMPARE(helper.m_preset.knob[5].ModeOption, static_cast<unsigned char>(0));
         QCOMPARE(helper.m_preset.slider[5].ModeOption, static_cast<unsigned char>(0));
         const QByteArray image(VintorProtocolHelper::kImageLength, '\x03');
-        QCOMPARE(helper.Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(helper, image), 0);
         helper.Reset();
         for (int i = 0; i < 24; ++i) {
             QCOMPARE(helper.m_preset.knob[i].ModeOption, static_cast<unsigned char>(3));
@@ -456,7 +424,7 @@ private slots:
         QByteArray image = RandomImage(rng, m.imageLength);
         // Reset keeps the name bytes behind "PRESET1" and its terminator.
         image.replace(8, 42, QByteArray(42, '\0'));
-        QCOMPARE(helper->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        QCOMPARE(ParseBytes(*helper, image), 0);
         helper->Reset();
         // Parse zeroed what the image leaves out (the Fennix sliders), as a new helper has.
         QCOMPARE(RecordBytes(m, *helper), RecordBytes(m, *fresh));

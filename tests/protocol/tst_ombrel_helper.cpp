@@ -11,15 +11,6 @@ namespace {
 
 constexpr int kLen = H::kImageLength;
 
-H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
-
-struct Converter
-{
-    const char* name;
-    const char* (*text)(int);
-    int (*code)(const char*);
-};
-
 const Converter kConverters[] = {
     {"VelocityCurve", [](int c) { return H::VelocityCurve2Str(static_cast<signed char>(c)); }, H::Str2VelocityCurve},
     {"KeyAssignType", [](int c) { return H::KeyAssignType2Str(static_cast<signed char>(c)); }, H::Str2KeyAssignType},
@@ -27,24 +18,16 @@ const Converter kConverters[] = {
     {"EnableFlags", [](int c) { return H::EnableFlags2Str(static_cast<signed char>(c)); }, H::Str2EnableFlags},
 };
 
-struct FieldCase
-{
-    const char* name;
-    FieldRef field;
-    int offset;
-    bool isFlag;
-};
-
 const FieldCase kFields[] = {
-    {"global MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.global.MidiChannel; }, 0, false},
-    {"global ConstVelocity", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.global.ConstVelocity; }, 5, false},
-    {"hidden block byte 0", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.hiddenBlock[0]; }, 6, false},
-    {"hidden block byte 23", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.hiddenBlock[23]; }, 29, false},
-    {"key 0 AssignType", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[0].AssignType; }, 30, false},
-    {"key 3 OnValue", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[3].OnValue; }, 108, false},
-    {"key 24 MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.key[24].MidiChannel; }, 179, false},
-    {"knob EnableFlag", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.knob.EnableFlag; }, 180, true},
-    {"knob MidiChannel", [](ProtocolHelperBase& b) -> unsigned char& { return As(b).m_preset.knob.MidiChannel; }, 184, false},
+    {"global MidiChannel", HELPER_FIELD(H, m_preset.global.MidiChannel), 0, false},
+    {"global ConstVelocity", HELPER_FIELD(H, m_preset.global.ConstVelocity), 5, false},
+    {"hidden block byte 0", HELPER_FIELD(H, m_preset.hiddenBlock[0]), 6, false},
+    {"hidden block byte 23", HELPER_FIELD(H, m_preset.hiddenBlock[23]), 29, false},
+    {"key 0 AssignType", HELPER_FIELD(H, m_preset.key[0].AssignType), 30, false},
+    {"key 3 OnValue", HELPER_FIELD(H, m_preset.key[3].OnValue), 108, false},
+    {"key 24 MidiChannel", HELPER_FIELD(H, m_preset.key[24].MidiChannel), 179, false},
+    {"knob EnableFlag", HELPER_FIELD(H, m_preset.knob.EnableFlag), 180, true},
+    {"knob MidiChannel", HELPER_FIELD(H, m_preset.knob.MidiChannel), 184, false},
 };
 
 // The default image written out from the byte map, independently of the helper.
@@ -103,9 +86,7 @@ void TestOmbrelHelper::defaultImage()
 void TestOmbrelHelper::resetRestoresDefaults()
 {
     H h;
-    QRandomGenerator rng(7);
-    const QByteArray img = RandomImage(rng, kLen);
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
+    ParseRandomImage(h, kLen, 7);
     QVERIFY(Image(h, kLen) != ExpectedDefaultImage());
     h.Reset();
     QCOMPARE(Image(h, kLen), ExpectedDefaultImage());
@@ -141,16 +122,13 @@ void TestOmbrelHelper::presetIndexIgnored()
 
 void TestOmbrelHelper::fieldOffsets_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(sizeof kFields / sizeof kFields[0]); ++i)
-        QTest::newRow(kFields[i].name) << i;
+    AddFieldRows(kFields);
 }
 
 void TestOmbrelHelper::fieldOffsets()
 {
     QFETCH(int, row);
-    const FieldCase& c = kFields[row];
-    CheckFieldOffset(std::make_unique<H>(), c.field, c.offset, kLen, c.isFlag);
+    CheckFieldCase<H>(kFields[row], kLen);
 }
 
 void TestOmbrelHelper::dumpDefaultLines_data()
@@ -233,63 +211,38 @@ void TestOmbrelHelper::dumpCapacityAndFiles()
     CheckDumpCapacity(h);
     if (QTest::currentTestFailed())
         return;
-    QRandomGenerator rng(3);
-    const QByteArray img = RandomImage(rng, kLen);
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    CheckFiles(h, kLen);
+    CheckFilesOfRandomPreset(h, kLen, 3);
 }
 
 void TestOmbrelHelper::converters_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    struct Row
-    {
-        int converter;
-        int code;
-        const char* text;
-    };
-    const Row rows[] = {
+    AddConverterRows(kConverters, {
         {0, 0, "Light"}, {0, 1, "Normal"}, {0, 2, "Heavy"}, {0, 3, "Const"}, {0, 4, ""}, {0, -1, ""},
         {1, 0, "No Assign"}, {1, 1, "Control Change"}, {1, 2, "Note"}, {1, 3, ""}, {1, -128, ""},
         {2, 0, "Momentary"}, {2, 1, "Toggle"}, {2, 2, ""},
         {3, 0, "Disable"}, {3, 1, "Enable"}, {3, 2, ""}, {3, 127, ""},
-    };
-    for (const Row& r : rows)
-        QTest::addRow("%s %d", kConverters[r.converter].name, r.code) << r.converter << r.code << r.text;
+    });
 }
 
 void TestOmbrelHelper::converters()
 {
-    QFETCH(int, converter);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    const Converter& c = kConverters[converter];
-    const char* got = c.text(code);
-    QVERIFY(got != nullptr);
-    QCOMPARE(QString::fromLatin1(got), text);
-    if (!text.isEmpty())
-        QCOMPARE(c.code(text.toLatin1().constData()), code);
+    CheckConverterDataRow(kConverters);
 }
 
 void TestOmbrelHelper::converterOtherTexts_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("curve lower case") << 0 << "heavy";
-    QTest::newRow("curve trailing blank") << 0 << "Const ";
-    QTest::newRow("assign upper case") << 1 << "NOTE";
-    QTest::newRow("behavior empty") << 2 << "";
-    QTest::newRow("enable lower case") << 3 << "enable";
+    AddRefusedTextRows({
+        {"curve lower case", 0, "heavy"},
+        {"curve trailing blank", 0, "Const "},
+        {"assign upper case", 1, "NOTE"},
+        {"behavior empty", 2, ""},
+        {"enable lower case", 3, "enable"},
+    });
 }
 
 void TestOmbrelHelper::converterOtherTexts()
 {
-    QFETCH(int, converter);
-    QFETCH(QString, text);
-    QCOMPARE(kConverters[converter].code(text.toLatin1().constData()), 0);
-    QCOMPARE(kConverters[converter].code(nullptr), 0);
+    CheckRefusedTextDataRow(kConverters);
 }
 
 void TestOmbrelHelper::transpose_data()

@@ -2,12 +2,14 @@
 // slider and pads; image map, names, dump lines and converters.
 #include "PelmorProtocolHelper.h"
 #include "image_helper_checks.h"
+#include "scene_helper_checks.h"
 
 #include <QtTest>
 
 #include <cstring>
 
 using namespace imagechecks;
+using namespace scenechecks;
 using H = PelmorProtocolHelper;
 
 namespace {
@@ -16,39 +18,23 @@ constexpr int kLen = H::kImageLength;
 constexpr int kScene = H::kSceneImageLength;
 constexpr int kLinesPerScene = 3 + 6 + 2 + 1 + 12 + 1;
 
-H& As(ProtocolHelperBase& b) { return static_cast<H&>(b); }
-
-struct FieldCase
-{
-    const char* name;
-    FieldRef field;
-    int offset;
-};
-
-#define PELMOR_FIELD(expr) [](ProtocolHelperBase& b) -> unsigned char& { return As(b).expr; }
-
+// No field of this model is normalised, enable flag included: no row is a flag.
 const FieldCase kFields[] = {
-    {"scene 0 MidiChannel", PELMOR_FIELD(m_scene[0].global.MidiChannel), 0},
-    {"scene 2 name byte 0", [](ProtocolHelperBase& b) -> unsigned char& {
-         return reinterpret_cast<unsigned char&>(As(b).m_scene[2].global.SceneName[0]);
-     }, 2 * kScene + 1},
-    {"scene 0 name byte 49", [](ProtocolHelperBase& b) -> unsigned char& {
-         return reinterpret_cast<unsigned char&>(As(b).m_scene[0].global.SceneName[49]);
-     }, 50},
-    {"scene 3 TransportChannel", PELMOR_FIELD(m_scene[3].global.TransportChannel), 798},
-    {"scene 0 transport 0 AssignType", PELMOR_FIELD(m_scene[0].transportKey[0].AssignType), 52},
-    {"scene 0 transport 2 MMCCommand", PELMOR_FIELD(m_scene[0].transportKey[2].MMCCommand), 78},
-    {"scene 2 transport 5 B", PELMOR_FIELD(m_scene[2].transportKey[5].B), 2 * kScene + 117},
-    {"scene 1 mod trigger 1 R", PELMOR_FIELD(m_scene[1].modkey[1].R), kScene + 133},
-    {"scene 0 slider EnableFlag", PELMOR_FIELD(m_scene[0].slider.EnableFlag), 136},
-    {"scene 0 slider MidiChannel", PELMOR_FIELD(m_scene[0].slider.MidiChannel), 140},
-    {"scene 0 pad 0 AssignType", PELMOR_FIELD(m_scene[0].pad[0].AssignType), 141},
-    {"scene 0 pad 5 Behavior", PELMOR_FIELD(m_scene[0].pad[5].Behavior), 182},
-    {"scene 1 pad 11 B", PELMOR_FIELD(m_scene[1].pad[11].B), 497},
-    {"scene 3 pad 11 B", PELMOR_FIELD(m_scene[3].pad[11].B), 995},
+    {"scene 0 MidiChannel", HELPER_FIELD(H, m_scene[0].global.MidiChannel), 0},
+    {"scene 2 name byte 0", HELPER_FIELD(H, m_scene[2].global.SceneName[0]), 2 * kScene + 1},
+    {"scene 0 name byte 49", HELPER_FIELD(H, m_scene[0].global.SceneName[49]), 50},
+    {"scene 3 TransportChannel", HELPER_FIELD(H, m_scene[3].global.TransportChannel), 798},
+    {"scene 0 transport 0 AssignType", HELPER_FIELD(H, m_scene[0].transportKey[0].AssignType), 52},
+    {"scene 0 transport 2 MMCCommand", HELPER_FIELD(H, m_scene[0].transportKey[2].MMCCommand), 78},
+    {"scene 2 transport 5 B", HELPER_FIELD(H, m_scene[2].transportKey[5].B), 2 * kScene + 117},
+    {"scene 1 mod trigger 1 R", HELPER_FIELD(H, m_scene[1].modkey[1].R), kScene + 133},
+    {"scene 0 slider EnableFlag", HELPER_FIELD(H, m_scene[0].slider.EnableFlag), 136},
+    {"scene 0 slider MidiChannel", HELPER_FIELD(H, m_scene[0].slider.MidiChannel), 140},
+    {"scene 0 pad 0 AssignType", HELPER_FIELD(H, m_scene[0].pad[0].AssignType), 141},
+    {"scene 0 pad 5 Behavior", HELPER_FIELD(H, m_scene[0].pad[5].Behavior), 182},
+    {"scene 1 pad 11 B", HELPER_FIELD(H, m_scene[1].pad[11].B), 497},
+    {"scene 3 pad 11 B", HELPER_FIELD(H, m_scene[3].pad[11].B), 995},
 };
-
-#undef PELMOR_FIELD
 
 struct KeyDefault
 {
@@ -67,42 +53,20 @@ const int kPadNotes[12] = {39, 48, 45, 43, 51, 49, 36, 38, 40, 42, 44, 46};
 QByteArray ExpectedDefaultImage()
 {
     QByteArray img(kLen, '\0');
-    auto put = [&img](int offset, int value) { img[offset] = static_cast<char>(value); };
     for (int s = 0; s < 4; ++s) {
         const int o = s * kScene;
-        put(o, 9);
-        const QByteArray name = "SCENE" + QByteArray::number(s + 1);
-        for (int i = 0; i < name.size(); ++i)
-            put(o + 1 + i, name.at(i));
-        put(o + 51, 16);
-        for (int k = 0; k < 6; ++k) {
-            const int rec[11] = {1, kKeys[k].cc, 0, 127, kKeys[k].mmc, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 11; ++f)
-                put(o + 52 + 11 * k + f, rec[f]);
-        }
-        for (int m = 0; m < 2; ++m) {
-            const int rec[9] = {2, 0, m + 1, 127, 0, 16, 127, 127, 127};
-            for (int f = 0; f < 9; ++f)
-                put(o + 118 + 9 * m + f, rec[f]);
-        }
-        const int slider[5] = {1, 3, 127, 0, 16};
-        for (int f = 0; f < 5; ++f)
-            put(o + 136 + f, slider[f]);
-        for (int p = 0; p < 12; ++p) {
-            const int pad[9] = {2, kPadNotes[p], 16, 0, 127, 0, 127, 127, 0};
-            for (int f = 0; f < 9; ++f)
-                put(o + 141 + 12 * f + p, pad[f]);
-        }
+        PutDefaultSceneHeader(img, o, s);
+        img[o + 51] = 16;
+        for (int k = 0; k < 6; ++k)
+            PutFields(img, o + 52 + 11 * k, 1, {1, kKeys[k].cc, 0, 127, kKeys[k].mmc, 127, 0, 16, 127, 127, 127});
+        for (int m = 0; m < 2; ++m)
+            PutDefaultModTrigger(img, o + 118 + 9 * m, m);
+        PutFields(img, o + 136, 1, {1, 3, 127, 0, 16});
+        for (int p = 0; p < 12; ++p)
+            PutFields(img, o + 141 + p, 12, {2, kPadNotes[p], 16, 0, 127, 0, 127, 127, 0});
     }
     return img;
 }
-
-struct Converter
-{
-    const char* name;
-    const char* (*text)(int);
-    int (*code)(const char*);
-};
 
 #define PELMOR_CONVERTER(n) \
     { #n, [](int c) { return H::n##2Str(static_cast<unsigned char>(c)); }, H::Str2##n }
@@ -169,15 +133,7 @@ void TestPelmorHelper::resetRestoresFields()
 
 void TestPelmorHelper::singleton()
 {
-    H& a = H::GetInstance();
-    QCOMPARE(&a, &H::GetInstance());
-    a.m_scene[1].pad[7].CCNumber = 99;
-    QCOMPARE(H::GetInstance().m_scene[1].pad[7].CCNumber, static_cast<unsigned char>(99));
-    std::memset(a.m_scene[2].global.SceneName, 'q', 50);
-    a.Reset(); // leaves the name bytes behind "SCENE3"
-    QVERIFY(Image(a, kLen) != ExpectedDefaultImage());
-    a.RestoreInitialState();
-    QCOMPARE(Image(H::GetInstance(), kLen), ExpectedDefaultImage());
+    CheckSingleton<H>(HELPER_FIELD(H, m_scene[1].pad[7].CCNumber), kLen, ExpectedDefaultImage());
 }
 
 void TestPelmorHelper::randomRoundTrip()
@@ -200,30 +156,19 @@ void TestPelmorHelper::presetIndexIgnored()
 
 void TestPelmorHelper::fieldOffsets_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(sizeof kFields / sizeof kFields[0]); ++i)
-        QTest::newRow(kFields[i].name) << i;
+    AddFieldRows(kFields);
 }
 
 void TestPelmorHelper::fieldOffsets()
 {
     QFETCH(int, row);
-    const FieldCase& c = kFields[row];
-    // No field of this model is normalised, enable flag included.
-    CheckFieldOffset(std::make_unique<H>(), c.field, c.offset, kLen, false);
+    CheckFieldCase<H>(kFields[row], kLen);
 }
 
 void TestPelmorHelper::parseTerminatesSceneZeroNameOnly()
 {
     H h;
-    for (int s = 0; s < 4; ++s)
-        h.m_scene[s].global.SceneName[50] = 'Z';
-    const QByteArray img(kLen, 'N');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    QCOMPARE(h.m_scene[0].global.SceneName[50], '\0');
-    for (int s = 1; s < 4; ++s)
-        QCOMPARE(h.m_scene[s].global.SceneName[50], 'Z');
-    QCOMPARE(h.GetPresetName(), QString(50, QLatin1Char('N')));
+    CheckParseTerminatesSceneZeroNameOnly(h, kLen);
     QCOMPARE(static_cast<int>(h.m_scene[0].slider.EnableFlag), static_cast<int>('N'));
 }
 
@@ -241,10 +186,7 @@ void TestPelmorHelper::presetName()
     QFETCH(QByteArray, field);
     QFETCH(QString, name);
     H h;
-    std::memcpy(h.m_scene[0].global.SceneName, field.constData(), 51);
-    h.m_scene[0].global.MidiChannel = 'R'; // the byte right behind the field
-    QCOMPARE(h.GetPresetName(), name);
-    QCOMPARE(DumpLines(h).at(0), QStringLiteral("Scene Name:") + name);
+    CheckSceneZeroName(h, field, name);
 }
 
 void TestPelmorHelper::dumpDefaultLines_data()
@@ -272,10 +214,7 @@ void TestPelmorHelper::dumpDefaultLines_data()
     QTest::newRow("pad 11")
         << 23 << "pad_11, AssignType:Note, CCNumber:46, MidiChannel:16, Behavior:Momentary,  OnValue:127, OffValue:0, "
                  "RGB(127, 127, 000)";
-    for (int s = 0; s < 4; ++s) {
-        QTest::addRow("blank after scene %d", s) << kLinesPerScene * (s + 1) - 1 << "";
-        QTest::addRow("scene %d name", s) << kLinesPerScene * s << QStringLiteral("Scene Name:SCENE%1").arg(s + 1);
-    }
+    AddSceneNameRows(kLinesPerScene);
 }
 
 void TestPelmorHelper::dumpDefaultLines()
@@ -283,9 +222,7 @@ void TestPelmorHelper::dumpDefaultLines()
     QFETCH(int, line);
     QFETCH(QString, text);
     H h;
-    const QStringList lines = DumpLines(h);
-    QCOMPARE(lines.size(), 4 * kLinesPerScene);
-    QCOMPARE(lines.at(line), text);
+    CheckDefaultDumpLine(h, 4 * kLinesPerScene, line, text);
 }
 
 void TestPelmorHelper::dumpTransportChannel_data()
@@ -335,87 +272,48 @@ void TestPelmorHelper::dumpValueLines()
 
 void TestPelmorHelper::dumpWorstCaseAndCapacity()
 {
-    H h;
-    const QByteArray img(kLen, '\xFF');
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    for (PelmorScene& sc : h.m_scene)
-        std::memset(sc.global.SceneName, 0xFF, sizeof sc.global.SceneName);
-    const QByteArray worst = Dump(h);
-    QVERIFY(!worst.isEmpty());
-    QVERIFY(worst.size() < 102400);
-    CheckDumpCapacity(h);
-    if (QTest::currentTestFailed())
-        return;
-    H fresh;
-    CheckDumpCapacity(fresh);
+    CheckWorstCaseDump<H>(kLen);
 }
 
 void TestPelmorHelper::files()
 {
     H h;
-    QRandomGenerator rng(8);
-    const QByteArray img = RandomImage(rng, kLen);
-    QCOMPARE(h.Parse(reinterpret_cast<const unsigned char*>(img.constData()), kLen), 0);
-    CheckFiles(h, kLen);
+    CheckFilesOfRandomPreset(h, kLen, 8);
 }
 
 void TestPelmorHelper::converters_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    struct Row
-    {
-        int converter;
-        int code;
-        const char* text;
-    };
-    const Row rows[] = {
+    std::vector<ConverterRow> rows = {
         {0, 0, "No Assign"}, {0, 1, "Control Change"}, {0, 2, "MMC"}, {0, 3, ""}, {0, 255, ""},
         {1, 0, "No Assign"}, {1, 1, "Control Change"}, {1, 2, "Note"}, {1, 3, ""},
         {2, 0, "No Assign"}, {2, 1, "Control Change"}, {2, 2, "Note"}, {2, 3, ""}, {2, 128, ""},
         {3, 0, "Momentary"}, {3, 1, "Toggle"}, {3, 2, ""},
         {4, 0, "Disable"}, {4, 1, "Enable"}, {4, 2, ""}, {4, 255, ""},
-        {5, 0, ""}, {5, 1, "Stop"}, {5, 2, "Play"}, {5, 3, "Deferred Play"}, {5, 4, "Fast Forward"},
-        {5, 5, "Rewind"}, {5, 6, "Record Strobe"}, {5, 7, "Record Exit"}, {5, 8, "Record Pause"},
-        {5, 9, "Pause"}, {5, 10, "Eject"}, {5, 11, "Chase"}, {5, 12, "Command Error Reset"},
-        {5, 13, "MMC Reset"}, {5, 14, ""}, {5, 129, ""}, {5, 255, ""},
     };
-    for (const Row& r : rows)
-        QTest::addRow("%s %d", kConverters[r.converter].name, r.code) << r.converter << r.code << r.text;
+    AppendTextRows(rows, 5, 1, helpertest::MmcCommandTexts(), {0, 14, 129, 255});
+    AddConverterRows(kConverters, rows);
 }
 
 void TestPelmorHelper::converters()
 {
-    QFETCH(int, converter);
-    QFETCH(int, code);
-    QFETCH(QString, text);
-    const Converter& c = kConverters[converter];
-    const char* got = c.text(code);
-    QVERIFY(got != nullptr);
-    QCOMPARE(QString::fromLatin1(got), text);
-    if (!text.isEmpty())
-        QCOMPARE(c.code(text.toLatin1().constData()), code);
+    CheckConverterDataRow(kConverters);
 }
 
 void TestPelmorHelper::converterOtherTexts_data()
 {
-    QTest::addColumn<int>("converter");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("transport lower case") << 0 << "mmc";
-    QTest::newRow("modkey upper case") << 1 << "NOTE";
-    QTest::newRow("pad empty") << 2 << "";
-    QTest::newRow("behavior lower case") << 3 << "toggle";
-    QTest::newRow("enable upper case") << 4 << "ENABLE";
-    QTest::newRow("mmc other case") << 5 << "stop";
+    AddRefusedTextRows({
+        {"transport lower case", 0, "mmc"},
+        {"modkey upper case", 1, "NOTE"},
+        {"pad empty", 2, ""},
+        {"behavior lower case", 3, "toggle"},
+        {"enable upper case", 4, "ENABLE"},
+        {"mmc other case", 5, "stop"},
+    });
 }
 
 void TestPelmorHelper::converterOtherTexts()
 {
-    QFETCH(int, converter);
-    QFETCH(QString, text);
-    QCOMPARE(kConverters[converter].code(text.toLatin1().constData()), 0);
-    QCOMPARE(kConverters[converter].code(nullptr), 0);
+    CheckRefusedTextDataRow(kConverters);
 }
 
 QTEST_APPLESS_MAIN(TestPelmorHelper)

@@ -10,6 +10,25 @@
 
 using namespace helpertest;
 
+namespace {
+
+const std::vector<ConverterTable>& Converters()
+{
+    static const std::vector<ConverterTable> tables = {
+        {"KnobType", &ProtocolHelper::KnobType2Str, &ProtocolHelper::Str2KnobType,
+         {"CC", "AFTERTOUCH", "INC/DEC 1", "INC/DEC 2"}, 0},
+        {"PadType", &ProtocolHelper::PadType2Str, &ProtocolHelper::Str2PadType, {"NOTE", "PROGRAM", "PROGRAM BANK"}, 0},
+        {"PadBehavior", &ProtocolHelper::PadBehavior2Str, &ProtocolHelper::Str2PadBehavior, {"MOMENTARY", "TOGGLE"}, 0},
+        {"PadA_TOUCH", &ProtocolHelper::PadA_TOUCH2Str, &ProtocolHelper::Str2PadA_TOUCH, {"OFF", "CHANNEL", "POLY"}, 0},
+        {"TimeDivision", &ProtocolHelper::TimeDivision2Str, &ProtocolHelper::Str2TimeDivision,
+         {"1/4", "1/8", "1/16", "1/32", "1/4 TRIPLET", "1/8 TRIPLET", "1/16 TRIPLET", "1/32 TRIPLET"}, 0},
+        {"Swing", &ProtocolHelper::Swing2Str, &ProtocolHelper::Str2Swing, {"OFF", "54%", "56%", "58%", "60%", "62%"}, 0},
+    };
+    return tables;
+}
+
+} // namespace
+
 class TestQuorinHelper : public QObject
 {
     Q_OBJECT
@@ -120,9 +139,7 @@ void TestQuorinHelper::defaultDumpLines()
     // 7 header lines, 18 knobs, 48 pads, every line closed, no empty line at the end.
     QVERIFY(dump.endsWith("\r\n"));
     QVERIFY(!dump.endsWith("\r\n\r\n"));
-    const QList<QByteArray> lines = DumpLines(dump);
-    QCOMPARE(lines.size(), 73);
-    QCOMPARE(lines[line], text);
+    CheckDumpLine(dump, 73, line, text);
 }
 
 void TestQuorinHelper::dumpShowsReservedBytesAndRawNumbers()
@@ -183,29 +200,12 @@ void TestQuorinHelper::worstCaseDumpFits()
 
 void TestQuorinHelper::converters_data()
 {
-    QTest::addColumn<int>("which");
-    QTest::newRow("KnobType") << 0;
-    QTest::newRow("PadType") << 1;
-    QTest::newRow("PadBehavior") << 2;
-    QTest::newRow("PadA_TOUCH") << 3;
-    QTest::newRow("TimeDivision") << 4;
-    QTest::newRow("Swing") << 5;
+    AddConverterTableRows(Converters());
 }
 
 void TestQuorinHelper::converters()
 {
-    QFETCH(int, which);
-    const ConverterTable tables[] = {
-        {"KnobType", &ProtocolHelper::KnobType2Str, &ProtocolHelper::Str2KnobType,
-         {"CC", "AFTERTOUCH", "INC/DEC 1", "INC/DEC 2"}, 0},
-        {"PadType", &ProtocolHelper::PadType2Str, &ProtocolHelper::Str2PadType, {"NOTE", "PROGRAM", "PROGRAM BANK"}, 0},
-        {"PadBehavior", &ProtocolHelper::PadBehavior2Str, &ProtocolHelper::Str2PadBehavior, {"MOMENTARY", "TOGGLE"}, 0},
-        {"PadA_TOUCH", &ProtocolHelper::PadA_TOUCH2Str, &ProtocolHelper::Str2PadA_TOUCH, {"OFF", "CHANNEL", "POLY"}, 0},
-        {"TimeDivision", &ProtocolHelper::TimeDivision2Str, &ProtocolHelper::Str2TimeDivision,
-         {"1/4", "1/8", "1/16", "1/32", "1/4 TRIPLET", "1/8 TRIPLET", "1/16 TRIPLET", "1/32 TRIPLET"}, 0},
-        {"Swing", &ProtocolHelper::Swing2Str, &ProtocolHelper::Str2Swing, {"OFF", "54%", "56%", "58%", "60%", "62%"}, 0},
-    };
-    CheckConverter(tables[which]);
+    CheckConverterTableRow(Converters());
     QCOMPARE(*ProtocolHelper::TimeDivision2Str(8), '\0');
     QCOMPARE(*ProtocolHelper::Swing2Str(6), '\0');
     QCOMPARE(ProtocolHelper::Str2Swing("64%"), 0);

@@ -7,6 +7,24 @@
 
 using namespace helpertest;
 
+namespace {
+
+const std::vector<ConverterTable>& Converters()
+{
+    using H = VelnicProtocolHelper;
+    static const std::vector<ConverterTable> tables = {
+        {"VelocityCurve", &H::VelocityCurve2Str, &H::Str2VelocityCurve, {"Light", "Normal", "Heavy", "Const"}, 0},
+        {"KeyAssignType", &H::KeyAssignType2Str, &H::Str2KeyAssignType, {"No Assign", "Control Change", "Note"}, 0},
+        {"KeyBehavior", &H::KeyBehavior2Str, &H::Str2KeyBehavior, {"Momentary", "Toggle"}, 0},
+        {"EnableFlags", &H::EnableFlags2Str, &H::Str2EnableFlags, {"Disable", "Enable"}, 0},
+        {"PadAssignType", &H::PadAssignType2Str, &H::PadAssignType, {"No Assign", "Control Change", "Note"}, 0},
+        {"PadBehavior", &H::PadBehavior2Str, &H::Str2PadBehavior, {"Momentary", "Toggle"}, 0},
+    };
+    return tables;
+}
+
+} // namespace
+
 class TestVelnicHelper : public QObject
 {
     Q_OBJECT
@@ -130,9 +148,7 @@ void TestVelnicHelper::defaultDumpLines()
 {
     QFETCH(int, line);
     QFETCH(QByteArray, text);
-    const QList<QByteArray> lines = DumpLines(DumpOf(VelnicProtocolHelper::GetInstance()));
-    QCOMPARE(lines.size(), 4 * 51);
-    QCOMPARE(lines[line], text);
+    CheckDumpLine(DumpOf(VelnicProtocolHelper::GetInstance()), 4 * 51, line, text);
 }
 
 void TestVelnicHelper::dumpBlocksPerScene()
@@ -196,9 +212,7 @@ void TestVelnicHelper::dumpEdgeValues()
     QFETCH(int, line);
     QFETCH(QByteArray, expected);
     VelnicProtocolHelper& h = VelnicProtocolHelper::GetInstance();
-    QByteArray image = SerializeOf(h);
-    image[320 + offset] = static_cast<char>(value);
-    QCOMPARE(h.Parse(Bytes(image), image.size()), 0);
+    ParseWithByte(h, 320 + offset, value);
     const QList<QByteArray> lines = DumpLines(DumpOf(h));
     QCOMPARE(lines[51 + line], expected);
     // Scene 0 is untouched by a change in scene 1.
@@ -208,28 +222,12 @@ void TestVelnicHelper::dumpEdgeValues()
 
 void TestVelnicHelper::converters_data()
 {
-    QTest::addColumn<int>("which");
-    QTest::newRow("VelocityCurve") << 0;
-    QTest::newRow("KeyAssignType") << 1;
-    QTest::newRow("KeyBehavior") << 2;
-    QTest::newRow("EnableFlags") << 3;
-    QTest::newRow("PadAssignType") << 4;
-    QTest::newRow("PadBehavior") << 5;
+    AddConverterTableRows(Converters());
 }
 
 void TestVelnicHelper::converters()
 {
-    QFETCH(int, which);
-    using H = VelnicProtocolHelper;
-    const ConverterTable tables[] = {
-        {"VelocityCurve", &H::VelocityCurve2Str, &H::Str2VelocityCurve, {"Light", "Normal", "Heavy", "Const"}, 0},
-        {"KeyAssignType", &H::KeyAssignType2Str, &H::Str2KeyAssignType, {"No Assign", "Control Change", "Note"}, 0},
-        {"KeyBehavior", &H::KeyBehavior2Str, &H::Str2KeyBehavior, {"Momentary", "Toggle"}, 0},
-        {"EnableFlags", &H::EnableFlags2Str, &H::Str2EnableFlags, {"Disable", "Enable"}, 0},
-        {"PadAssignType", &H::PadAssignType2Str, &H::PadAssignType, {"No Assign", "Control Change", "Note"}, 0},
-        {"PadBehavior", &H::PadBehavior2Str, &H::Str2PadBehavior, {"Momentary", "Toggle"}, 0},
-    };
-    CheckConverter(tables[which]);
+    CheckConverterTableRow(Converters());
 }
 
 void TestVelnicHelper::transposeConverters_data()
