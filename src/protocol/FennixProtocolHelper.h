@@ -86,10 +86,4 @@ public:
     static constexpr int kFileBufferSize = 1034;
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 48, false};
-
-    static FennixProtocolHelper& GetInstance()
-    {
-        static FennixProtocolHelper instance;
-        return instance;
-    }
 };

@@ -98,12 +98,6 @@ public:
     static constexpr int kFileBufferSize = 2 * kImageLength;
     static constexpr int kBankSize = 8;
 
-    static GormaxProtocolHelper& GetInstance()
-    {
-        static GormaxProtocolHelper instance;
-        return instance;
-    }
-
     static const char* KnobAccel2Str(unsigned char code);
     static int Str2KnobAccel(const char* text);
     // This model's pedal can also be a continuous control.
@@ -123,7 +117,7 @@ public:
     static unsigned char ModKeyOctave2Unsigned(signed char v);
 
 private:
-    friend class kbfamily::PresetHelper<GormaxProtocolHelper, GormaxPreset>;
+    friend holder::SinglePresetHelper<GormaxProtocolHelper, GormaxPreset>;
     static layout::ImageLayout BuildImageMap();
     static void ApplyDefaults(GormaxPreset& r);
     static void WriteDump(dump::Builder& b, const GormaxPreset& r);

@@ -8,7 +8,7 @@
 #include "DumpBuilder.h"
 #include "EnumTable.h"
 #include "ImageLayout.h"
-#include "ProtocolHelperBase.h"
+#include "PresetHolder.h"
 
 #include <cassert>
 #include <cstddef>
@@ -307,76 +307,10 @@ void PadLine(dump::Builder& b, const char* label, const PadFields& p, const char
 
 // ---- The helper template.
 
-// A protocol helper made of a plain preset struct and the model's description.
-// `Model` (the named helper class) supplies kImageLength, kFileBufferSize and the
-// static BuildImageMap, ApplyDefaults and WriteDump. Every preset struct here
-// starts with `global`, whose first field is the 51-byte name and which has a
-// `preset` byte.
+// A protocol helper made of a plain preset struct and the model's description;
+// see holder::SinglePresetHelper for what `Model` supplies.
 template <class Model, class Preset>
-class PresetHelper : public ProtocolHelperBase
-{
-    static_assert(std::is_standard_layout<Preset>::value && std::is_trivially_copyable<Preset>::value,
-                  "records are copied byte for byte");
-    static_assert(offsetof(Preset, global) == 0, "the name leads the records");
-
-public:
-    // The records start zeroed: fields the defaults leave alone read 0 in a new helper.
-    PresetHelper() : m_preset() { Reset(); }
-
-    int Parse(const unsigned char* data, int len) override
-    {
-        if (!data || len < Model::kImageLength)
-            return -1;
-        std::memset(&m_preset, 0, sizeof m_preset);
-        ImageMap().Unpack(data, &m_preset);
-        return 0;
-    }
-
-    int Serialize(unsigned char* buf, int& len) override
-    {
-        if (!buf || len < Model::kImageLength)
-            return -1;
-        ImageMap().Pack(&m_preset, buf);
-        len = Model::kImageLength;
-        return 0;
-    }
-
-    void Reset() override { Model::ApplyDefaults(m_preset); }
-
-    int ReadableSerialize(char* buf, int& len) override
-    {
-        dump::Buffer<kDumpBufferSize> text;
-        Model::WriteDump(text, m_preset);
-        return text.CopyOut(buf, len);
-    }
-
-    int ToFile(const char* path) override { return WriteImageFile(path, Model::kFileBufferSize); }
-    int ToReadableFile(const char* path) override { return WriteDumpFile(path, kDumpBufferSize); }
-
-    QString GetPresetName() override
-    {
-        return NameFromField(reinterpret_cast<const char*>(&m_preset.global), kNameFieldBytes);
-    }
-
-    void SetPresetIndex(int index) override { m_preset.global.preset = static_cast<u8>(index & 0xFF); }
-
-    // The state of a newly created helper: every byte cleared, then Reset(). Reset
-    // alone keeps what the defaults do not cover (name tails, memory-only records).
-    void RestoreInitialState()
-    {
-        std::memset(&m_preset, 0, sizeof m_preset);
-        Reset();
-    }
-
-    // The model's image map, built once from its table.
-    static const layout::ImageLayout& ImageMap()
-    {
-        static const layout::ImageLayout map = Model::BuildImageMap();
-        return map;
-    }
-
-    Preset m_preset;
-};
+using PresetHelper = holder::SinglePresetHelper<Model, Preset>;
 
 // Writes a name into a name field the way the defaults do: only the formatted text
 // and its terminator, the bytes behind it keep their contents.
@@ -542,7 +476,7 @@ void KeyboardDump(dump::Builder& b, const Rec& r, const KeyboardModel& model)
 template <class Model, class Preset>
 class KeyboardHelper : public PresetHelper<Model, Preset>
 {
-    friend class PresetHelper<Model, Preset>;
+    friend holder::SinglePresetHelper<Model, Preset>;
 
 protected:
     static layout::ImageLayout BuildImageMap() { return KeyboardImage<Preset>(Model::kKeyboard); }

@@ -83,10 +83,4 @@ public:
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 36, true};
-
-    static NadrixProtocolHelper& GetInstance()
-    {
-        static NadrixProtocolHelper instance;
-        return instance;
-    }
 };

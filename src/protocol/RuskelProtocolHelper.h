@@ -77,10 +77,4 @@ public:
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 48, false};
-
-    static RuskelProtocolHelper& GetInstance()
-    {
-        static RuskelProtocolHelper instance;
-        return instance;
-    }
 };
