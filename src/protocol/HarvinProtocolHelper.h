@@ -3,7 +3,7 @@
 // conversions to the 1504-byte image and the readable dump.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "PresetHolder.h"
 
 typedef struct _tagHarvin_Global
 {
@@ -96,32 +96,12 @@ struct HarvinScene
 };
 static_assert(sizeof(HarvinScene) == 52 + 4 * 9 + 10 * 5 + 10 * 5 + 9 * 11 + 6 * 11, "records are packed bytes");
 
-class HarvinProtocolHelper : public ProtocolHelperBase
+class HarvinProtocolHelper : public holder::ScenePresetHelper<HarvinProtocolHelper, HarvinScene, 4>
 {
 public:
-    static constexpr int kSceneCount = 4;
     static constexpr int kImageLength = 1504;
     static constexpr int kSceneImageLength = 376;
-
-    HarvinProtocolHelper();
-
-    static HarvinProtocolHelper& GetInstance()
-    {
-        static HarvinProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-
-    // The state of a newly built helper: every byte cleared, then Reset().
-    // Reset alone keeps the name bytes behind each terminator.
-    void RestoreInitialState();
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static const char* ModkeyAssignType2Str(signed char code);
     static int Str2ModkeyAssignType(const char* text);
@@ -136,7 +116,10 @@ public:
     static const char* MMCCommandType2Str(signed char code);
     static int Str2MMCCommandType(const char* text);
 
-    // The four scene blocks, scene 0 first; the image map is expressed as byte
-    // offsets from the start of this array.
-    HarvinScene m_scene[kSceneCount];
+private:
+    friend holder::ScenePresetHelper<HarvinProtocolHelper, HarvinScene, 4>;
+    // The image map as byte offsets from the start of m_scene.
+    static layout::ImageLayout BuildImageMap();
+    static void ResetScene(HarvinScene& sc, int sceneIndex);
+    static void DumpScene(dump::Builder& d, const HarvinScene& sc);
 };

@@ -2,7 +2,7 @@
 // its conversions to the 185-byte image and the readable dump.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "PresetHolder.h"
 
 typedef struct _tagOmbrel_Global
 {
@@ -51,18 +51,12 @@ struct OmbrelPreset
 };
 static_assert(sizeof(OmbrelPreset) == 6 + 24 + 25 * 6 + 5, "records are packed bytes");
 
-class OmbrelProtocolHelper : public ProtocolHelperBase
+class OmbrelProtocolHelper : public ProtocolHelperBase, public holder::Singleton<OmbrelProtocolHelper>
 {
 public:
     static constexpr int kImageLength = 185;
 
     OmbrelProtocolHelper();
-
-    static OmbrelProtocolHelper& GetInstance()
-    {
-        static OmbrelProtocolHelper instance;
-        return instance;
-    }
 
     int Parse(const unsigned char* data, int len) override;
     int Serialize(unsigned char* buf, int& len) override;

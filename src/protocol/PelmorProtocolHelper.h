@@ -3,7 +3,7 @@
 // to the 996-byte image and the readable dump.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "PresetHolder.h"
 
 typedef struct _tagPelmor_Global
 {
@@ -83,32 +83,12 @@ struct PelmorScene
 };
 static_assert(sizeof(PelmorScene) == 53 + 6 * 11 + 2 * 9 + 5 + 12 * 9, "records are packed bytes");
 
-class PelmorProtocolHelper : public ProtocolHelperBase
+class PelmorProtocolHelper : public holder::ScenePresetHelper<PelmorProtocolHelper, PelmorScene, 4>
 {
 public:
-    static constexpr int kSceneCount = 4;
     static constexpr int kImageLength = 996;
     static constexpr int kSceneImageLength = 249;
-
-    PelmorProtocolHelper();
-
-    static PelmorProtocolHelper& GetInstance()
-    {
-        static PelmorProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-
-    // The state of a newly built helper: every byte cleared, then Reset().
-    // Reset alone keeps the name bytes behind each terminator.
-    void RestoreInitialState();
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static const char* TransportAssignType2Str(unsigned char code);
     static int Str2TransportAssignType(const char* text);
@@ -123,7 +103,10 @@ public:
     static const char* MMCCommandType2Str(unsigned char code);
     static int Str2MMCCommandType(const char* text);
 
-    // The four scene blocks, scene 0 first; the image map is expressed as byte
-    // offsets from the start of this array.
-    PelmorScene m_scene[kSceneCount];
+private:
+    friend holder::ScenePresetHelper<PelmorProtocolHelper, PelmorScene, 4>;
+    // The image map as byte offsets from the start of m_scene.
+    static layout::ImageLayout BuildImageMap();
+    static void ResetScene(PelmorScene& sc, int sceneIndex);
+    static void DumpScene(dump::Builder& d, const PelmorScene& sc);
 };

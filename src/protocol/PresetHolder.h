@@ -111,6 +111,8 @@ class ScenePresetHelper : public ProtocolHelperBase, public Singleton<Model>
                   "records are copied byte for byte");
 
 public:
+    static constexpr int kSceneCount = SceneCount;
+
     ScenePresetHelper() { RestoreInitialState(); }
 
     int Parse(const unsigned char* data, int len) override

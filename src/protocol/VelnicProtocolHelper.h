@@ -2,7 +2,7 @@
 // global record, 25 keys, 4 knobs, 4 sliders and 8 pads; 1280-byte image.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "PresetHolder.h"
 
 struct _tagVelnic_Global
 {
@@ -78,37 +78,12 @@ struct VelnicScene
 };
 static_assert(sizeof(VelnicScene) == 321, "scene records lie one after another");
 
-class VelnicProtocolHelper : public ProtocolHelperBase
+class VelnicProtocolHelper : public holder::ScenePresetHelper<VelnicProtocolHelper, VelnicScene, 4>
 {
 public:
-    static constexpr int kSceneCount = 4;
     static constexpr int kSceneImageLength = 320;
     static constexpr int kImageLength = kSceneCount * kSceneImageLength;
-    static constexpr int kDumpCapacity = 102400;
-    static constexpr int kFileBuffer = 2560;
-
-    VelnicProtocolHelper();
-    ~VelnicProtocolHelper() override = default;
-
-    static VelnicProtocolHelper& GetInstance()
-    {
-        static VelnicProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    // Scene names are rewritten up to their terminator only; see RestoreInitialState.
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-
-    // The state of a newly created helper: every byte cleared, then Reset().
-    // Reset alone keeps the name bytes behind each terminator, which a fresh
-    // helper has as zero; tests use this to start every case alike.
-    void RestoreInitialState();
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static const char* VelocityCurve2Str(signed char code);
     static int Str2VelocityCurve(const char* text);
@@ -125,5 +100,10 @@ public:
     static unsigned char KeyTranspose2Unsigned(signed char value);
     static signed char KeyTranspose2Signed(unsigned char value);
 
-    VelnicScene m_scene[kSceneCount];
+private:
+    friend holder::ScenePresetHelper<VelnicProtocolHelper, VelnicScene, 4>;
+    // The image map as byte offsets from the start of m_scene.
+    static layout::ImageLayout BuildImageMap();
+    static void ResetScene(VelnicScene& sc, int sceneIndex);
+    static void DumpScene(dump::Builder& d, const VelnicScene& sc);
 };
