@@ -61,46 +61,14 @@ void HarvinProtocolHelper::ResetScene(HarvinScene& sc, int sceneIndex)
     sc.global.MidiChannel = 9;
     for (int m = 0; m < HarvinScene::kModkeyCount; ++m)
         ResetModTrigger(sc.modkey[m], m);
-    for (int k = 0; k < HarvinScene::kKnobCount; ++k) {
-        HarvinKnob& knob = sc.knob[k];
-        knob.EnableFlag = 1;
-        knob.CCNumber = static_cast<unsigned char>(14 + k);
-        knob.RightValue = 127;
-        knob.LeftValue = 0;
-        knob.MidiChannel = 16;
-    }
-    for (int k = 0; k < HarvinScene::kSliderCount; ++k) {
-        HarvinSlider& slider = sc.slider[k];
-        slider.EnableFlag = 1;
-        slider.CCNumber = static_cast<unsigned char>(3 + k);
-        slider.URValue = 127;
-        slider.LLValue = 0;
-        slider.MidiChannel = 16;
-    }
-    for (int b = 0; b < HarvinScene::kBtnCount; ++b) {
-        HarvinBtn& btn = sc.btn[b];
-        btn.AssignType = 1;
-        btn.CCNumber = static_cast<unsigned char>(23 + b);
-        btn.Behavior = 0;
-        btn.OnValue = 127;
-        btn.OffValue = 0;
-        btn.AttackValue = 0;
-        btn.ReleaseValue = 0;
-        btn.MidiChannel = 16;
-        btn.R = btn.G = btn.B = 127;
-    }
-    for (int k = 0; k < HarvinScene::kTransportkeyCount; ++k) {
-        HarvinTransportkey& t = sc.transportKey[k];
-        t.AssignType = 1;
-        t.CCNumber = kTransportCCNumbers[k];
-        t.Behavior = 0;
-        t.MMCID = 127;
-        t.MMCCommand = 2;
-        t.OnValue = 127;
-        t.OffValue = 0;
-        t.MidiChannel = 16;
-        t.R = t.G = t.B = 127;
-    }
+    for (int k = 0; k < HarvinScene::kKnobCount; ++k)
+        sc.knob[k] = HarvinKnob{1, static_cast<unsigned char>(14 + k), 127, 0, 16};
+    for (int k = 0; k < HarvinScene::kSliderCount; ++k)
+        sc.slider[k] = HarvinSlider{1, static_cast<unsigned char>(3 + k), 127, 0, 16};
+    for (int b = 0; b < HarvinScene::kBtnCount; ++b)
+        sc.btn[b] = HarvinBtn{1, static_cast<unsigned char>(23 + b), 0, 127, 0, 0, 0, 16, 127, 127, 127};
+    for (int k = 0; k < HarvinScene::kTransportkeyCount; ++k)
+        ResetTransportKey(sc.transportKey[k], kTransportCCNumbers[k], 2);
 }
 
 void HarvinProtocolHelper::DumpScene(dump::Builder& d, const HarvinScene& sc)
@@ -130,16 +98,6 @@ void HarvinProtocolHelper::DumpScene(dump::Builder& d, const HarvinScene& sc)
     d.Line("\r\n");
 }
 
-const char* HarvinProtocolHelper::ModkeyAssignType2Str(signed char code)
-{
-    return enumtable::Text(kNoteAssignTypes, code);
-}
-
-int HarvinProtocolHelper::Str2ModkeyAssignType(const char* text)
-{
-    return enumtable::Code(kNoteAssignTypes, text);
-}
-
 const char* HarvinProtocolHelper::BtnAssignType2Str(signed char code)
 {
     return enumtable::Text(kNoteAssignTypes, code);
@@ -150,42 +108,3 @@ int HarvinProtocolHelper::Str2BtnAssignType(const char* text)
     return enumtable::Code(kNoteAssignTypes, text);
 }
 
-const char* HarvinProtocolHelper::TransportAssignType2Str(signed char code)
-{
-    return enumtable::Text(kTransportAssignTypes, code);
-}
-
-int HarvinProtocolHelper::Str2TransportAssignType(const char* text)
-{
-    return enumtable::Code(kTransportAssignTypes, text);
-}
-
-const char* HarvinProtocolHelper::Behavior2Str(signed char code)
-{
-    return enumtable::Text(kBehaviors, code);
-}
-
-int HarvinProtocolHelper::Str2Behavior(const char* text)
-{
-    return enumtable::Code(kBehaviors, text);
-}
-
-const char* HarvinProtocolHelper::EnableFlags2Str(signed char code)
-{
-    return enumtable::Text(kEnableFlags, code);
-}
-
-int HarvinProtocolHelper::Str2EnableFlags(const char* text)
-{
-    return enumtable::Code(kEnableFlags, text);
-}
-
-const char* HarvinProtocolHelper::MMCCommandType2Str(signed char code)
-{
-    return CCommUtils::MMCCommandType2Str(code);
-}
-
-int HarvinProtocolHelper::Str2MMCCommandType(const char* text)
-{
-    return CCommUtils::Str2MMCCommandType(text);
-}

@@ -3,6 +3,7 @@
 // conversions to the 1504-byte image and the readable dump.
 #pragma once
 
+#include "HarvinSharedControls.h"
 #include "PresetHolder.h"
 
 typedef struct _tagHarvin_Global
@@ -12,18 +13,10 @@ typedef struct _tagHarvin_Global
 } HarvinGlobal;
 static_assert(sizeof(HarvinGlobal) == 52, "HarvinGlobal travels byte for byte");
 
-typedef struct _tagHarvin_Modkey
+struct _tagHarvin_Modkey : harvin_controls::ModkeyFields
 {
-    unsigned char AssignType;
-    unsigned char Behavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} HarvinModkey;
+};
+typedef _tagHarvin_Modkey HarvinModkey;
 static_assert(sizeof(HarvinModkey) == 9, "HarvinModkey travels byte for byte");
 
 typedef struct _tagHarvin_Knob
@@ -62,20 +55,10 @@ typedef struct _tagHarvin_Btn
 } HarvinBtn;
 static_assert(sizeof(HarvinBtn) == 11, "HarvinBtn travels byte for byte");
 
-typedef struct _tagHarvin_Transportkey
+struct _tagHarvin_Transportkey : harvin_controls::TransportkeyFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char Behavior;
-    unsigned char MMCID;
-    unsigned char MMCCommand;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} HarvinTransportkey;
+};
+typedef _tagHarvin_Transportkey HarvinTransportkey;
 static_assert(sizeof(HarvinTransportkey) == 11, "HarvinTransportkey travels byte for byte");
 
 // One scene's records in the order the helper holds them.
@@ -96,25 +79,16 @@ struct HarvinScene
 };
 static_assert(sizeof(HarvinScene) == 52 + 4 * 9 + 10 * 5 + 10 * 5 + 9 * 11 + 6 * 11, "records are packed bytes");
 
-class HarvinProtocolHelper : public holder::ScenePresetHelper<HarvinProtocolHelper, HarvinScene, 4>
+class HarvinProtocolHelper : public holder::ScenePresetHelper<HarvinProtocolHelper, HarvinScene, 4>,
+                            public harvin_controls::SharedTexts<signed char>
 {
 public:
     static constexpr int kImageLength = 1504;
     static constexpr int kSceneImageLength = 376;
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    static const char* ModkeyAssignType2Str(signed char code);
-    static int Str2ModkeyAssignType(const char* text);
     static const char* BtnAssignType2Str(signed char code);
     static int Str2BtnAssignType(const char* text);
-    static const char* TransportAssignType2Str(signed char code);
-    static int Str2TransportAssignType(const char* text);
-    static const char* Behavior2Str(signed char code);
-    static int Str2Behavior(const char* text);
-    static const char* EnableFlags2Str(signed char code);
-    static int Str2EnableFlags(const char* text);
-    static const char* MMCCommandType2Str(signed char code);
-    static int Str2MMCCommandType(const char* text);
 
 private:
     friend holder::ScenePresetHelper<HarvinProtocolHelper, HarvinScene, 4>;

@@ -56,37 +56,13 @@ void PelmorProtocolHelper::ResetScene(PelmorScene& sc, int sceneIndex)
     std::snprintf(sc.global.SceneName, sizeof sc.global.SceneName, "SCENE%d", sceneIndex + 1);
     sc.global.MidiChannel = 9;
     sc.global.TransportChannel = 16;
-    for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k) {
-        PelmorTransportkey& t = sc.transportKey[k];
-        t.AssignType = 1;
-        t.CCNumber = kTransportKeys[k].ccNumber;
-        t.Behavior = 0;
-        t.MMCID = 127;
-        t.MMCCommand = kTransportKeys[k].mmcCommand;
-        t.OnValue = 127;
-        t.OffValue = 0;
-        t.MidiChannel = 16;
-        t.R = t.G = t.B = 127;
-    }
+    for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k)
+        ResetTransportKey(sc.transportKey[k], kTransportKeys[k].ccNumber, kTransportKeys[k].mmcCommand);
     for (int m = 0; m < PelmorScene::kModkeyCount; ++m)
         ResetModTrigger(sc.modkey[m], m);
-    sc.slider.EnableFlag = 1;
-    sc.slider.CCNumber = 3;
-    sc.slider.URValue = 127;
-    sc.slider.LLValue = 0;
-    sc.slider.MidiChannel = 16;
-    for (int p = 0; p < PelmorScene::kPadCount; ++p) {
-        PelmorPad& pad = sc.pad[p];
-        pad.AssignType = 2;
-        pad.CCNumber = kPadNotes[p];
-        pad.MidiChannel = 16;
-        pad.Behavior = 0;
-        pad.OnValue = 127;
-        pad.OffValue = 0;
-        pad.R = 127;
-        pad.G = 127;
-        pad.B = 0;
-    }
+    sc.slider = PelmorSlider{1, 3, 127, 0, 16};
+    for (int p = 0; p < PelmorScene::kPadCount; ++p)
+        sc.pad[p] = PelmorPad{2, kPadNotes[p], 16, 0, 127, 0, 127, 127, 0};
 }
 
 void PelmorProtocolHelper::DumpScene(dump::Builder& d, const PelmorScene& sc)
@@ -111,26 +87,6 @@ void PelmorProtocolHelper::DumpScene(dump::Builder& d, const PelmorScene& sc)
     d.Line("\r\n");
 }
 
-const char* PelmorProtocolHelper::TransportAssignType2Str(unsigned char code)
-{
-    return enumtable::Text(kTransportAssignTypes, code);
-}
-
-int PelmorProtocolHelper::Str2TransportAssignType(const char* text)
-{
-    return enumtable::Code(kTransportAssignTypes, text);
-}
-
-const char* PelmorProtocolHelper::ModkeyAssignType2Str(unsigned char code)
-{
-    return enumtable::Text(kNoteAssignTypes, code);
-}
-
-int PelmorProtocolHelper::Str2ModkeyAssignType(const char* text)
-{
-    return enumtable::Code(kNoteAssignTypes, text);
-}
-
 const char* PelmorProtocolHelper::PadAssignType2Str(unsigned char code)
 {
     return enumtable::Text(kNoteAssignTypes, code);
@@ -141,32 +97,3 @@ int PelmorProtocolHelper::Str2PadAssignType(const char* text)
     return enumtable::Code(kNoteAssignTypes, text);
 }
 
-const char* PelmorProtocolHelper::Behavior2Str(unsigned char code)
-{
-    return enumtable::Text(kBehaviors, code);
-}
-
-int PelmorProtocolHelper::Str2Behavior(const char* text)
-{
-    return enumtable::Code(kBehaviors, text);
-}
-
-const char* PelmorProtocolHelper::EnableFlags2Str(unsigned char code)
-{
-    return enumtable::Text(kEnableFlags, code);
-}
-
-int PelmorProtocolHelper::Str2EnableFlags(const char* text)
-{
-    return enumtable::Code(kEnableFlags, text);
-}
-
-const char* PelmorProtocolHelper::MMCCommandType2Str(unsigned char code)
-{
-    return MmcCommandText(code);
-}
-
-int PelmorProtocolHelper::Str2MMCCommandType(const char* text)
-{
-    return CCommUtils::Str2MMCCommandType(text);
-}

@@ -3,6 +3,7 @@
 // to the 996-byte image and the readable dump.
 #pragma once
 
+#include "HarvinSharedControls.h"
 #include "PresetHolder.h"
 
 typedef struct _tagPelmor_Global
@@ -13,34 +14,16 @@ typedef struct _tagPelmor_Global
 } PelmorGlobal;
 static_assert(sizeof(PelmorGlobal) == 53, "PelmorGlobal travels byte for byte");
 
-typedef struct _tagPelmor_Transportkey
+struct _tagPelmor_Transportkey : harvin_controls::TransportkeyFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char Behavior;
-    unsigned char MMCID;
-    unsigned char MMCCommand;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} PelmorTransportkey;
+};
+typedef _tagPelmor_Transportkey PelmorTransportkey;
 static_assert(sizeof(PelmorTransportkey) == 11, "PelmorTransportkey travels byte for byte");
 
-typedef struct _tagPelmor_Modkey
+struct _tagPelmor_Modkey : harvin_controls::ModkeyFields
 {
-    unsigned char AssignType;
-    unsigned char Behavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} PelmorModkey;
+};
+typedef _tagPelmor_Modkey PelmorModkey;
 static_assert(sizeof(PelmorModkey) == 9, "PelmorModkey travels byte for byte");
 
 typedef struct _tagPelmor_Slider
@@ -83,25 +66,16 @@ struct PelmorScene
 };
 static_assert(sizeof(PelmorScene) == 53 + 6 * 11 + 2 * 9 + 5 + 12 * 9, "records are packed bytes");
 
-class PelmorProtocolHelper : public holder::ScenePresetHelper<PelmorProtocolHelper, PelmorScene, 4>
+class PelmorProtocolHelper : public holder::ScenePresetHelper<PelmorProtocolHelper, PelmorScene, 4>,
+                            public harvin_controls::SharedTexts<unsigned char>
 {
 public:
     static constexpr int kImageLength = 996;
     static constexpr int kSceneImageLength = 249;
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    static const char* TransportAssignType2Str(unsigned char code);
-    static int Str2TransportAssignType(const char* text);
-    static const char* ModkeyAssignType2Str(unsigned char code);
-    static int Str2ModkeyAssignType(const char* text);
     static const char* PadAssignType2Str(unsigned char code);
     static int Str2PadAssignType(const char* text);
-    static const char* Behavior2Str(unsigned char code);
-    static int Str2Behavior(const char* text);
-    static const char* EnableFlags2Str(unsigned char code);
-    static int Str2EnableFlags(const char* text);
-    static const char* MMCCommandType2Str(unsigned char code);
-    static int Str2MMCCommandType(const char* text);
 
 private:
     friend holder::ScenePresetHelper<PelmorProtocolHelper, PelmorScene, 4>;
