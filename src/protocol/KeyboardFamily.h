@@ -105,6 +105,13 @@ struct GlobalFields
     u8 padCalibration[NCalibration];
 };
 
+// Declares a model's named record type on a shared field set, and its short alias.
+#define KBFAMILY_RECORD(Tag, Alias, Fields)                                                                    \
+    struct Tag : kbfamily::Fields                                                                              \
+    {                                                                                                          \
+    };                                                                                                         \
+    using Alias = Tag
+
 static_assert(sizeof(WheelFields) == 6 && sizeof(PitchFields) == 3 && sizeof(PitchNoModeFields) == 2);
 static_assert(sizeof(KeyFields) == 6 && sizeof(ControlFields) == 6 && sizeof(PadFields) == 11);
 
@@ -272,6 +279,27 @@ struct OctaveNumbers
 {
     static signed char Octave2Signed(unsigned char v) { return enumtable::ToSigned(v, 4); }
     static unsigned char Octave2Unsigned(signed char v) { return enumtable::ToUnsigned(v, 4); }
+};
+
+// The converters every Ruskel-like keyboard has; the pitch mode and the sliders
+// come on top where a model has them.
+struct KeyboardTexts : DisplayTypeText,
+                       VelocityCurveText,
+                       SustainPedalAssignText,
+                       SustainPedalModeText,
+                       PitchAssignText,
+                       ModTexts,
+                       KeyTexts,
+                       KnobAssignText,
+                       KnobModeTexts,
+                       PadTexts,
+                       ButtonTexts,
+                       KeyTransposeNumbers,
+                       OctaveNumbers
+{
+};
+struct SliderTexts : SliderAssignText, SliderModeTexts
+{
 };
 
 // ---- Dump lines.
@@ -474,7 +502,7 @@ void KeyboardDump(dump::Builder& b, const Rec& r, const KeyboardModel& model)
 
 // The helper of a Ruskel-like keyboard: `Model` states its KeyboardModel as kKeyboard.
 template <class Model, class Preset>
-class KeyboardHelper : public PresetHelper<Model, Preset>
+class KeyboardHelper : public PresetHelper<Model, Preset>, public KeyboardTexts
 {
     friend holder::SinglePresetHelper<Model, Preset>;
 
