@@ -414,19 +414,27 @@ void DefaultKey(KeyFields& k, u8 note);
 void DefaultControl(ControlFields& c, u8 ccNumber);
 void DefaultPad(PadFields& p, u8 assignType, u8 ccNumber);
 
+// The global fields every keyboard shares: name, slot, transpose, channel and
+// pad calibration. The curves and the other model settings are the model's own.
+template <class Global>
+void DefaultSharedGlobal(Global& g)
+{
+    WriteDefaultName(g.SceneName, 1);
+    g.preset = 0;
+    g.KeyTranspose = 12;
+    g.MidiChannel = 0;
+    std::memset(g.padCalibration, 64, sizeof g.padCalibration);
+}
+
 template <class Rec>
 void KeyboardDefaults(Rec& r, const KeyboardModel& model)
 {
     auto& g = r.global;
-    WriteDefaultName(g.SceneName, 1);
-    g.preset = 0;
-    g.KeyTranspose = 12;
+    DefaultSharedGlobal(g);
     g.octave = 4;
-    g.MidiChannel = 0;
     g.kCurve = 0;
     g.pCurve = 0;
     g.displayType = 0;
-    std::memset(g.padCalibration, 64, sizeof g.padCalibration);
     DefaultWheel(r.sustainPedal, 64);
     DefaultPitch(r.pitch);
     DefaultWheel(r.mod, 1);
