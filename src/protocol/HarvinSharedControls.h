@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommUtils.h"
+#include "ControlTexts.h"
 #include "DumpBuilder.h"
 #include "EnumTable.h"
 #include "ImageLayout.h"
@@ -45,10 +46,10 @@ struct ModkeyFields
 };
 static_assert(sizeof(ModkeyFields) == 9, "mod triggers travel byte for byte");
 
-inline const char* const kNoteAssignTypes[] = {"No Assign", "Control Change", "Note"};
+using control_texts::kBehaviors;
+using control_texts::kEnableFlags;
+using control_texts::kNoteAssignTypes;
 inline const char* const kTransportAssignTypes[] = {"No Assign", "Control Change", "MMC"};
-inline const char* const kBehaviors[] = {"Momentary", "Toggle"};
-inline const char* const kEnableFlags[] = {"Disable", "Enable"};
 
 // Codes that do not fit a signed byte are no MMC command either.
 inline const char* MmcCommandText(int code)

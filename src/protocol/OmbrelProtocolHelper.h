@@ -2,6 +2,7 @@
 // its conversions to the 185-byte image and the readable dump.
 #pragma once
 
+#include "ControlTexts.h"
 #include "PresetHolder.h"
 
 typedef struct _tagOmbrel_Global
@@ -51,7 +52,9 @@ struct OmbrelPreset
 };
 static_assert(sizeof(OmbrelPreset) == 6 + 24 + 25 * 6 + 5, "records are packed bytes");
 
-class OmbrelProtocolHelper : public ProtocolHelperBase, public holder::Singleton<OmbrelProtocolHelper>
+class OmbrelProtocolHelper : public ProtocolHelperBase,
+                             public holder::Singleton<OmbrelProtocolHelper>,
+                             public control_texts::KeyConverters
 {
 public:
     static constexpr int kImageLength = 185;
@@ -66,14 +69,6 @@ public:
     int ToReadableFile(const char* path) override;
     QString GetPresetName() override;
 
-    static const char* VelocityCurve2Str(signed char code);
-    static int Str2VelocityCurve(const char* text);
-    static const char* KeyAssignType2Str(signed char code);
-    static int Str2KeyAssignType(const char* text);
-    static const char* KeyBehavior2Str(signed char code);
-    static int Str2KeyBehavior(const char* text);
-    static const char* EnableFlags2Str(signed char code);
-    static int Str2EnableFlags(const char* text);
     static unsigned char Transpose2Unsigned(signed char value);
     static signed char Transpose2Signed(unsigned char value);
 

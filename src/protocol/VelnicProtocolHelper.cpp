@@ -10,10 +10,8 @@
 
 namespace {
 
-const char* const kVelocityCurves[] = {"Light", "Normal", "Heavy", "Const"};
-const char* const kAssignTypes[] = {"No Assign", "Control Change", "Note"};
-const char* const kBehaviors[] = {"Momentary", "Toggle"};
-const char* const kEnableFlags[] = {"Disable", "Enable"};
+using control_texts::kBehaviors;
+using control_texts::kNoteAssignTypes;
 
 const unsigned char kPadNotes[8] = {24, 45, 49, 51, 36, 38, 42, 46};
 
@@ -120,16 +118,11 @@ void VelnicProtocolHelper::DumpScene(dump::Builder& d, const VelnicScene& sc)
     d.Line("\r\n");
 }
 
-const char* VelnicProtocolHelper::VelocityCurve2Str(signed char code) { return enumtable::Text(kVelocityCurves, code); }
-int VelnicProtocolHelper::Str2VelocityCurve(const char* text) { return enumtable::Code(kVelocityCurves, text); }
-const char* VelnicProtocolHelper::KeyAssignType2Str(signed char code) { return enumtable::Text(kAssignTypes, code); }
-int VelnicProtocolHelper::Str2KeyAssignType(const char* text) { return enumtable::Code(kAssignTypes, text); }
-const char* VelnicProtocolHelper::KeyBehavior2Str(signed char code) { return enumtable::Text(kBehaviors, code); }
-int VelnicProtocolHelper::Str2KeyBehavior(const char* text) { return enumtable::Code(kBehaviors, text); }
-const char* VelnicProtocolHelper::EnableFlags2Str(signed char code) { return enumtable::Text(kEnableFlags, code); }
-int VelnicProtocolHelper::Str2EnableFlags(const char* text) { return enumtable::Code(kEnableFlags, text); }
-const char* VelnicProtocolHelper::PadAssignType2Str(signed char code) { return enumtable::Text(kAssignTypes, code); }
-int VelnicProtocolHelper::PadAssignType(const char* text) { return enumtable::Code(kAssignTypes, text); }
+const char* VelnicProtocolHelper::PadAssignType2Str(signed char code)
+{
+    return enumtable::Text(kNoteAssignTypes, code);
+}
+int VelnicProtocolHelper::PadAssignType(const char* text) { return enumtable::Code(kNoteAssignTypes, text); }
 const char* VelnicProtocolHelper::PadBehavior2Str(signed char code) { return enumtable::Text(kBehaviors, code); }
 int VelnicProtocolHelper::Str2PadBehavior(const char* text) { return enumtable::Code(kBehaviors, text); }
 

@@ -2,6 +2,7 @@
 // global record, 25 keys, 4 knobs, 4 sliders and 8 pads; 1280-byte image.
 #pragma once
 
+#include "ControlTexts.h"
 #include "PresetHolder.h"
 
 struct _tagVelnic_Global
@@ -78,21 +79,14 @@ struct VelnicScene
 };
 static_assert(sizeof(VelnicScene) == 321, "scene records lie one after another");
 
-class VelnicProtocolHelper : public holder::ScenePresetHelper<VelnicProtocolHelper, VelnicScene, 4>
+class VelnicProtocolHelper : public holder::ScenePresetHelper<VelnicProtocolHelper, VelnicScene, 4>,
+                             public control_texts::KeyConverters
 {
 public:
     static constexpr int kSceneImageLength = 320;
     static constexpr int kImageLength = kSceneCount * kSceneImageLength;
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    static const char* VelocityCurve2Str(signed char code);
-    static int Str2VelocityCurve(const char* text);
-    static const char* KeyAssignType2Str(signed char code);
-    static int Str2KeyAssignType(const char* text);
-    static const char* KeyBehavior2Str(signed char code);
-    static int Str2KeyBehavior(const char* text);
-    static const char* EnableFlags2Str(signed char code);
-    static int Str2EnableFlags(const char* text);
     static const char* PadAssignType2Str(signed char code);
     static int PadAssignType(const char* text);
     static const char* PadBehavior2Str(signed char code);
