@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HarvinSharedControls.h"
+#include "ControlRecords.h"
 #include "PresetHolder.h"
 
 typedef struct _tagHarvin_Global
@@ -19,24 +20,16 @@ struct _tagHarvin_Modkey : harvin_controls::ModkeyFields
 typedef _tagHarvin_Modkey HarvinModkey;
 static_assert(sizeof(HarvinModkey) == 9, "HarvinModkey travels byte for byte");
 
-typedef struct _tagHarvin_Knob
+struct _tagHarvin_Knob : control_records::TurnRangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char RightValue;
-    unsigned char LeftValue;
-    unsigned char MidiChannel;
-} HarvinKnob;
+};
+typedef _tagHarvin_Knob HarvinKnob;
 static_assert(sizeof(HarvinKnob) == 5, "HarvinKnob travels byte for byte");
 
-typedef struct _tagHarvin_Slider
+struct _tagHarvin_Slider : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
-} HarvinSlider;
+};
+typedef _tagHarvin_Slider HarvinSlider;
 static_assert(sizeof(HarvinSlider) == 5, "HarvinSlider travels byte for byte");
 
 typedef struct _tagHarvin_Btn

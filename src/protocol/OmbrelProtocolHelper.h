@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ControlTexts.h"
+#include "ControlRecords.h"
 #include "PresetHolder.h"
 
 typedef struct _tagOmbrel_Global
@@ -16,25 +17,16 @@ typedef struct _tagOmbrel_Global
 } OmbrelGlobal;
 static_assert(sizeof(OmbrelGlobal) == 6, "OmbrelGlobal travels byte for byte");
 
-typedef struct _tagOmbrel_Key
+struct _tagOmbrel_Key : control_records::KeyFields
 {
-    unsigned char AssignType;
-    unsigned char KeyBehavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-} OmbrelKey;
+};
+typedef _tagOmbrel_Key OmbrelKey;
 static_assert(sizeof(OmbrelKey) == 6, "OmbrelKey travels byte for byte");
 
-typedef struct _tagOmbrel_Knob
+struct _tagOmbrel_Knob : control_records::TurnRangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char RightValue;
-    unsigned char LeftValue;
-    unsigned char MidiChannel;
-} OmbrelKnob;
+};
+typedef _tagOmbrel_Knob OmbrelKnob;
 static_assert(sizeof(OmbrelKnob) == 5, "OmbrelKnob travels byte for byte");
 
 // The records in the order the helper holds them; the image map is expressed

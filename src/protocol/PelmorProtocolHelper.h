@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HarvinSharedControls.h"
+#include "ControlRecords.h"
 #include "PresetHolder.h"
 
 typedef struct _tagPelmor_Global
@@ -26,28 +27,16 @@ struct _tagPelmor_Modkey : harvin_controls::ModkeyFields
 typedef _tagPelmor_Modkey PelmorModkey;
 static_assert(sizeof(PelmorModkey) == 9, "PelmorModkey travels byte for byte");
 
-typedef struct _tagPelmor_Slider
+struct _tagPelmor_Slider : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
-} PelmorSlider;
+};
+typedef _tagPelmor_Slider PelmorSlider;
 static_assert(sizeof(PelmorSlider) == 5, "PelmorSlider travels byte for byte");
 
-typedef struct _tagPelmor_Pad
+struct _tagPelmor_Pad : control_records::PadFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char MidiChannel;
-    unsigned char Behavior;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} PelmorPad;
+};
+typedef _tagPelmor_Pad PelmorPad;
 static_assert(sizeof(PelmorPad) == 9, "PelmorPad travels byte for byte");
 
 // One scene's records in the order the helper holds them. Transport keys are

@@ -40,8 +40,8 @@ int ProtocolHelperBase::WriteImageFile(const char* path, int bufSize)
 
 int ProtocolHelperBase::WriteDumpFile(const char* path, int bufSize)
 {
-    return WriteProducedFile(path, bufSize,
-                             [this](int& len) { return ReadableSerialize(reinterpret_cast<char*>(t_fileBuffer), len); });
+    char* text = reinterpret_cast<char*>(t_fileBuffer);
+    return WriteProducedFile(path, bufSize, [this, text](int& len) { return ReadableSerialize(text, len); });
 }
 
 QString ProtocolHelperBase::NameFromField(const unsigned char* field, int width)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ControlTexts.h"
+#include "ControlRecords.h"
 #include "PresetHolder.h"
 
 struct _tagVelnic_Global
@@ -20,51 +21,26 @@ struct _tagVelnic_Global
 typedef _tagVelnic_Global VelnicGlobal;
 static_assert(sizeof(VelnicGlobal) == 59, "record size is part of the drag payload format");
 
-struct _tagVelnic_KEY
+struct _tagVelnic_KEY : control_records::KeyFields
 {
-    unsigned char AssignType;
-    unsigned char KeyBehavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
 };
 typedef _tagVelnic_KEY VelnicKey;
 static_assert(sizeof(VelnicKey) == 6, "record size is part of the drag payload format");
 
-struct _tagVelnic_KNOB
+struct _tagVelnic_KNOB : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
 };
 typedef _tagVelnic_KNOB VelnicKnob;
 static_assert(sizeof(VelnicKnob) == 5, "record size is part of the drag payload format");
 
-struct _tagVelnic_SLIDER
+struct _tagVelnic_SLIDER : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
 };
 typedef _tagVelnic_SLIDER VelnicSlider;
 static_assert(sizeof(VelnicSlider) == 5, "record size is part of the drag payload format");
 
-struct _tagVelnic_PAD
+struct _tagVelnic_PAD : control_records::PadFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char MidiChannel;
-    unsigned char Behavior;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
 };
 typedef _tagVelnic_PAD VelnicPad;
 static_assert(sizeof(VelnicPad) == 9, "record size is part of the drag payload format");
