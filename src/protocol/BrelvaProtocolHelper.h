@@ -3,6 +3,7 @@
 // records, texts and defaults are shared with the Calvex helper.
 #pragma once
 
+#include "ControlRecords.h"
 #include "PresetHolder.h"
 
 #include <cstddef>
@@ -55,19 +56,9 @@ struct _tagBrelva_Slider
 typedef _tagBrelva_Slider BrelvaSlider;
 static_assert(sizeof(BrelvaSlider) == 6, "record size is part of the drag payload format");
 
-struct _tagBrelva_TransportKey
+// MMCCommand is 1..13.
+struct _tagBrelva_TransportKey : control_records::TransportkeyFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char Behavior;
-    unsigned char MMCID;
-    unsigned char MMCCommand; // 1..13
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
 };
 typedef _tagBrelva_TransportKey BrelvaTransportKey;
 static_assert(sizeof(BrelvaTransportKey) == 11, "record size is part of the drag payload format");

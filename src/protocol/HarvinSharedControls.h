@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommUtils.h"
+#include "ControlRecords.h"
 #include "ControlTexts.h"
 #include "DumpBuilder.h"
 #include "EnumTable.h"
@@ -14,37 +15,8 @@
 
 namespace harvin_controls {
 
-// Field sets of the records both models share; each model derives its own named
-// record from them.
-struct TransportkeyFields
-{
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char Behavior;
-    unsigned char MMCID;
-    unsigned char MMCCommand;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-};
-static_assert(sizeof(TransportkeyFields) == 11, "transport keys travel byte for byte");
-
-struct ModkeyFields
-{
-    unsigned char AssignType;
-    unsigned char Behavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-};
-static_assert(sizeof(ModkeyFields) == 9, "mod triggers travel byte for byte");
+using control_records::ModkeyFields;
+using control_records::TransportkeyFields;
 
 using control_texts::kBehaviors;
 using control_texts::kEnableFlags;
