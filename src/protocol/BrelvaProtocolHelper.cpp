@@ -27,21 +27,6 @@ const TransportDefault kTransportKeys[brelva_family::kTransportKeyCount] = {
     {"loop", 49, 2}, {"rew", 47, 5}, {"ff", 48, 4}, {"stop", 44, 6}, {"play", 46, 1}, {"rec", 45, 3},
 };
 
-const layout::ImageLayout& Layout()
-{
-    static const layout::ImageLayout map = [] {
-        using P = BrelvaPreset;
-        layout::ImageLayout l(BrelvaProtocolHelper::kImageLength);
-        brelva_family::AddGlobalRuns(l, offsetof(P, global));
-        brelva_family::AddPadRuns(l, 52, offsetof(P, pad), 48);
-        l.FieldMajor(484, offsetof(P, knob), sizeof(BrelvaKnob), 8, 0, 6);
-        l.FieldMajor(532, offsetof(P, slider), sizeof(BrelvaSlider), 8, 0, 6);
-        brelva_family::AddTransportKeyRuns(l, 580, offsetof(P, transportKey));
-        return l;
-    }();
-    return map;
-}
-
 } // namespace
 
 namespace brelva_family {
@@ -115,91 +100,51 @@ void DumpTransportKey(dump::Builder& d, const BrelvaTransportKey& t, int index)
 
 } // namespace brelva_family
 
-BrelvaProtocolHelper::BrelvaProtocolHelper()
+layout::ImageLayout BrelvaProtocolHelper::BuildImageMap()
 {
-    RestoreInitialState();
+    using P = BrelvaPreset;
+    layout::ImageLayout l(kImageLength);
+    brelva_family::AddGlobalRuns(l, offsetof(P, global));
+    brelva_family::AddPadRuns(l, 52, offsetof(P, pad), 48);
+    l.FieldMajor(484, offsetof(P, knob), sizeof(BrelvaKnob), 8, 0, 6);
+    l.FieldMajor(532, offsetof(P, slider), sizeof(BrelvaSlider), 8, 0, 6);
+    brelva_family::AddTransportKeyRuns(l, 580, offsetof(P, transportKey));
+    return l;
 }
 
-void BrelvaProtocolHelper::RestoreInitialState()
+void BrelvaProtocolHelper::ApplyDefaults(BrelvaPreset& r)
 {
-    std::memset(&m_preset, 0, sizeof m_preset);
-    Reset();
-}
-
-int BrelvaProtocolHelper::Parse(const unsigned char* data, int len)
-{
-    if (!data || len < kImageLength)
-        return -1;
-    Layout().Unpack(data, &m_preset);
-    m_preset.global.SceneName[50] = '\0';
-    return 0;
-}
-
-int BrelvaProtocolHelper::Serialize(unsigned char* buf, int& len)
-{
-    if (!buf || len < kImageLength)
-        return -1;
-    std::memset(buf, 0, kImageLength);
-    Layout().Pack(&m_preset, buf);
-    len = kImageLength;
-    return 0;
-}
-
-void BrelvaProtocolHelper::Reset()
-{
-    brelva_family::ResetGlobal(m_preset.global);
+    brelva_family::ResetGlobal(r.global);
     for (int p = 0; p < 48; ++p)
-        brelva_family::ResetPad(m_preset.pad[p], p);
-    for (BrelvaKnob& k : m_preset.knob)
+        brelva_family::ResetPad(r.pad[p], p);
+    for (BrelvaKnob& k : r.knob)
         k = BrelvaKnob{1, 20, 127, 0, 0, 16};
     for (int k = 0; k < 8; ++k)
-        m_preset.slider[k] = BrelvaSlider{1, static_cast<unsigned char>(3 + k), 127, 0, 0, 16};
+        r.slider[k] = BrelvaSlider{1, static_cast<unsigned char>(3 + k), 127, 0, 0, 16};
     for (int k = 0; k < brelva_family::kTransportKeyCount; ++k)
-        brelva_family::ResetTransportKey(m_preset.transportKey[k], k);
+        brelva_family::ResetTransportKey(r.transportKey[k], k);
 }
 
-int BrelvaProtocolHelper::ReadableSerialize(char* buf, int& len)
+void BrelvaProtocolHelper::WriteDump(dump::Builder& d, const BrelvaPreset& r)
 {
-    dump::Buffer<kDumpCapacity> d;
-    brelva_family::DumpGlobal(d, m_preset.global);
+    brelva_family::DumpGlobal(d, r.global);
     for (int p = 0; p < 48; ++p)
-        brelva_family::DumpPad(d, m_preset.pad[p], p);
+        brelva_family::DumpPad(d, r.pad[p], p);
     for (int k = 0; k < 8; ++k) {
-        const BrelvaKnob& n = m_preset.knob[k];
+        const BrelvaKnob& n = r.knob[k];
         d.Line("Knob_%d, AssignType:%s, CCNumber:%d, RightValue:%d, LeftValue:%d, MidiChannel:%.02d\r\n", k,
                KnobAssignType2Str(static_cast<signed char>(n.AssignType)), n.CCNumber, n.RightValue, n.LeftValue,
                n.MidiChannel);
     }
     for (int k = 0; k < 8; ++k) {
-        const BrelvaSlider& n = m_preset.slider[k];
+        const BrelvaSlider& n = r.slider[k];
         d.Line("Slider_%d, AssignType:%s, CCNumber:%d, URValue:%d, LLValue:%d, MidiChannel:%.02d\r\n", k,
                SliderAssignType2Str(static_cast<signed char>(n.AssignType)), n.CCNumber, n.URValue, n.LLValue,
                n.MidiChannel);
     }
     for (int k = 0; k < brelva_family::kTransportKeyCount; ++k)
-        brelva_family::DumpTransportKey(d, m_preset.transportKey[k], k);
+        brelva_family::DumpTransportKey(d, r.transportKey[k], k);
     d.Line("\r\n");
-    return d.CopyOut(buf, len);
-}
-
-int BrelvaProtocolHelper::ToFile(const char* path)
-{
-    return WriteImageFile(path, kFileBuffer);
-}
-
-int BrelvaProtocolHelper::ToReadableFile(const char* path)
-{
-    return WriteDumpFile(path, kDumpCapacity);
-}
-
-QString BrelvaProtocolHelper::GetPresetName()
-{
-    return NameFromField(m_preset.global.SceneName, static_cast<int>(sizeof m_preset.global.SceneName));
-}
-
-void BrelvaProtocolHelper::SetPresetIndex(int index)
-{
-    m_preset.global.preset = static_cast<unsigned char>(index & 0xFF);
 }
 
 const char* BrelvaProtocolHelper::PadAssignType2Str(signed char code) { return enumtable::Text(kPadAssignTypes, code); }

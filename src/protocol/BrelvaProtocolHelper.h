@@ -3,16 +3,10 @@
 // records, texts and defaults are shared with the Calvex helper.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "ControlRecords.h"
+#include "PresetHolder.h"
 
 #include <cstddef>
-
-namespace dump {
-class Builder;
-}
-namespace layout {
-class ImageLayout;
-}
 
 struct _tagBrelva_Global
 {
@@ -62,19 +56,9 @@ struct _tagBrelva_Slider
 typedef _tagBrelva_Slider BrelvaSlider;
 static_assert(sizeof(BrelvaSlider) == 6, "record size is part of the drag payload format");
 
-struct _tagBrelva_TransportKey
+// MMCCommand is 1..13.
+struct _tagBrelva_TransportKey : control_records::TransportkeyFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char Behavior;
-    unsigned char MMCID;
-    unsigned char MMCCommand; // 1..13
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
 };
 typedef _tagBrelva_TransportKey BrelvaTransportKey;
 static_assert(sizeof(BrelvaTransportKey) == 11, "record size is part of the drag payload format");
@@ -112,36 +96,11 @@ void DumpTransportKey(dump::Builder& d, const BrelvaTransportKey& key, int index
 
 } // namespace brelva_family
 
-class BrelvaProtocolHelper : public ProtocolHelperBase
+class BrelvaProtocolHelper : public holder::SinglePresetHelper<BrelvaProtocolHelper, BrelvaPreset>
 {
 public:
     static constexpr int kImageLength = 646;
-    static constexpr int kDumpCapacity = 102400;
-    static constexpr int kFileBuffer = 1292;
-
-    BrelvaProtocolHelper();
-    ~BrelvaProtocolHelper() override = default;
-
-    static BrelvaProtocolHelper& GetInstance()
-    {
-        static BrelvaProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    // The scene name is rewritten up to its terminator only; see RestoreInitialState.
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-    void SetPresetIndex(int index) override;
-
-    // The state of a newly created helper: every byte cleared, then Reset().
-    // Reset alone keeps the name bytes behind the terminator; tests use this to
-    // start every case alike.
-    void RestoreInitialState();
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static const char* PadAssignType2Str(signed char code);
     static int Str2PadAssignType(const char* text);
@@ -166,5 +125,10 @@ public:
     static const char* Behavior2Str(signed char code);
     static int Str2Behavior(const char* text);
 
-    BrelvaPreset m_preset;
+private:
+    friend holder::SinglePresetHelper<BrelvaProtocolHelper, BrelvaPreset>;
+    static layout::ImageLayout BuildImageMap();
+    // The scene name is rewritten up to its terminator only; see RestoreInitialState.
+    static void ApplyDefaults(BrelvaPreset& r);
+    static void WriteDump(dump::Builder& d, const BrelvaPreset& r);
 };

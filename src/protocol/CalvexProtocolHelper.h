@@ -47,34 +47,11 @@ struct CalvexPreset
 };
 static_assert(sizeof(CalvexPreset) == 767, "records lie one after another");
 
-class CalvexProtocolHelper : public ProtocolHelperBase
+class CalvexProtocolHelper : public holder::SinglePresetHelper<CalvexProtocolHelper, CalvexPreset>
 {
 public:
     static constexpr int kImageLength = 766;
-    static constexpr int kDumpCapacity = 102400;
-    static constexpr int kFileBuffer = 1532;
-
-    CalvexProtocolHelper();
-    ~CalvexProtocolHelper() override = default;
-
-    static CalvexProtocolHelper& GetInstance()
-    {
-        static CalvexProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    // The scene name is rewritten up to its terminator only; see RestoreInitialState.
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-    void SetPresetIndex(int index) override;
-
-    // The state of a newly created helper: every byte cleared, then Reset().
-    void RestoreInitialState();
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static const char* PadAssignType2Str(signed char code) { return BrelvaProtocolHelper::PadAssignType2Str(code); }
     static int Str2PadAssignType(const char* text) { return BrelvaProtocolHelper::Str2PadAssignType(text); }
@@ -100,5 +77,10 @@ public:
     static const char* ButtonModeOption2Str(signed char code);
     static int Str2ButtonModeOption(const char* text);
 
-    CalvexPreset m_preset;
+private:
+    friend holder::SinglePresetHelper<CalvexProtocolHelper, CalvexPreset>;
+    static layout::ImageLayout BuildImageMap();
+    // The scene name is rewritten up to its terminator only; see RestoreInitialState.
+    static void ApplyDefaults(CalvexPreset& r);
+    static void WriteDump(dump::Builder& d, const CalvexPreset& r);
 };

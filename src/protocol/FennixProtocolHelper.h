@@ -5,43 +5,15 @@
 
 #include "KeyboardFamily.h"
 
-struct _tagFennix_Global : kbfamily::GlobalFields<8>
-{
-};
-struct _tagFennix_SUSTAINPEDAL : kbfamily::WheelFields
-{
-};
-struct _tagFennix_PITCH : kbfamily::PitchFields
-{
-};
-struct _tagFennix_MOD : kbfamily::WheelFields
-{
-};
-struct _tagFennix_KEY : kbfamily::KeyFields
-{
-};
-struct _tagFennix_KNOB : kbfamily::ControlFields
-{
-};
-struct _tagFennix_SLIDER : kbfamily::ControlFields
-{
-};
-struct _tagFennix_PAD : kbfamily::PadFields
-{
-};
-struct _tagFennix_BUTTON : kbfamily::PadFields
-{
-};
-
-using FennixGlobal = _tagFennix_Global;
-using FennixSustainPedal = _tagFennix_SUSTAINPEDAL;
-using FennixPitch = _tagFennix_PITCH;
-using FennixMod = _tagFennix_MOD;
-using FennixKey = _tagFennix_KEY;
-using FennixKnob = _tagFennix_KNOB;
-using FennixSlider = _tagFennix_SLIDER;
-using FennixPad = _tagFennix_PAD;
-using FennixButton = _tagFennix_BUTTON;
+KBFAMILY_RECORD(_tagFennix_Global, FennixGlobal, GlobalFields<8>);
+KBFAMILY_RECORD(_tagFennix_SUSTAINPEDAL, FennixSustainPedal, WheelFields);
+KBFAMILY_RECORD(_tagFennix_PITCH, FennixPitch, PitchFields);
+KBFAMILY_RECORD(_tagFennix_MOD, FennixMod, WheelFields);
+KBFAMILY_RECORD(_tagFennix_KEY, FennixKey, KeyFields);
+KBFAMILY_RECORD(_tagFennix_KNOB, FennixKnob, ControlFields);
+KBFAMILY_RECORD(_tagFennix_SLIDER, FennixSlider, ControlFields);
+KBFAMILY_RECORD(_tagFennix_PAD, FennixPad, PadFields);
+KBFAMILY_RECORD(_tagFennix_BUTTON, FennixButton, PadFields);
 
 static_assert(sizeof(FennixGlobal) == 66 && sizeof(FennixSustainPedal) == 6 && sizeof(FennixPitch) == 3);
 static_assert(sizeof(FennixMod) == 6 && sizeof(FennixKey) == 6 && sizeof(FennixKnob) == 6);
@@ -63,22 +35,8 @@ struct FennixPreset
 static_assert(sizeof(FennixPreset) == 422);
 
 class FennixProtocolHelper : public kbfamily::KeyboardHelper<FennixProtocolHelper, FennixPreset>,
-                             public kbfamily::DisplayTypeText,
-                             public kbfamily::VelocityCurveText,
-                             public kbfamily::SustainPedalAssignText,
-                             public kbfamily::SustainPedalModeText,
-                             public kbfamily::PitchAssignText,
                              public kbfamily::PitchModeText,
-                             public kbfamily::ModTexts,
-                             public kbfamily::KeyTexts,
-                             public kbfamily::KnobAssignText,
-                             public kbfamily::KnobModeTexts,
-                             public kbfamily::SliderAssignText,
-                             public kbfamily::SliderModeTexts,
-                             public kbfamily::PadTexts,
-                             public kbfamily::ButtonTexts,
-                             public kbfamily::KeyTransposeNumbers,
-                             public kbfamily::OctaveNumbers
+                             public kbfamily::SliderTexts
 {
 public:
     static constexpr int kImageLength = 397;
@@ -86,10 +44,4 @@ public:
     static constexpr int kFileBufferSize = 1034;
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 48, false};
-
-    static FennixProtocolHelper& GetInstance()
-    {
-        static FennixProtocolHelper instance;
-        return instance;
-    }
 };

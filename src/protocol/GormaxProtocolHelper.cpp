@@ -84,14 +84,10 @@ layout::ImageLayout GormaxProtocolHelper::BuildImageMap()
 void GormaxProtocolHelper::ApplyDefaults(GormaxPreset& r)
 {
     GormaxGlobal& g = r.global;
-    WriteDefaultName(g.SceneName, 1);
-    g.preset = 0;
-    g.KeyTranspose = 12;
-    g.MidiChannel = 0;
+    DefaultSharedGlobal(g);
     g.v_curve = 0;
     g.p_curve = 0;
     g.knob_accel = 0;
-    std::memset(g.padCalibration, 64, sizeof g.padCalibration);
     DefaultWheel(r.sustainPedal, 64);
     DefaultWheel(r.pitch, 64);
     DefaultWheel(r.mod, 1);

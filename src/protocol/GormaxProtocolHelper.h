@@ -15,18 +15,10 @@ struct _tagGormax_Global
     unsigned char knob_accel;
     unsigned char padCalibration[8];
 };
-struct _tagGormax_SUSTAINPEDAL : kbfamily::WheelFields
-{
-};
-struct _tagGormax_PITCH : kbfamily::WheelFields
-{
-};
-struct _tagGormax_MOD : kbfamily::WheelFields
-{
-};
-struct _tagGormax_KEY : kbfamily::KeyFields
-{
-};
+KBFAMILY_RECORD(_tagGormax_SUSTAINPEDAL, GormaxSustainPedal, WheelFields);
+KBFAMILY_RECORD(_tagGormax_PITCH, GormaxPitch, WheelFields);
+KBFAMILY_RECORD(_tagGormax_MOD, GormaxMod, WheelFields);
+KBFAMILY_RECORD(_tagGormax_KEY, GormaxKey, KeyFields);
 struct _tagGormax_MODKEY
 {
     unsigned char AssignType;
@@ -39,25 +31,12 @@ struct _tagGormax_MODKEY
     unsigned char G;
     unsigned char B;
 };
-struct _tagGormax_KNOB : kbfamily::ControlFields
-{
-};
-struct _tagGormax_SLIDER : kbfamily::ControlFields
-{
-};
-struct _tagGormax_PAD : kbfamily::PadFields
-{
-};
+KBFAMILY_RECORD(_tagGormax_KNOB, GormaxKnob, ControlFields);
+KBFAMILY_RECORD(_tagGormax_SLIDER, GormaxSlider, ControlFields);
+KBFAMILY_RECORD(_tagGormax_PAD, GormaxPad, PadFields);
 
 using GormaxGlobal = _tagGormax_Global;
-using GormaxSustainPedal = _tagGormax_SUSTAINPEDAL;
-using GormaxPitch = _tagGormax_PITCH;
-using GormaxMod = _tagGormax_MOD;
-using GormaxKey = _tagGormax_KEY;
 using GormaxModKey = _tagGormax_MODKEY;
-using GormaxKnob = _tagGormax_KNOB;
-using GormaxSlider = _tagGormax_SLIDER;
-using GormaxPad = _tagGormax_PAD;
 
 static_assert(sizeof(GormaxGlobal) == 65 && sizeof(GormaxSustainPedal) == 6 && sizeof(GormaxPitch) == 6);
 static_assert(sizeof(GormaxMod) == 6 && sizeof(GormaxKey) == 6 && sizeof(GormaxModKey) == 9);
@@ -98,12 +77,6 @@ public:
     static constexpr int kFileBufferSize = 2 * kImageLength;
     static constexpr int kBankSize = 8;
 
-    static GormaxProtocolHelper& GetInstance()
-    {
-        static GormaxProtocolHelper instance;
-        return instance;
-    }
-
     static const char* KnobAccel2Str(unsigned char code);
     static int Str2KnobAccel(const char* text);
     // This model's pedal can also be a continuous control.
@@ -123,7 +96,7 @@ public:
     static unsigned char ModKeyOctave2Unsigned(signed char v);
 
 private:
-    friend class kbfamily::PresetHelper<GormaxProtocolHelper, GormaxPreset>;
+    friend holder::SinglePresetHelper<GormaxProtocolHelper, GormaxPreset>;
     static layout::ImageLayout BuildImageMap();
     static void ApplyDefaults(GormaxPreset& r);
     static void WriteDump(dump::Builder& b, const GormaxPreset& r);

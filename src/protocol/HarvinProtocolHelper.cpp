@@ -20,94 +20,58 @@ const char* const kButtonLine =
     "Button_%d, AssignType:%s, Behavior:%s, CCNumber:%d, OnValue:%d, OffValue:%d, AttackValue:%d, "
     "ReleaseValue:%d, MidiChannel:%.02d, RGB(%.03d, %.03d, %.03d)\r\n";
 
-constexpr int kFileBufferSize = 3008;
-constexpr int kDumpBufferSize = 102400;
+} // namespace
 
 // Scene images lie one after another; inside each, bytes 87-109 and 309 are
 // reserved and no run covers them, so Serialize leaves them at zero.
-const layout::ImageLayout& HarvinImage()
+layout::ImageLayout HarvinProtocolHelper::BuildImageMap()
 {
-    static const layout::ImageLayout image = [] {
-        layout::ImageLayout l(HarvinProtocolHelper::kImageLength);
-        for (int s = 0; s < HarvinProtocolHelper::kSceneCount; ++s) {
-            const int img = s * HarvinProtocolHelper::kSceneImageLength;
-            const size_t scene = static_cast<size_t>(s) * sizeof(HarvinScene);
-            const size_t global = scene + offsetof(HarvinScene, global);
-            const size_t knobs = scene + offsetof(HarvinScene, knob);
-            const size_t sliders = scene + offsetof(HarvinScene, slider);
+    layout::ImageLayout l(kImageLength);
+    for (int s = 0; s < kSceneCount; ++s) {
+        const int img = s * kSceneImageLength;
+        const size_t scene = static_cast<size_t>(s) * sizeof(HarvinScene);
+        const size_t global = scene + offsetof(HarvinScene, global);
+        const size_t knobs = scene + offsetof(HarvinScene, knob);
+        const size_t sliders = scene + offsetof(HarvinScene, slider);
 
-            l.Field(img + 0, global + offsetof(HarvinGlobal, MidiChannel), 0, 1);
-            l.Bytes(img + 1, global + offsetof(HarvinGlobal, SceneName), 50);
-            RecordMajor(l, img + 51, scene + offsetof(HarvinScene, modkey), sizeof(HarvinModkey),
-                        HarvinScene::kModkeyCount);
-            // Knobs and sliders only know on/off: any non-zero flag byte is "Enable".
-            l.Field(img + 110, knobs + offsetof(HarvinKnob, EnableFlag), sizeof(HarvinKnob), HarvinScene::kKnobCount,
-                    1, layout::AsFlag);
-            l.FieldMajor(img + 120, knobs, sizeof(HarvinKnob), HarvinScene::kKnobCount, 1, sizeof(HarvinKnob) - 1);
-            l.Field(img + 160, sliders + offsetof(HarvinSlider, EnableFlag), sizeof(HarvinSlider),
-                    HarvinScene::kSliderCount, 1, layout::AsFlag);
-            l.FieldMajor(img + 170, sliders, sizeof(HarvinSlider), HarvinScene::kSliderCount, 1,
-                         sizeof(HarvinSlider) - 1);
-            l.FieldMajor(img + 210, scene + offsetof(HarvinScene, btn), sizeof(HarvinBtn), HarvinScene::kBtnCount, 0,
-                         sizeof(HarvinBtn));
-            RecordMajor(l, img + 310, scene + offsetof(HarvinScene, transportKey), sizeof(HarvinTransportkey),
-                        HarvinScene::kTransportkeyCount);
-        }
-        return l;
-    }();
-    return image;
+        l.Field(img + 0, global + offsetof(HarvinGlobal, MidiChannel), 0, 1);
+        l.Bytes(img + 1, global + offsetof(HarvinGlobal, SceneName), 50);
+        RecordMajor(l, img + 51, scene + offsetof(HarvinScene, modkey), sizeof(HarvinModkey),
+                    HarvinScene::kModkeyCount);
+        // Knobs and sliders only know on/off: any non-zero flag byte is "Enable".
+        l.Field(img + 110, knobs + offsetof(HarvinKnob, EnableFlag), sizeof(HarvinKnob), HarvinScene::kKnobCount,
+                1, layout::AsFlag);
+        l.FieldMajor(img + 120, knobs, sizeof(HarvinKnob), HarvinScene::kKnobCount, 1, sizeof(HarvinKnob) - 1);
+        l.Field(img + 160, sliders + offsetof(HarvinSlider, EnableFlag), sizeof(HarvinSlider),
+                HarvinScene::kSliderCount, 1, layout::AsFlag);
+        l.FieldMajor(img + 170, sliders, sizeof(HarvinSlider), HarvinScene::kSliderCount, 1,
+                     sizeof(HarvinSlider) - 1);
+        l.FieldMajor(img + 210, scene + offsetof(HarvinScene, btn), sizeof(HarvinBtn), HarvinScene::kBtnCount, 0,
+                     sizeof(HarvinBtn));
+        RecordMajor(l, img + 310, scene + offsetof(HarvinScene, transportKey), sizeof(HarvinTransportkey),
+                    HarvinScene::kTransportkeyCount);
+    }
+    return l;
 }
 
-void ResetScene(HarvinScene& sc, int sceneIndex)
+void HarvinProtocolHelper::ResetScene(HarvinScene& sc, int sceneIndex)
 {
     // Only the text and its terminator are written: the bytes behind it keep their value.
     std::snprintf(sc.global.SceneName, sizeof sc.global.SceneName, "SCENE%d", sceneIndex + 1);
     sc.global.MidiChannel = 9;
     for (int m = 0; m < HarvinScene::kModkeyCount; ++m)
         ResetModTrigger(sc.modkey[m], m);
-    for (int k = 0; k < HarvinScene::kKnobCount; ++k) {
-        HarvinKnob& knob = sc.knob[k];
-        knob.EnableFlag = 1;
-        knob.CCNumber = static_cast<unsigned char>(14 + k);
-        knob.RightValue = 127;
-        knob.LeftValue = 0;
-        knob.MidiChannel = 16;
-    }
-    for (int k = 0; k < HarvinScene::kSliderCount; ++k) {
-        HarvinSlider& slider = sc.slider[k];
-        slider.EnableFlag = 1;
-        slider.CCNumber = static_cast<unsigned char>(3 + k);
-        slider.URValue = 127;
-        slider.LLValue = 0;
-        slider.MidiChannel = 16;
-    }
-    for (int b = 0; b < HarvinScene::kBtnCount; ++b) {
-        HarvinBtn& btn = sc.btn[b];
-        btn.AssignType = 1;
-        btn.CCNumber = static_cast<unsigned char>(23 + b);
-        btn.Behavior = 0;
-        btn.OnValue = 127;
-        btn.OffValue = 0;
-        btn.AttackValue = 0;
-        btn.ReleaseValue = 0;
-        btn.MidiChannel = 16;
-        btn.R = btn.G = btn.B = 127;
-    }
-    for (int k = 0; k < HarvinScene::kTransportkeyCount; ++k) {
-        HarvinTransportkey& t = sc.transportKey[k];
-        t.AssignType = 1;
-        t.CCNumber = kTransportCCNumbers[k];
-        t.Behavior = 0;
-        t.MMCID = 127;
-        t.MMCCommand = 2;
-        t.OnValue = 127;
-        t.OffValue = 0;
-        t.MidiChannel = 16;
-        t.R = t.G = t.B = 127;
-    }
+    for (int k = 0; k < HarvinScene::kKnobCount; ++k)
+        sc.knob[k] = HarvinKnob{1, static_cast<unsigned char>(14 + k), 127, 0, 16};
+    for (int k = 0; k < HarvinScene::kSliderCount; ++k)
+        sc.slider[k] = HarvinSlider{1, static_cast<unsigned char>(3 + k), 127, 0, 16};
+    for (int b = 0; b < HarvinScene::kBtnCount; ++b)
+        sc.btn[b] = HarvinBtn{1, static_cast<unsigned char>(23 + b), 0, 127, 0, 0, 0, 16, 127, 127, 127};
+    for (int k = 0; k < HarvinScene::kTransportkeyCount; ++k)
+        ResetTransportKey(sc.transportKey[k], kTransportCCNumbers[k], 2);
 }
 
-void DumpScene(dump::Builder& d, const HarvinScene& sc)
+void HarvinProtocolHelper::DumpScene(dump::Builder& d, const HarvinScene& sc)
 {
     SceneNameLine(d, sc.global.SceneName);
     d.Line("Global Midi Channel:%.02d\r\n", sc.global.MidiChannel);
@@ -134,79 +98,6 @@ void DumpScene(dump::Builder& d, const HarvinScene& sc)
     d.Line("\r\n");
 }
 
-} // namespace
-
-HarvinProtocolHelper::HarvinProtocolHelper()
-{
-    RestoreInitialState();
-}
-
-void HarvinProtocolHelper::RestoreInitialState()
-{
-    std::memset(m_scene, 0, sizeof m_scene);
-    Reset();
-}
-
-int HarvinProtocolHelper::Parse(const unsigned char* data, int len)
-{
-    if (!data || len < kImageLength)
-        return -1;
-    // Clearing scene 0 gives its name the terminator the image does not carry.
-    std::memset(&m_scene[0], 0, sizeof m_scene[0]);
-    HarvinImage().Unpack(data, m_scene);
-    return 0;
-}
-
-int HarvinProtocolHelper::Serialize(unsigned char* buf, int& len)
-{
-    if (!buf || len < kImageLength)
-        return -1;
-    // The reserved bytes go out as zero whatever the caller's buffer held.
-    std::memset(buf, 0, kImageLength);
-    HarvinImage().Pack(m_scene, buf);
-    len = kImageLength;
-    return 0;
-}
-
-void HarvinProtocolHelper::Reset()
-{
-    for (int s = 0; s < kSceneCount; ++s)
-        ResetScene(m_scene[s], s);
-}
-
-int HarvinProtocolHelper::ReadableSerialize(char* buf, int& len)
-{
-    dump::Buffer<kDumpBufferSize> d;
-    for (const HarvinScene& sc : m_scene)
-        DumpScene(d, sc);
-    return d.CopyOut(buf, len);
-}
-
-int HarvinProtocolHelper::ToFile(const char* path)
-{
-    return WriteImageFile(path, kFileBufferSize);
-}
-
-int HarvinProtocolHelper::ToReadableFile(const char* path)
-{
-    return WriteDumpFile(path, kDumpBufferSize);
-}
-
-QString HarvinProtocolHelper::GetPresetName()
-{
-    return NameFromField(m_scene[0].global.SceneName, sizeof m_scene[0].global.SceneName);
-}
-
-const char* HarvinProtocolHelper::ModkeyAssignType2Str(signed char code)
-{
-    return enumtable::Text(kNoteAssignTypes, code);
-}
-
-int HarvinProtocolHelper::Str2ModkeyAssignType(const char* text)
-{
-    return enumtable::Code(kNoteAssignTypes, text);
-}
-
 const char* HarvinProtocolHelper::BtnAssignType2Str(signed char code)
 {
     return enumtable::Text(kNoteAssignTypes, code);
@@ -217,42 +108,3 @@ int HarvinProtocolHelper::Str2BtnAssignType(const char* text)
     return enumtable::Code(kNoteAssignTypes, text);
 }
 
-const char* HarvinProtocolHelper::TransportAssignType2Str(signed char code)
-{
-    return enumtable::Text(kTransportAssignTypes, code);
-}
-
-int HarvinProtocolHelper::Str2TransportAssignType(const char* text)
-{
-    return enumtable::Code(kTransportAssignTypes, text);
-}
-
-const char* HarvinProtocolHelper::Behavior2Str(signed char code)
-{
-    return enumtable::Text(kBehaviors, code);
-}
-
-int HarvinProtocolHelper::Str2Behavior(const char* text)
-{
-    return enumtable::Code(kBehaviors, text);
-}
-
-const char* HarvinProtocolHelper::EnableFlags2Str(signed char code)
-{
-    return enumtable::Text(kEnableFlags, code);
-}
-
-int HarvinProtocolHelper::Str2EnableFlags(const char* text)
-{
-    return enumtable::Code(kEnableFlags, text);
-}
-
-const char* HarvinProtocolHelper::MMCCommandType2Str(signed char code)
-{
-    return CCommUtils::MMCCommandType2Str(code);
-}
-
-int HarvinProtocolHelper::Str2MMCCommandType(const char* text)
-{
-    return CCommUtils::Str2MMCCommandType(text);
-}

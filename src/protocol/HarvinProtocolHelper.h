@@ -3,7 +3,9 @@
 // conversions to the 1504-byte image and the readable dump.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "HarvinSharedControls.h"
+#include "ControlRecords.h"
+#include "PresetHolder.h"
 
 typedef struct _tagHarvin_Global
 {
@@ -12,38 +14,22 @@ typedef struct _tagHarvin_Global
 } HarvinGlobal;
 static_assert(sizeof(HarvinGlobal) == 52, "HarvinGlobal travels byte for byte");
 
-typedef struct _tagHarvin_Modkey
+struct _tagHarvin_Modkey : harvin_controls::ModkeyFields
 {
-    unsigned char AssignType;
-    unsigned char Behavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} HarvinModkey;
+};
+typedef _tagHarvin_Modkey HarvinModkey;
 static_assert(sizeof(HarvinModkey) == 9, "HarvinModkey travels byte for byte");
 
-typedef struct _tagHarvin_Knob
+struct _tagHarvin_Knob : control_records::TurnRangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char RightValue;
-    unsigned char LeftValue;
-    unsigned char MidiChannel;
-} HarvinKnob;
+};
+typedef _tagHarvin_Knob HarvinKnob;
 static_assert(sizeof(HarvinKnob) == 5, "HarvinKnob travels byte for byte");
 
-typedef struct _tagHarvin_Slider
+struct _tagHarvin_Slider : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
-} HarvinSlider;
+};
+typedef _tagHarvin_Slider HarvinSlider;
 static_assert(sizeof(HarvinSlider) == 5, "HarvinSlider travels byte for byte");
 
 typedef struct _tagHarvin_Btn
@@ -62,20 +48,10 @@ typedef struct _tagHarvin_Btn
 } HarvinBtn;
 static_assert(sizeof(HarvinBtn) == 11, "HarvinBtn travels byte for byte");
 
-typedef struct _tagHarvin_Transportkey
+struct _tagHarvin_Transportkey : harvin_controls::TransportkeyFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char Behavior;
-    unsigned char MMCID;
-    unsigned char MMCCommand;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} HarvinTransportkey;
+};
+typedef _tagHarvin_Transportkey HarvinTransportkey;
 static_assert(sizeof(HarvinTransportkey) == 11, "HarvinTransportkey travels byte for byte");
 
 // One scene's records in the order the helper holds them.
@@ -96,47 +72,21 @@ struct HarvinScene
 };
 static_assert(sizeof(HarvinScene) == 52 + 4 * 9 + 10 * 5 + 10 * 5 + 9 * 11 + 6 * 11, "records are packed bytes");
 
-class HarvinProtocolHelper : public ProtocolHelperBase
+class HarvinProtocolHelper : public holder::ScenePresetHelper<HarvinProtocolHelper, HarvinScene, 4>,
+                            public harvin_controls::SharedTexts<signed char>
 {
 public:
-    static constexpr int kSceneCount = 4;
     static constexpr int kImageLength = 1504;
     static constexpr int kSceneImageLength = 376;
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    HarvinProtocolHelper();
-
-    static HarvinProtocolHelper& GetInstance()
-    {
-        static HarvinProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-
-    // The state of a newly built helper: every byte cleared, then Reset().
-    // Reset alone keeps the name bytes behind each terminator.
-    void RestoreInitialState();
-
-    static const char* ModkeyAssignType2Str(signed char code);
-    static int Str2ModkeyAssignType(const char* text);
     static const char* BtnAssignType2Str(signed char code);
     static int Str2BtnAssignType(const char* text);
-    static const char* TransportAssignType2Str(signed char code);
-    static int Str2TransportAssignType(const char* text);
-    static const char* Behavior2Str(signed char code);
-    static int Str2Behavior(const char* text);
-    static const char* EnableFlags2Str(signed char code);
-    static int Str2EnableFlags(const char* text);
-    static const char* MMCCommandType2Str(signed char code);
-    static int Str2MMCCommandType(const char* text);
 
-    // The four scene blocks, scene 0 first; the image map is expressed as byte
-    // offsets from the start of this array.
-    HarvinScene m_scene[kSceneCount];
+private:
+    friend holder::ScenePresetHelper<HarvinProtocolHelper, HarvinScene, 4>;
+    // The image map as byte offsets from the start of m_scene.
+    static layout::ImageLayout BuildImageMap();
+    static void ResetScene(HarvinScene& sc, int sceneIndex);
+    static void DumpScene(dump::Builder& d, const HarvinScene& sc);
 };

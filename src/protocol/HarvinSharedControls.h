@@ -1,9 +1,11 @@
-// Transport keys and mod triggers as the Harvin surface defines them: texts,
-// image runs and dump lines. The Pelmor pad controller carries records of the
-// same shape and reuses all of it.
+// Transport keys and mod triggers as the Harvin surface defines them: records,
+// texts, image runs, defaults and dump lines. The Pelmor pad controller carries
+// records of the same shape and reuses all of it.
 #pragma once
 
 #include "CommUtils.h"
+#include "ControlRecords.h"
+#include "ControlTexts.h"
 #include "DumpBuilder.h"
 #include "EnumTable.h"
 #include "ImageLayout.h"
@@ -13,10 +15,13 @@
 
 namespace harvin_controls {
 
-inline const char* const kNoteAssignTypes[] = {"No Assign", "Control Change", "Note"};
+using control_records::ModkeyFields;
+using control_records::TransportkeyFields;
+
+using control_texts::kBehaviors;
+using control_texts::kEnableFlags;
+using control_texts::kNoteAssignTypes;
 inline const char* const kTransportAssignTypes[] = {"No Assign", "Control Change", "MMC"};
-inline const char* const kBehaviors[] = {"Momentary", "Toggle"};
-inline const char* const kEnableFlags[] = {"Disable", "Enable"};
 
 // Codes that do not fit a signed byte are no MMC command either.
 inline const char* MmcCommandText(int code)
@@ -39,19 +44,16 @@ inline int SceneNameLength(const char* name, size_t width)
     return static_cast<int>(strnlen(name, width));
 }
 
-// Mod trigger m as both models start: a note m + 1, momentary, on the global channel.
-template <class Modkey>
-void ResetModTrigger(Modkey& m, int index)
+// A transport key as both models start: Control Change, momentary, on the global channel.
+inline void ResetTransportKey(TransportkeyFields& t, unsigned char ccNumber, unsigned char mmcCommand)
 {
-    m.AssignType = 2;
-    m.Behavior = 0;
-    m.CCNumber = static_cast<unsigned char>(index + 1);
-    m.OnValue = 127;
-    m.OffValue = 0;
-    m.MidiChannel = 16;
-    m.R = 127;
-    m.G = 127;
-    m.B = 127;
+    t = TransportkeyFields{1, ccNumber, 0, 127, mmcCommand, 127, 0, 16, 127, 127, 127};
+}
+
+// Mod trigger m as both models start: a note m + 1, momentary, on the global channel.
+inline void ResetModTrigger(ModkeyFields& m, int index)
+{
+    m = ModkeyFields{2, 0, static_cast<unsigned char>(index + 1), 127, 0, 16, 127, 127, 127};
 }
 
 template <class Modkey>
@@ -72,6 +74,23 @@ void TransportLine(dump::Builder& d, const char* label, const Transportkey& t)
            enumtable::Text(kBehaviors, t.Behavior), t.MMCID, MmcCommandText(t.MMCCommand), t.OnValue, t.OffValue,
            t.MidiChannel, t.R, t.G, t.B);
 }
+
+// The converters both models name alike; `Code` is the byte type each model's
+// editors pass in.
+template <class Code>
+struct SharedTexts
+{
+    static const char* ModkeyAssignType2Str(Code code) { return enumtable::Text(kNoteAssignTypes, code); }
+    static int Str2ModkeyAssignType(const char* text) { return enumtable::Code(kNoteAssignTypes, text); }
+    static const char* TransportAssignType2Str(Code code) { return enumtable::Text(kTransportAssignTypes, code); }
+    static int Str2TransportAssignType(const char* text) { return enumtable::Code(kTransportAssignTypes, text); }
+    static const char* Behavior2Str(Code code) { return enumtable::Text(kBehaviors, code); }
+    static int Str2Behavior(const char* text) { return enumtable::Code(kBehaviors, text); }
+    static const char* EnableFlags2Str(Code code) { return enumtable::Text(kEnableFlags, code); }
+    static int Str2EnableFlags(const char* text) { return enumtable::Code(kEnableFlags, text); }
+    static const char* MMCCommandType2Str(Code code) { return MmcCommandText(code); }
+    static int Str2MMCCommandType(const char* text) { return CCommUtils::Str2MMCCommandType(text); }
+};
 
 template <class Name>
 void SceneNameLine(dump::Builder& d, const Name& name)

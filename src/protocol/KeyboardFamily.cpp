@@ -113,60 +113,32 @@ void WriteDefaultName(char* field, int number)
 
 void DefaultWheel(WheelFields& w, u8 ccNumber)
 {
-    w.AssignType = 1;
-    w.CCNumber = ccNumber;
-    w.MidiChannel = 16;
-    w.ModeOption = 0;
-    w.Min = 0;
-    w.Max = 127;
+    w = WheelFields{1, ccNumber, 16, 0, 0, 127};
 }
 
 void DefaultPitch(PitchFields& p)
 {
-    p.AssignType = 1;
-    p.MidiChannel = 16;
-    p.ModeOption = 0;
+    p = PitchFields{1, 16, 0};
 }
 
 void DefaultPitch(PitchNoModeFields& p)
 {
-    p.AssignType = 1;
-    p.MidiChannel = 16;
+    p = PitchNoModeFields{1, 16};
 }
 
 void DefaultKey(KeyFields& k, u8 note)
 {
-    k.AssignType = 2;
-    k.KeyBehavior = 0;
-    k.CCNumber = note;
-    k.OnValue = 127;
-    k.OffValue = 0;
-    k.MidiChannel = 16;
+    k = KeyFields{2, 0, note, 127, 0, 16};
 }
 
 void DefaultControl(ControlFields& c, u8 ccNumber)
 {
-    c.AssignType = 1;
-    c.CCNumber = ccNumber;
-    c.URValue = 127;
-    c.LLValue = 0;
-    c.ModeOption = 0;
-    c.MidiChannel = 16;
+    c = ControlFields{1, ccNumber, 127, 0, 0, 16};
 }
 
 void DefaultPad(PadFields& p, u8 assignType, u8 ccNumber)
 {
-    p.AssignType = assignType;
-    p.CCNumber = ccNumber;
-    p.MidiChannel = 16;
-    p.ModeOption = 0;
-    p.Min = 0;
-    p.Max = 127;
-    p.R = 127;
-    p.G = 127;
-    p.B = 0;
-    p.MMCID = 127;
-    p.MMCCommand = 2;
+    p = PadFields{assignType, ccNumber, 16, 0, 0, 127, 127, 127, 0, 127, 2};
 }
 
 } // namespace kbfamily

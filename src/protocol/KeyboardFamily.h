@@ -8,7 +8,7 @@
 #include "DumpBuilder.h"
 #include "EnumTable.h"
 #include "ImageLayout.h"
-#include "ProtocolHelperBase.h"
+#include "PresetHolder.h"
 
 #include <cassert>
 #include <cstddef>
@@ -104,6 +104,13 @@ struct GlobalFields
     u8 displayType;
     u8 padCalibration[NCalibration];
 };
+
+// Declares a model's named record type on a shared field set, and its short alias.
+#define KBFAMILY_RECORD(Tag, Alias, Fields)                                                                    \
+    struct Tag : kbfamily::Fields                                                                              \
+    {                                                                                                          \
+    };                                                                                                         \
+    using Alias = Tag
 
 static_assert(sizeof(WheelFields) == 6 && sizeof(PitchFields) == 3 && sizeof(PitchNoModeFields) == 2);
 static_assert(sizeof(KeyFields) == 6 && sizeof(ControlFields) == 6 && sizeof(PadFields) == 11);
@@ -274,6 +281,27 @@ struct OctaveNumbers
     static unsigned char Octave2Unsigned(signed char v) { return enumtable::ToUnsigned(v, 4); }
 };
 
+// The converters every Ruskel-like keyboard has; the pitch mode and the sliders
+// come on top where a model has them.
+struct KeyboardTexts : DisplayTypeText,
+                       VelocityCurveText,
+                       SustainPedalAssignText,
+                       SustainPedalModeText,
+                       PitchAssignText,
+                       ModTexts,
+                       KeyTexts,
+                       KnobAssignText,
+                       KnobModeTexts,
+                       PadTexts,
+                       ButtonTexts,
+                       KeyTransposeNumbers,
+                       OctaveNumbers
+{
+};
+struct SliderTexts : SliderAssignText, SliderModeTexts
+{
+};
+
 // ---- Dump lines.
 
 using TextFn = const char* (*)(signed char);
@@ -307,76 +335,10 @@ void PadLine(dump::Builder& b, const char* label, const PadFields& p, const char
 
 // ---- The helper template.
 
-// A protocol helper made of a plain preset struct and the model's description.
-// `Model` (the named helper class) supplies kImageLength, kFileBufferSize and the
-// static BuildImageMap, ApplyDefaults and WriteDump. Every preset struct here
-// starts with `global`, whose first field is the 51-byte name and which has a
-// `preset` byte.
+// A protocol helper made of a plain preset struct and the model's description;
+// see holder::SinglePresetHelper for what `Model` supplies.
 template <class Model, class Preset>
-class PresetHelper : public ProtocolHelperBase
-{
-    static_assert(std::is_standard_layout<Preset>::value && std::is_trivially_copyable<Preset>::value,
-                  "records are copied byte for byte");
-    static_assert(offsetof(Preset, global) == 0, "the name leads the records");
-
-public:
-    // The records start zeroed: fields the defaults leave alone read 0 in a new helper.
-    PresetHelper() : m_preset() { Reset(); }
-
-    int Parse(const unsigned char* data, int len) override
-    {
-        if (!data || len < Model::kImageLength)
-            return -1;
-        std::memset(&m_preset, 0, sizeof m_preset);
-        ImageMap().Unpack(data, &m_preset);
-        return 0;
-    }
-
-    int Serialize(unsigned char* buf, int& len) override
-    {
-        if (!buf || len < Model::kImageLength)
-            return -1;
-        ImageMap().Pack(&m_preset, buf);
-        len = Model::kImageLength;
-        return 0;
-    }
-
-    void Reset() override { Model::ApplyDefaults(m_preset); }
-
-    int ReadableSerialize(char* buf, int& len) override
-    {
-        dump::Buffer<kDumpBufferSize> text;
-        Model::WriteDump(text, m_preset);
-        return text.CopyOut(buf, len);
-    }
-
-    int ToFile(const char* path) override { return WriteImageFile(path, Model::kFileBufferSize); }
-    int ToReadableFile(const char* path) override { return WriteDumpFile(path, kDumpBufferSize); }
-
-    QString GetPresetName() override
-    {
-        return NameFromField(reinterpret_cast<const char*>(&m_preset.global), kNameFieldBytes);
-    }
-
-    void SetPresetIndex(int index) override { m_preset.global.preset = static_cast<u8>(index & 0xFF); }
-
-    // The state of a newly created helper: every byte cleared, then Reset(). Reset
-    // alone keeps what the defaults do not cover (name tails, memory-only records).
-    void RestoreInitialState()
-    {
-        std::memset(&m_preset, 0, sizeof m_preset);
-        Reset();
-    }
-
-    // The model's image map, built once from its table.
-    static const layout::ImageLayout& ImageMap()
-    {
-        static const layout::ImageLayout map = Model::BuildImageMap();
-        return map;
-    }
-
-    Preset m_preset;
-};
+using PresetHelper = holder::SinglePresetHelper<Model, Preset>;
 
 // Writes a name into a name field the way the defaults do: only the formatted text
 // and its terminator, the bytes behind it keep their contents.
@@ -452,19 +414,27 @@ void DefaultKey(KeyFields& k, u8 note);
 void DefaultControl(ControlFields& c, u8 ccNumber);
 void DefaultPad(PadFields& p, u8 assignType, u8 ccNumber);
 
+// The global fields every keyboard shares: name, slot, transpose, channel and
+// pad calibration. The curves and the other model settings are the model's own.
+template <class Global>
+void DefaultSharedGlobal(Global& g)
+{
+    WriteDefaultName(g.SceneName, 1);
+    g.preset = 0;
+    g.KeyTranspose = 12;
+    g.MidiChannel = 0;
+    std::memset(g.padCalibration, 64, sizeof g.padCalibration);
+}
+
 template <class Rec>
 void KeyboardDefaults(Rec& r, const KeyboardModel& model)
 {
     auto& g = r.global;
-    WriteDefaultName(g.SceneName, 1);
-    g.preset = 0;
-    g.KeyTranspose = 12;
+    DefaultSharedGlobal(g);
     g.octave = 4;
-    g.MidiChannel = 0;
     g.kCurve = 0;
     g.pCurve = 0;
     g.displayType = 0;
-    std::memset(g.padCalibration, 64, sizeof g.padCalibration);
     DefaultWheel(r.sustainPedal, 64);
     DefaultPitch(r.pitch);
     DefaultWheel(r.mod, 1);
@@ -540,9 +510,9 @@ void KeyboardDump(dump::Builder& b, const Rec& r, const KeyboardModel& model)
 
 // The helper of a Ruskel-like keyboard: `Model` states its KeyboardModel as kKeyboard.
 template <class Model, class Preset>
-class KeyboardHelper : public PresetHelper<Model, Preset>
+class KeyboardHelper : public PresetHelper<Model, Preset>, public KeyboardTexts
 {
-    friend class PresetHelper<Model, Preset>;
+    friend holder::SinglePresetHelper<Model, Preset>;
 
 protected:
     static layout::ImageLayout BuildImageMap() { return KeyboardImage<Preset>(Model::kKeyboard); }

@@ -4,43 +4,15 @@
 
 #include "KeyboardFamily.h"
 
-struct _tagNadrix_Global : kbfamily::GlobalFields<16>
-{
-};
-struct _tagNadrix_SUSTAINPEDAL : kbfamily::WheelFields
-{
-};
-struct _tagNadrix_PITCH : kbfamily::PitchNoModeFields
-{
-};
-struct _tagNadrix_MOD : kbfamily::WheelFields
-{
-};
-struct _tagNadrix_KEY : kbfamily::KeyFields
-{
-};
-struct _tagNadrix_KNOB : kbfamily::ControlFields
-{
-};
-struct _tagNadrix_SLIDER : kbfamily::ControlFields
-{
-};
-struct _tagNadrix_PAD : kbfamily::PadFields
-{
-};
-struct _tagNadrix_BUTTON : kbfamily::PadFields
-{
-};
-
-using NadrixGlobal = _tagNadrix_Global;
-using NadrixSustainPedal = _tagNadrix_SUSTAINPEDAL;
-using NadrixPitch = _tagNadrix_PITCH;
-using NadrixMod = _tagNadrix_MOD;
-using NadrixKey = _tagNadrix_KEY;
-using NadrixKnob = _tagNadrix_KNOB;
-using NadrixSlider = _tagNadrix_SLIDER;
-using NadrixPad = _tagNadrix_PAD;
-using NadrixButton = _tagNadrix_BUTTON;
+KBFAMILY_RECORD(_tagNadrix_Global, NadrixGlobal, GlobalFields<16>);
+KBFAMILY_RECORD(_tagNadrix_SUSTAINPEDAL, NadrixSustainPedal, WheelFields);
+KBFAMILY_RECORD(_tagNadrix_PITCH, NadrixPitch, PitchNoModeFields);
+KBFAMILY_RECORD(_tagNadrix_MOD, NadrixMod, WheelFields);
+KBFAMILY_RECORD(_tagNadrix_KEY, NadrixKey, KeyFields);
+KBFAMILY_RECORD(_tagNadrix_KNOB, NadrixKnob, ControlFields);
+KBFAMILY_RECORD(_tagNadrix_SLIDER, NadrixSlider, ControlFields);
+KBFAMILY_RECORD(_tagNadrix_PAD, NadrixPad, PadFields);
+KBFAMILY_RECORD(_tagNadrix_BUTTON, NadrixButton, PadFields);
 
 static_assert(sizeof(NadrixGlobal) == 74 && sizeof(NadrixSustainPedal) == 6 && sizeof(NadrixPitch) == 2);
 static_assert(sizeof(NadrixMod) == 6 && sizeof(NadrixKey) == 6 && sizeof(NadrixKnob) == 6);
@@ -62,31 +34,11 @@ struct NadrixPreset
 static_assert(sizeof(NadrixPreset) == 613);
 
 class NadrixProtocolHelper : public kbfamily::KeyboardHelper<NadrixProtocolHelper, NadrixPreset>,
-                             public kbfamily::DisplayTypeText,
-                             public kbfamily::VelocityCurveText,
-                             public kbfamily::SustainPedalAssignText,
-                             public kbfamily::SustainPedalModeText,
-                             public kbfamily::PitchAssignText,
-                             public kbfamily::ModTexts,
-                             public kbfamily::KeyTexts,
-                             public kbfamily::KnobAssignText,
-                             public kbfamily::KnobModeTexts,
-                             public kbfamily::SliderAssignText,
-                             public kbfamily::SliderModeTexts,
-                             public kbfamily::PadTexts,
-                             public kbfamily::ButtonTexts,
-                             public kbfamily::KeyTransposeNumbers,
-                             public kbfamily::OctaveNumbers
+                             public kbfamily::SliderTexts
 {
 public:
     static constexpr int kImageLength = 612;
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 36, true};
-
-    static NadrixProtocolHelper& GetInstance()
-    {
-        static NadrixProtocolHelper instance;
-        return instance;
-    }
 };

@@ -11,10 +11,7 @@ namespace {
 
 using Records = OmbrelPreset;
 
-const char* const kVelocityCurves[] = {"Light", "Normal", "Heavy", "Const"};
-const char* const kKeyAssignTypes[] = {"No Assign", "Control Change", "Note"};
-const char* const kKeyBehaviors[] = {"Momentary", "Toggle"};
-const char* const kEnableFlags[] = {"Disable", "Enable"};
+using namespace control_texts;
 
 const unsigned char kHiddenBlockDefaults[Records::kHiddenBlockSize] = {
     0, 0, 0, 127, 0, 0, 0, 0, 127, 0, 0, 0, 0, 127, 0, 0, 0, 0, 127, 0, 0, 0, 100, 100};
@@ -107,8 +104,8 @@ int OmbrelProtocolHelper::ReadableSerialize(char* buf, int& len)
     d.Line("Const Velocity:%d\r\n", m_preset.global.ConstVelocity);
     for (int k = 0; k < OmbrelPreset::kKeyCount; ++k) {
         const OmbrelKey& key = m_preset.key[k];
-        d.Line(kKeyLine, k + 1, enumtable::Text(kKeyAssignTypes, key.AssignType),
-               enumtable::Text(kKeyBehaviors, key.KeyBehavior), key.CCNumber, key.OnValue, key.OffValue,
+        d.Line(kKeyLine, k + 1, enumtable::Text(kNoteAssignTypes, key.AssignType),
+               enumtable::Text(kBehaviors, key.KeyBehavior), key.CCNumber, key.OnValue, key.OffValue,
                key.MidiChannel);
     }
     d.Line(kKnobLine, enumtable::Text(kEnableFlags, m_preset.knob.EnableFlag), m_preset.knob.CCNumber, m_preset.knob.RightValue,
@@ -130,46 +127,6 @@ int OmbrelProtocolHelper::ToReadableFile(const char* path)
 QString OmbrelProtocolHelper::GetPresetName()
 {
     return QString();
-}
-
-const char* OmbrelProtocolHelper::VelocityCurve2Str(signed char code)
-{
-    return enumtable::Text(kVelocityCurves, code);
-}
-
-int OmbrelProtocolHelper::Str2VelocityCurve(const char* text)
-{
-    return enumtable::Code(kVelocityCurves, text);
-}
-
-const char* OmbrelProtocolHelper::KeyAssignType2Str(signed char code)
-{
-    return enumtable::Text(kKeyAssignTypes, code);
-}
-
-int OmbrelProtocolHelper::Str2KeyAssignType(const char* text)
-{
-    return enumtable::Code(kKeyAssignTypes, text);
-}
-
-const char* OmbrelProtocolHelper::KeyBehavior2Str(signed char code)
-{
-    return enumtable::Text(kKeyBehaviors, code);
-}
-
-int OmbrelProtocolHelper::Str2KeyBehavior(const char* text)
-{
-    return enumtable::Code(kKeyBehaviors, text);
-}
-
-const char* OmbrelProtocolHelper::EnableFlags2Str(signed char code)
-{
-    return enumtable::Text(kEnableFlags, code);
-}
-
-int OmbrelProtocolHelper::Str2EnableFlags(const char* text)
-{
-    return enumtable::Code(kEnableFlags, text);
 }
 
 unsigned char OmbrelProtocolHelper::Transpose2Unsigned(signed char value)

@@ -2,7 +2,9 @@
 // its conversions to the 185-byte image and the readable dump.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "ControlTexts.h"
+#include "ControlRecords.h"
+#include "PresetHolder.h"
 
 typedef struct _tagOmbrel_Global
 {
@@ -15,25 +17,16 @@ typedef struct _tagOmbrel_Global
 } OmbrelGlobal;
 static_assert(sizeof(OmbrelGlobal) == 6, "OmbrelGlobal travels byte for byte");
 
-typedef struct _tagOmbrel_Key
+struct _tagOmbrel_Key : control_records::KeyFields
 {
-    unsigned char AssignType;
-    unsigned char KeyBehavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-} OmbrelKey;
+};
+typedef _tagOmbrel_Key OmbrelKey;
 static_assert(sizeof(OmbrelKey) == 6, "OmbrelKey travels byte for byte");
 
-typedef struct _tagOmbrel_Knob
+struct _tagOmbrel_Knob : control_records::TurnRangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char RightValue;
-    unsigned char LeftValue;
-    unsigned char MidiChannel;
-} OmbrelKnob;
+};
+typedef _tagOmbrel_Knob OmbrelKnob;
 static_assert(sizeof(OmbrelKnob) == 5, "OmbrelKnob travels byte for byte");
 
 // The records in the order the helper holds them; the image map is expressed
@@ -51,18 +44,14 @@ struct OmbrelPreset
 };
 static_assert(sizeof(OmbrelPreset) == 6 + 24 + 25 * 6 + 5, "records are packed bytes");
 
-class OmbrelProtocolHelper : public ProtocolHelperBase
+class OmbrelProtocolHelper : public ProtocolHelperBase,
+                             public holder::Singleton<OmbrelProtocolHelper>,
+                             public control_texts::KeyConverters
 {
 public:
     static constexpr int kImageLength = 185;
 
     OmbrelProtocolHelper();
-
-    static OmbrelProtocolHelper& GetInstance()
-    {
-        static OmbrelProtocolHelper instance;
-        return instance;
-    }
 
     int Parse(const unsigned char* data, int len) override;
     int Serialize(unsigned char* buf, int& len) override;
@@ -72,14 +61,6 @@ public:
     int ToReadableFile(const char* path) override;
     QString GetPresetName() override;
 
-    static const char* VelocityCurve2Str(signed char code);
-    static int Str2VelocityCurve(const char* text);
-    static const char* KeyAssignType2Str(signed char code);
-    static int Str2KeyAssignType(const char* text);
-    static const char* KeyBehavior2Str(signed char code);
-    static int Str2KeyBehavior(const char* text);
-    static const char* EnableFlags2Str(signed char code);
-    static int Str2EnableFlags(const char* text);
     static unsigned char Transpose2Unsigned(signed char value);
     static signed char Transpose2Signed(unsigned char value);
 

@@ -25,75 +25,47 @@ const char* const kSliderLine = "slider, EnableFlag:%s, CCNumber:%d, URValue:%d,
 const char* const kPadLine = "pad_%d, AssignType:%s, CCNumber:%d, MidiChannel:%d, Behavior:%s,  OnValue:%d, "
                              "OffValue:%d, RGB(%.03d, %.03d, %.03d)\r\n";
 
-constexpr int kFileBufferSize = 1992;
-constexpr int kDumpBufferSize = 102400;
+} // namespace
 
 // Every byte of the image belongs to a field; nothing is normalised.
-const layout::ImageLayout& PelmorImage()
+layout::ImageLayout PelmorProtocolHelper::BuildImageMap()
 {
-    static const layout::ImageLayout image = [] {
-        layout::ImageLayout l(PelmorProtocolHelper::kImageLength);
-        for (int s = 0; s < PelmorProtocolHelper::kSceneCount; ++s) {
-            const int img = s * PelmorProtocolHelper::kSceneImageLength;
-            const size_t scene = static_cast<size_t>(s) * sizeof(PelmorScene);
-            const size_t global = scene + offsetof(PelmorScene, global);
+    layout::ImageLayout l(kImageLength);
+    for (int s = 0; s < kSceneCount; ++s) {
+        const int img = s * kSceneImageLength;
+        const size_t scene = static_cast<size_t>(s) * sizeof(PelmorScene);
+        const size_t global = scene + offsetof(PelmorScene, global);
 
-            l.Field(img + 0, global + offsetof(PelmorGlobal, MidiChannel), 0, 1);
-            l.Bytes(img + 1, global + offsetof(PelmorGlobal, SceneName), 50);
-            l.Field(img + 51, global + offsetof(PelmorGlobal, TransportChannel), 0, 1);
-            RecordMajor(l, img + 52, scene + offsetof(PelmorScene, transportKey), sizeof(PelmorTransportkey),
-                        PelmorScene::kTransportkeyCount);
-            RecordMajor(l, img + 118, scene + offsetof(PelmorScene, modkey), sizeof(PelmorModkey),
-                        PelmorScene::kModkeyCount);
-            RecordMajor(l, img + 136, scene + offsetof(PelmorScene, slider), sizeof(PelmorSlider), 1);
-            l.FieldMajor(img + 141, scene + offsetof(PelmorScene, pad), sizeof(PelmorPad), PelmorScene::kPadCount,
-                         0, sizeof(PelmorPad));
-        }
-        return l;
-    }();
-    return image;
+        l.Field(img + 0, global + offsetof(PelmorGlobal, MidiChannel), 0, 1);
+        l.Bytes(img + 1, global + offsetof(PelmorGlobal, SceneName), 50);
+        l.Field(img + 51, global + offsetof(PelmorGlobal, TransportChannel), 0, 1);
+        RecordMajor(l, img + 52, scene + offsetof(PelmorScene, transportKey), sizeof(PelmorTransportkey),
+                    PelmorScene::kTransportkeyCount);
+        RecordMajor(l, img + 118, scene + offsetof(PelmorScene, modkey), sizeof(PelmorModkey),
+                    PelmorScene::kModkeyCount);
+        RecordMajor(l, img + 136, scene + offsetof(PelmorScene, slider), sizeof(PelmorSlider), 1);
+        l.FieldMajor(img + 141, scene + offsetof(PelmorScene, pad), sizeof(PelmorPad), PelmorScene::kPadCount,
+                     0, sizeof(PelmorPad));
+    }
+    return l;
 }
 
-void ResetScene(PelmorScene& sc, int sceneIndex)
+void PelmorProtocolHelper::ResetScene(PelmorScene& sc, int sceneIndex)
 {
     // Only the text and its terminator are written: the bytes behind it keep their value.
     std::snprintf(sc.global.SceneName, sizeof sc.global.SceneName, "SCENE%d", sceneIndex + 1);
     sc.global.MidiChannel = 9;
     sc.global.TransportChannel = 16;
-    for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k) {
-        PelmorTransportkey& t = sc.transportKey[k];
-        t.AssignType = 1;
-        t.CCNumber = kTransportKeys[k].ccNumber;
-        t.Behavior = 0;
-        t.MMCID = 127;
-        t.MMCCommand = kTransportKeys[k].mmcCommand;
-        t.OnValue = 127;
-        t.OffValue = 0;
-        t.MidiChannel = 16;
-        t.R = t.G = t.B = 127;
-    }
+    for (int k = 0; k < PelmorScene::kTransportkeyCount; ++k)
+        ResetTransportKey(sc.transportKey[k], kTransportKeys[k].ccNumber, kTransportKeys[k].mmcCommand);
     for (int m = 0; m < PelmorScene::kModkeyCount; ++m)
         ResetModTrigger(sc.modkey[m], m);
-    sc.slider.EnableFlag = 1;
-    sc.slider.CCNumber = 3;
-    sc.slider.URValue = 127;
-    sc.slider.LLValue = 0;
-    sc.slider.MidiChannel = 16;
-    for (int p = 0; p < PelmorScene::kPadCount; ++p) {
-        PelmorPad& pad = sc.pad[p];
-        pad.AssignType = 2;
-        pad.CCNumber = kPadNotes[p];
-        pad.MidiChannel = 16;
-        pad.Behavior = 0;
-        pad.OnValue = 127;
-        pad.OffValue = 0;
-        pad.R = 127;
-        pad.G = 127;
-        pad.B = 0;
-    }
+    sc.slider = PelmorSlider{1, 3, 127, 0, 16};
+    for (int p = 0; p < PelmorScene::kPadCount; ++p)
+        sc.pad[p] = PelmorPad{2, kPadNotes[p], 16, 0, 127, 0, 127, 127, 0};
 }
 
-void DumpScene(dump::Builder& d, const PelmorScene& sc)
+void PelmorProtocolHelper::DumpScene(dump::Builder& d, const PelmorScene& sc)
 {
     SceneNameLine(d, sc.global.SceneName);
     d.Line("Global Midi Channel:%.02d\r\n", sc.global.MidiChannel);
@@ -115,88 +87,6 @@ void DumpScene(dump::Builder& d, const PelmorScene& sc)
     d.Line("\r\n");
 }
 
-} // namespace
-
-PelmorProtocolHelper::PelmorProtocolHelper()
-{
-    RestoreInitialState();
-}
-
-void PelmorProtocolHelper::RestoreInitialState()
-{
-    std::memset(m_scene, 0, sizeof m_scene);
-    Reset();
-}
-
-int PelmorProtocolHelper::Parse(const unsigned char* data, int len)
-{
-    if (!data || len < kImageLength)
-        return -1;
-    // Clearing scene 0 gives its name the terminator the image does not carry.
-    std::memset(&m_scene[0], 0, sizeof m_scene[0]);
-    PelmorImage().Unpack(data, m_scene);
-    return 0;
-}
-
-int PelmorProtocolHelper::Serialize(unsigned char* buf, int& len)
-{
-    if (!buf || len < kImageLength)
-        return -1;
-    std::memset(buf, 0, kImageLength);
-    PelmorImage().Pack(m_scene, buf);
-    len = kImageLength;
-    return 0;
-}
-
-void PelmorProtocolHelper::Reset()
-{
-    for (int s = 0; s < kSceneCount; ++s)
-        ResetScene(m_scene[s], s);
-}
-
-int PelmorProtocolHelper::ReadableSerialize(char* buf, int& len)
-{
-    dump::Buffer<kDumpBufferSize> d;
-    for (const PelmorScene& sc : m_scene)
-        DumpScene(d, sc);
-    return d.CopyOut(buf, len);
-}
-
-int PelmorProtocolHelper::ToFile(const char* path)
-{
-    return WriteImageFile(path, kFileBufferSize);
-}
-
-int PelmorProtocolHelper::ToReadableFile(const char* path)
-{
-    return WriteDumpFile(path, kDumpBufferSize);
-}
-
-QString PelmorProtocolHelper::GetPresetName()
-{
-    return NameFromField(m_scene[0].global.SceneName, sizeof m_scene[0].global.SceneName);
-}
-
-const char* PelmorProtocolHelper::TransportAssignType2Str(unsigned char code)
-{
-    return enumtable::Text(kTransportAssignTypes, code);
-}
-
-int PelmorProtocolHelper::Str2TransportAssignType(const char* text)
-{
-    return enumtable::Code(kTransportAssignTypes, text);
-}
-
-const char* PelmorProtocolHelper::ModkeyAssignType2Str(unsigned char code)
-{
-    return enumtable::Text(kNoteAssignTypes, code);
-}
-
-int PelmorProtocolHelper::Str2ModkeyAssignType(const char* text)
-{
-    return enumtable::Code(kNoteAssignTypes, text);
-}
-
 const char* PelmorProtocolHelper::PadAssignType2Str(unsigned char code)
 {
     return enumtable::Text(kNoteAssignTypes, code);
@@ -207,32 +97,3 @@ int PelmorProtocolHelper::Str2PadAssignType(const char* text)
     return enumtable::Code(kNoteAssignTypes, text);
 }
 
-const char* PelmorProtocolHelper::Behavior2Str(unsigned char code)
-{
-    return enumtable::Text(kBehaviors, code);
-}
-
-int PelmorProtocolHelper::Str2Behavior(const char* text)
-{
-    return enumtable::Code(kBehaviors, text);
-}
-
-const char* PelmorProtocolHelper::EnableFlags2Str(unsigned char code)
-{
-    return enumtable::Text(kEnableFlags, code);
-}
-
-int PelmorProtocolHelper::Str2EnableFlags(const char* text)
-{
-    return enumtable::Code(kEnableFlags, text);
-}
-
-const char* PelmorProtocolHelper::MMCCommandType2Str(unsigned char code)
-{
-    return MmcCommandText(code);
-}
-
-int PelmorProtocolHelper::Str2MMCCommandType(const char* text)
-{
-    return CCommUtils::Str2MMCCommandType(text);
-}

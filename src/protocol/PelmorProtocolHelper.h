@@ -3,7 +3,9 @@
 // to the 996-byte image and the readable dump.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "HarvinSharedControls.h"
+#include "ControlRecords.h"
+#include "PresetHolder.h"
 
 typedef struct _tagPelmor_Global
 {
@@ -13,58 +15,28 @@ typedef struct _tagPelmor_Global
 } PelmorGlobal;
 static_assert(sizeof(PelmorGlobal) == 53, "PelmorGlobal travels byte for byte");
 
-typedef struct _tagPelmor_Transportkey
+struct _tagPelmor_Transportkey : harvin_controls::TransportkeyFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char Behavior;
-    unsigned char MMCID;
-    unsigned char MMCCommand;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} PelmorTransportkey;
+};
+typedef _tagPelmor_Transportkey PelmorTransportkey;
 static_assert(sizeof(PelmorTransportkey) == 11, "PelmorTransportkey travels byte for byte");
 
-typedef struct _tagPelmor_Modkey
+struct _tagPelmor_Modkey : harvin_controls::ModkeyFields
 {
-    unsigned char AssignType;
-    unsigned char Behavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} PelmorModkey;
+};
+typedef _tagPelmor_Modkey PelmorModkey;
 static_assert(sizeof(PelmorModkey) == 9, "PelmorModkey travels byte for byte");
 
-typedef struct _tagPelmor_Slider
+struct _tagPelmor_Slider : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
-} PelmorSlider;
+};
+typedef _tagPelmor_Slider PelmorSlider;
 static_assert(sizeof(PelmorSlider) == 5, "PelmorSlider travels byte for byte");
 
-typedef struct _tagPelmor_Pad
+struct _tagPelmor_Pad : control_records::PadFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char MidiChannel;
-    unsigned char Behavior;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
-} PelmorPad;
+};
+typedef _tagPelmor_Pad PelmorPad;
 static_assert(sizeof(PelmorPad) == 9, "PelmorPad travels byte for byte");
 
 // One scene's records in the order the helper holds them. Transport keys are
@@ -83,47 +55,21 @@ struct PelmorScene
 };
 static_assert(sizeof(PelmorScene) == 53 + 6 * 11 + 2 * 9 + 5 + 12 * 9, "records are packed bytes");
 
-class PelmorProtocolHelper : public ProtocolHelperBase
+class PelmorProtocolHelper : public holder::ScenePresetHelper<PelmorProtocolHelper, PelmorScene, 4>,
+                            public harvin_controls::SharedTexts<unsigned char>
 {
 public:
-    static constexpr int kSceneCount = 4;
     static constexpr int kImageLength = 996;
     static constexpr int kSceneImageLength = 249;
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    PelmorProtocolHelper();
-
-    static PelmorProtocolHelper& GetInstance()
-    {
-        static PelmorProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-
-    // The state of a newly built helper: every byte cleared, then Reset().
-    // Reset alone keeps the name bytes behind each terminator.
-    void RestoreInitialState();
-
-    static const char* TransportAssignType2Str(unsigned char code);
-    static int Str2TransportAssignType(const char* text);
-    static const char* ModkeyAssignType2Str(unsigned char code);
-    static int Str2ModkeyAssignType(const char* text);
     static const char* PadAssignType2Str(unsigned char code);
     static int Str2PadAssignType(const char* text);
-    static const char* Behavior2Str(unsigned char code);
-    static int Str2Behavior(const char* text);
-    static const char* EnableFlags2Str(unsigned char code);
-    static int Str2EnableFlags(const char* text);
-    static const char* MMCCommandType2Str(unsigned char code);
-    static int Str2MMCCommandType(const char* text);
 
-    // The four scene blocks, scene 0 first; the image map is expressed as byte
-    // offsets from the start of this array.
-    PelmorScene m_scene[kSceneCount];
+private:
+    friend holder::ScenePresetHelper<PelmorProtocolHelper, PelmorScene, 4>;
+    // The image map as byte offsets from the start of m_scene.
+    static layout::ImageLayout BuildImageMap();
+    static void ResetScene(PelmorScene& sc, int sceneIndex);
+    static void DumpScene(dump::Builder& d, const PelmorScene& sc);
 };

@@ -2,7 +2,7 @@
 // the 746-byte image (uploaded behind two marker bytes) and the readable dump.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "PresetHolder.h"
 
 #include <cstddef>
 
@@ -54,7 +54,7 @@ struct QuorinPresetBlock
 };
 static_assert(sizeof(QuorinPresetBlock) == 746, "the block mirrors the 746-byte image");
 
-class ProtocolHelper : public ProtocolHelperBase
+class ProtocolHelper : public ProtocolHelperBase, public holder::Singleton<ProtocolHelper>
 {
 public:
     static constexpr int kImageLength = 746;
@@ -67,12 +67,6 @@ public:
 
     ProtocolHelper();
     ~ProtocolHelper() override = default;
-
-    static ProtocolHelper& GetInstance()
-    {
-        static ProtocolHelper instance;
-        return instance;
-    }
 
     int Parse(const unsigned char* data, int len) override;
     int Serialize(unsigned char* buf, int& len) override;

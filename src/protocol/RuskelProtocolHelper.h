@@ -4,39 +4,14 @@
 
 #include "KeyboardFamily.h"
 
-struct _tagRuskel_Global : kbfamily::GlobalFields<16>
-{
-};
-struct _tagRuskel_SUSTAINPEDAL : kbfamily::WheelFields
-{
-};
-struct _tagRuskel_PITCH : kbfamily::PitchFields
-{
-};
-struct _tagRuskel_MOD : kbfamily::WheelFields
-{
-};
-struct _tagRuskel_KEY : kbfamily::KeyFields
-{
-};
-struct _tagRuskel_KNOB : kbfamily::ControlFields
-{
-};
-struct _tagRuskel_PAD : kbfamily::PadFields
-{
-};
-struct _tagRuskel_BUTTON : kbfamily::PadFields
-{
-};
-
-using RuskelGlobal = _tagRuskel_Global;
-using RuskelSustainPedal = _tagRuskel_SUSTAINPEDAL;
-using RuskelPitch = _tagRuskel_PITCH;
-using RuskelMod = _tagRuskel_MOD;
-using RuskelKey = _tagRuskel_KEY;
-using RuskelKnob = _tagRuskel_KNOB;
-using RuskelPad = _tagRuskel_PAD;
-using RuskelButton = _tagRuskel_BUTTON;
+KBFAMILY_RECORD(_tagRuskel_Global, RuskelGlobal, GlobalFields<16>);
+KBFAMILY_RECORD(_tagRuskel_SUSTAINPEDAL, RuskelSustainPedal, WheelFields);
+KBFAMILY_RECORD(_tagRuskel_PITCH, RuskelPitch, PitchFields);
+KBFAMILY_RECORD(_tagRuskel_MOD, RuskelMod, WheelFields);
+KBFAMILY_RECORD(_tagRuskel_KEY, RuskelKey, KeyFields);
+KBFAMILY_RECORD(_tagRuskel_KNOB, RuskelKnob, ControlFields);
+KBFAMILY_RECORD(_tagRuskel_PAD, RuskelPad, PadFields);
+KBFAMILY_RECORD(_tagRuskel_BUTTON, RuskelButton, PadFields);
 
 static_assert(sizeof(RuskelGlobal) == 74 && sizeof(RuskelSustainPedal) == 6 && sizeof(RuskelPitch) == 3);
 static_assert(sizeof(RuskelMod) == 6 && sizeof(RuskelKey) == 6 && sizeof(RuskelKnob) == 6);
@@ -57,30 +32,11 @@ struct RuskelPreset
 static_assert(sizeof(RuskelPreset) == 518);
 
 class RuskelProtocolHelper : public kbfamily::KeyboardHelper<RuskelProtocolHelper, RuskelPreset>,
-                             public kbfamily::DisplayTypeText,
-                             public kbfamily::VelocityCurveText,
-                             public kbfamily::SustainPedalAssignText,
-                             public kbfamily::SustainPedalModeText,
-                             public kbfamily::PitchAssignText,
-                             public kbfamily::PitchModeText,
-                             public kbfamily::ModTexts,
-                             public kbfamily::KeyTexts,
-                             public kbfamily::KnobAssignText,
-                             public kbfamily::KnobModeTexts,
-                             public kbfamily::PadTexts,
-                             public kbfamily::ButtonTexts,
-                             public kbfamily::KeyTransposeNumbers,
-                             public kbfamily::OctaveNumbers
+                             public kbfamily::PitchModeText
 {
 public:
     static constexpr int kImageLength = 517;
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
     static constexpr kbfamily::KeyboardModel kKeyboard = {kImageLength, 48, false};
-
-    static RuskelProtocolHelper& GetInstance()
-    {
-        static RuskelProtocolHelper instance;
-        return instance;
-    }
 };

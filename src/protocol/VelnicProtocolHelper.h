@@ -2,7 +2,9 @@
 // global record, 25 keys, 4 knobs, 4 sliders and 8 pads; 1280-byte image.
 #pragma once
 
-#include "ProtocolHelperBase.h"
+#include "ControlTexts.h"
+#include "ControlRecords.h"
+#include "PresetHolder.h"
 
 struct _tagVelnic_Global
 {
@@ -19,51 +21,26 @@ struct _tagVelnic_Global
 typedef _tagVelnic_Global VelnicGlobal;
 static_assert(sizeof(VelnicGlobal) == 59, "record size is part of the drag payload format");
 
-struct _tagVelnic_KEY
+struct _tagVelnic_KEY : control_records::KeyFields
 {
-    unsigned char AssignType;
-    unsigned char KeyBehavior;
-    unsigned char CCNumber;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char MidiChannel;
 };
 typedef _tagVelnic_KEY VelnicKey;
 static_assert(sizeof(VelnicKey) == 6, "record size is part of the drag payload format");
 
-struct _tagVelnic_KNOB
+struct _tagVelnic_KNOB : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
 };
 typedef _tagVelnic_KNOB VelnicKnob;
 static_assert(sizeof(VelnicKnob) == 5, "record size is part of the drag payload format");
 
-struct _tagVelnic_SLIDER
+struct _tagVelnic_SLIDER : control_records::RangeFields
 {
-    unsigned char EnableFlag;
-    unsigned char CCNumber;
-    unsigned char URValue;
-    unsigned char LLValue;
-    unsigned char MidiChannel;
 };
 typedef _tagVelnic_SLIDER VelnicSlider;
 static_assert(sizeof(VelnicSlider) == 5, "record size is part of the drag payload format");
 
-struct _tagVelnic_PAD
+struct _tagVelnic_PAD : control_records::PadFields
 {
-    unsigned char AssignType;
-    unsigned char CCNumber;
-    unsigned char MidiChannel;
-    unsigned char Behavior;
-    unsigned char OnValue;
-    unsigned char OffValue;
-    unsigned char R;
-    unsigned char G;
-    unsigned char B;
 };
 typedef _tagVelnic_PAD VelnicPad;
 static_assert(sizeof(VelnicPad) == 9, "record size is part of the drag payload format");
@@ -78,46 +55,14 @@ struct VelnicScene
 };
 static_assert(sizeof(VelnicScene) == 321, "scene records lie one after another");
 
-class VelnicProtocolHelper : public ProtocolHelperBase
+class VelnicProtocolHelper : public holder::ScenePresetHelper<VelnicProtocolHelper, VelnicScene, 4>,
+                             public control_texts::KeyConverters
 {
 public:
-    static constexpr int kSceneCount = 4;
     static constexpr int kSceneImageLength = 320;
     static constexpr int kImageLength = kSceneCount * kSceneImageLength;
-    static constexpr int kDumpCapacity = 102400;
-    static constexpr int kFileBuffer = 2560;
+    static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    VelnicProtocolHelper();
-    ~VelnicProtocolHelper() override = default;
-
-    static VelnicProtocolHelper& GetInstance()
-    {
-        static VelnicProtocolHelper instance;
-        return instance;
-    }
-
-    int Parse(const unsigned char* data, int len) override;
-    int Serialize(unsigned char* buf, int& len) override;
-    // Scene names are rewritten up to their terminator only; see RestoreInitialState.
-    void Reset() override;
-    int ReadableSerialize(char* buf, int& len) override;
-    int ToFile(const char* path) override;
-    int ToReadableFile(const char* path) override;
-    QString GetPresetName() override;
-
-    // The state of a newly created helper: every byte cleared, then Reset().
-    // Reset alone keeps the name bytes behind each terminator, which a fresh
-    // helper has as zero; tests use this to start every case alike.
-    void RestoreInitialState();
-
-    static const char* VelocityCurve2Str(signed char code);
-    static int Str2VelocityCurve(const char* text);
-    static const char* KeyAssignType2Str(signed char code);
-    static int Str2KeyAssignType(const char* text);
-    static const char* KeyBehavior2Str(signed char code);
-    static int Str2KeyBehavior(const char* text);
-    static const char* EnableFlags2Str(signed char code);
-    static int Str2EnableFlags(const char* text);
     static const char* PadAssignType2Str(signed char code);
     static int PadAssignType(const char* text);
     static const char* PadBehavior2Str(signed char code);
@@ -125,5 +70,10 @@ public:
     static unsigned char KeyTranspose2Unsigned(signed char value);
     static signed char KeyTranspose2Signed(unsigned char value);
 
-    VelnicScene m_scene[kSceneCount];
+private:
+    friend holder::ScenePresetHelper<VelnicProtocolHelper, VelnicScene, 4>;
+    // The image map as byte offsets from the start of m_scene.
+    static layout::ImageLayout BuildImageMap();
+    static void ResetScene(VelnicScene& sc, int sceneIndex);
+    static void DumpScene(dump::Builder& d, const VelnicScene& sc);
 };

@@ -69,12 +69,6 @@ public:
     static constexpr int kImageLength = 536;
     static constexpr int kFileBufferSize = 2 * kImageLength;
 
-    static VintorProtocolHelper& GetInstance()
-    {
-        static VintorProtocolHelper instance;
-        return instance;
-    }
-
     static const char* BtnAssignType2Str(signed char code);
     static int Str2BtnAssignType(const char* text);
     static const char* BtnModeOption2Str(signed char code);
@@ -86,7 +80,7 @@ public:
     static int Str2SliderAssignType(const char* text);
 
 private:
-    friend class kbfamily::PresetHelper<VintorProtocolHelper, VintorPreset>;
+    friend holder::SinglePresetHelper<VintorProtocolHelper, VintorPreset>;
     static layout::ImageLayout BuildImageMap();
     static void ApplyDefaults(VintorPreset& r);
     static void WriteDump(dump::Builder& b, const VintorPreset& r);
