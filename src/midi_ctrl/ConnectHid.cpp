@@ -413,50 +413,51 @@ int CConnectHidBase::_Send(hid_device* device, const unsigned char* data, int le
     return code;
 }
 
-int CConnectHidBase::_GetBankIndex(hid_device* device, int& bankIndex)
+namespace {
+
+// The bank query and the connection check: one command, one reply whose head
+// must match (handed to `onMatch` before the end packet goes out), then the
+// end packet. Step codes: write -2, read -3, mismatch -4.
+template <typename OnMatch>
+int ShortExchange(hid_device* device, const unsigned char (&command)[2], const unsigned char (&expected)[3],
+                  OnMatch onMatch)
 {
-    if (!device)
-        return -1;
     const int code = [&]() -> int {
-        if (WriteCommand(device, kBankQuery) < 0)
-            return -2;
         unsigned char reply[kReplyCapacity];
+        if (WriteCommand(device, command) < 0)
+            return -2;
         const int length = ReadReply(device, reply, kReplyCapacity);
         if (length < 0)
             return -3;
         TraceReceived(reply, length, -1);
-        if (!StartsWith(reply, length, kBankReply)) {
+        if (!StartsWith(reply, length, expected)) {
             g_LogHelper.OutputLogInfo(LOG_LEVEL_INFO, "%s", kMismatch);
             return -4;
         }
-        bankIndex = reply[3];
-        g_LogHelper.OutputLogInfo(LOG_LEVEL_INFO, "current bank index:%d", bankIndex);
+        onMatch(reply);
         return 0;
     }();
     WriteEnd(device);
     return code;
 }
 
+} // namespace
+
+int CConnectHidBase::_GetBankIndex(hid_device* device, int& bankIndex)
+{
+    if (!device)
+        return -1;
+    return ShortExchange(device, kBankQuery, kBankReply, [&bankIndex](const unsigned char* reply) {
+        bankIndex = reply[3];
+        g_LogHelper.OutputLogInfo(LOG_LEVEL_INFO, "current bank index:%d", bankIndex);
+    });
+}
+
 int CConnectHidBase::_CheckConnect(hid_device* device)
 {
     if (!device)
         return -1;
-    const int code = [&]() -> int {
-        if (WriteCommand(device, kConnectionCheck) < 0)
-            return -2;
-        unsigned char reply[kReplyCapacity];
-        const int length = ReadReply(device, reply, kReplyCapacity);
-        if (length < 0)
-            return -3;
-        TraceReceived(reply, length, -1);
-        if (!StartsWith(reply, length, kConnectionReply)) {
-            g_LogHelper.OutputLogInfo(LOG_LEVEL_INFO, "%s", kMismatch);
-            return -4;
-        }
-        return 0;
-    }();
-    WriteEnd(device);
-    return code;
+    return ShortExchange(device, kConnectionCheck, kConnectionReply, [](const unsigned char*) {});
 }
 
 CConnectHid_Impl::CConnectHid_Impl(int productCode, int vendorId, int productId)
