@@ -40,6 +40,8 @@ public:
     bool WaitExit(qint64 pid, int timeoutMs = 15000);
     int ExitCode(qint64 pid) const;
     QByteArray Output(qint64 pid) const;
+    // The shared-memory key the editors of this harness register under.
+    QString ShmKey() const { return QString::fromLatin1(m_shmKey); }
 
 private:
     QString DriverFile(const char* kind, qint64 pid) const;

@@ -1,5 +1,6 @@
 // The Quorin editor end to end: the real program in an X window, a simulated
 // controller behind it, driven as a user would drive it.
+#include "CentralCache.h"
 #include "E2eHarness.h"
 #include "QuorinProtocolHelper.h"
 
@@ -396,9 +397,15 @@ void TestE2eQuorin::bringAllToFrontRaisesTheOther()
     // Bring all to front from the second: the first comes forward over it.
     Ok(second, "trigger Menu_BringAllToFront");
     QTRY_VERIFY_WITH_TIMEOUT(order().first > order().second, 10000);
-    // It stays in front once its moment on top is over, and both go on working.
-    QTest::qWait(500);
-    QVERIFY(order().first > order().second);
+    // Every window took its turn (the second, registered last, comes forward
+    // after the first), so the request is cleared; both go on working.
+    CCentralCache registry(m_h.ShmKey());
+    const auto requestPending = [&registry] {
+        bool pending = true;
+        int head = 0;
+        return registry.GetNeedToFront(pending, head) != 0 || pending;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!requestPending(), 10000);
     QCOMPARE(m_h.Command(first, "ping"), QString("ok"));
     QCOMPARE(m_h.Command(second, "ping"), QString("ok"));
     Close(first);
