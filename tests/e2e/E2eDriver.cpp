@@ -170,6 +170,12 @@ private:
             QMainWindow* main = MainWindowOf();
             return main ? "ok " + main->windowTitle() : "error no window";
         }
+        if (op == "ontop") {
+            QMainWindow* main = MainWindowOf();
+            if (!main)
+                return "error no window";
+            return main->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? "ok 1" : "ok 0";
+        }
         if (op == "windows") {
             QStringList titles;
             for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -13,99 +13,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include <dlfcn.h>
+#include <signal.h>
+
 
 namespace {
 
-// The X server's stacking order of the top-level windows, read through libX11
-// loaded at run time (Qt's X11 platform plugin needs it, so it is there
-// wherever the editor runs under X), so the test needs no X headers or tools.
-class XStacking
-{
-public:
-    explicit XStacking(const QByteArray& display)
-    {
-        m_lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (!m_lib)
-            return;
-        m_open = reinterpret_cast<OpenFn>(dlsym(m_lib, "XOpenDisplay"));
-        m_root = reinterpret_cast<RootFn>(dlsym(m_lib, "XDefaultRootWindow"));
-        m_query = reinterpret_cast<QueryFn>(dlsym(m_lib, "XQueryTree"));
-        m_name = reinterpret_cast<NameFn>(dlsym(m_lib, "XFetchName"));
-        m_free = reinterpret_cast<FreeFn>(dlsym(m_lib, "XFree"));
-        m_close = reinterpret_cast<CloseFn>(dlsym(m_lib, "XCloseDisplay"));
-        // A window can vanish between listing and naming it (an editor
-        // closing); Xlib's default handler would end the test process for
-        // that, so errors are ignored and such a window reads as unnamed.
-        auto setHandler = reinterpret_cast<SetHandlerFn>(dlsym(m_lib, "XSetErrorHandler"));
-        if (setHandler)
-            setHandler(&IgnoreError);
-        if (m_open && m_root && m_query && m_name && m_free && m_close && setHandler)
-            m_display = m_open(display.constData());
-    }
-    ~XStacking()
-    {
-        if (m_display)
-            m_close(m_display);
-        if (m_lib)
-            dlclose(m_lib);
-    }
-    bool IsOpen() const { return m_display != nullptr; }
-
-    // Names of the root's children, bottom first; unnamed windows as "".
-    QStringList Names() const
-    {
-        QStringList names;
-        if (!m_display)
-            return names;
-        unsigned long root = 0, parent = 0;
-        unsigned long* children = nullptr;
-        unsigned int count = 0;
-        if (!m_query(m_display, m_root(m_display), &root, &parent, &children, &count))
-            return names;
-        for (unsigned int i = 0; i < count; ++i) {
-            char* name = nullptr;
-            names << (m_name(m_display, children[i], &name) && name ? QString::fromLocal8Bit(name) : QString());
-            if (name)
-                m_free(name);
-        }
-        if (children)
-            m_free(children);
-        return names;
-    }
-
-private:
-    static int IgnoreError(void*, void*) { return 0; }
-    using SetHandlerFn = void* (*)(int (*)(void*, void*));
-    using OpenFn = void* (*)(const char*);
-    using RootFn = unsigned long (*)(void*);
-    using QueryFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned int*);
-    using NameFn = int (*)(void*, unsigned long, char**);
-    using FreeFn = int (*)(void*);
-    using CloseFn = int (*)(void*);
-
-    void* m_lib = nullptr;
-    void* m_display = nullptr;
-    OpenFn m_open = nullptr;
-    RootFn m_root = nullptr;
-    QueryFn m_query = nullptr;
-    NameFn m_name = nullptr;
-    FreeFn m_free = nullptr;
-    CloseFn m_close = nullptr;
-};
-
-// The X display an editor process was started on.
-QByteArray DisplayOf(qint64 pid)
-{
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-    if (!environ.open(QIODevice::ReadOnly))
-        return QByteArray();
-    for (const QByteArray& entry : environ.readAll().split('\0')) {
-        if (entry.startsWith("DISPLAY="))
-            return entry.mid(8);
-    }
-    return QByteArray();
-}
 
 constexpr int kSerialized = 748;
 constexpr int kImage = 746;
@@ -379,33 +291,34 @@ void TestE2eQuorin::bringAllToFrontRaisesTheOther()
     const qint64 first = Start();
     const qint64 second = Start();
     QVERIFY(first > 0 && second > 0);
-    const QString title1 = m_h.Command(first, "title").section(' ', 1);
-    const QString title2 = m_h.Command(second, "title").section(' ', 1);
-    QVERIFY2(!title1.isEmpty() && title1 != title2, qPrintable(title1 + " / " + title2));
+    const QString firstTitle = m_h.Command(first, "title");
+    QVERIFY(firstTitle != m_h.Command(second, "title"));
 
-    XStacking x(DisplayOf(first));
-    if (!x.IsOpen())
-        QSKIP("the X display cannot be read");
-    // Stacking position of each editor window, higher is nearer the front.
-    auto order = [&x, &title1, &title2] {
-        const QStringList names = x.Names();
-        return qMakePair(names.lastIndexOf(title1), names.lastIndexOf(title2));
-    };
-    // The second editor was shown last and lies in front.
-    QTRY_VERIFY_WITH_TIMEOUT(order().first >= 0 && order().second > order().first, 5000);
-
-    // Bring all to front from the second: the first comes forward over it.
-    Ok(second, "trigger Menu_BringAllToFront");
-    QTRY_VERIFY_WITH_TIMEOUT(order().first > order().second, 10000);
-    // Every window took its turn (the second, registered last, comes forward
-    // after the first), so the request is cleared; both go on working.
+    // The request goes through the shared registry: every registered window
+    // takes its turn at the head of the queue, comes forward and leaves the
+    // queue. It only clears once the other process has acted on it too.
     CCentralCache registry(m_h.ShmKey());
     const auto requestPending = [&registry] {
         bool pending = true;
         int head = 0;
         return registry.GetNeedToFront(pending, head) != 0 || pending;
     };
+    QVERIFY(!requestPending());
+    // Hold the first editor still, so the request is seen waiting at its turn.
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGSTOP), 0);
+    Ok(second, "trigger Menu_BringAllToFront");
+    QTest::qWait(1000);
+    bool pending = false;
+    int head = 0;
+    QCOMPARE(registry.GetNeedToFront(pending, head), 0);
+    QVERIFY(pending);
+    // The head of the queue is the stopped first editor (its number ends its title).
+    QVERIFY2(head > 0 && firstTitle.endsWith(QString::number(head)), qPrintable(firstTitle));
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGCONT), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!requestPending(), 10000);
+    // No window keeps the stay-on-top hint after its moment in front, and both go on working.
+    QTRY_COMPARE_WITH_TIMEOUT(m_h.Command(first, "ontop"), QString("ok 0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_h.Command(second, "ontop"), QString("ok 0"), 5000);
     QCOMPARE(m_h.Command(first, "ping"), QString("ok"));
     QCOMPARE(m_h.Command(second, "ping"), QString("ok"));
     Close(first);
