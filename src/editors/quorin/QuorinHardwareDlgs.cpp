@@ -17,12 +17,13 @@ const HardwareSteps::HardwareModel& Model()
 
 bool IsSlot(int slot) { return slot >= 0 && slot < quorin::kPresetSlots; }
 
-// The slot the preset list has selected, or -1 when it has none.
-int ChosenSlot(const QComboBox* presets)
+// Whether the preset list has a Quorin slot selected. The shared dialogs fall
+// back to the first slot; the Quorin dialogs refuse to run instead.
+bool HasChosenSlot(const QComboBox* presets)
 {
     bool ok = false;
     const int slot = presets->currentIndex() < 0 ? -1 : presets->currentData().toInt(&ok);
-    return ok && IsSlot(slot) ? slot : -1;
+    return ok && IsSlot(slot);
 }
 
 } // namespace
@@ -34,29 +35,15 @@ CLoadPresetDlg::CLoadPresetDlg(QString iconPath, int deviceIndex, QWidget* paren
 
 int CLoadPresetDlg::Load()
 {
-    const int slot = ChosenSlot(m_cmbPreset);
-    if (slot < 0)
+    if (!HasChosenSlot(m_cmbPreset))
         return HardwareSteps::kTransferFailed;
-    return HardwareSteps::LoadPreset(Model(), m_nDeviceIndex, slot, &ProtocolHelper::GetInstance(), m_pProgressBar);
+    return LoadWith(Model(), &ProtocolHelper::GetInstance());
 }
 
 int CLoadPresetDlg::GetBankIndex()
 {
-    int result = HardwareSteps::kHidLayerFailed;
-    int slot = -1;
-    {
-        HardwareSteps::ConnectionPtr connection = HardwareSteps::MakeConnection(Model());
-        if (connection->Init() == 0)
-            result = connection->GetBankIndex(m_nDeviceIndex, slot);
-    }
-    if (result != 0) {
-        HardwareSteps::ShowDeviceNotFound(this);
-        return result;
-    }
     // A slot outside the list leaves the current selection in place.
-    if (IsSlot(slot))
-        m_cmbPreset->setCurrentIndex(slot);
-    return 0;
+    return GetBankIndexWith(Model());
 }
 
 CSendPresetDlg::CSendPresetDlg(QString iconPath, int presetCount, int currentIndex, int deviceIndex, QWidget* parent)
@@ -66,14 +53,13 @@ CSendPresetDlg::CSendPresetDlg(QString iconPath, int presetCount, int currentInd
 
 int CSendPresetDlg::Send()
 {
-    const int slot = ChosenSlot(m_cmbPreset);
     // No slot chosen: refuse instead of falling back to the first one.
-    if (slot < 0)
+    if (!HasChosenSlot(m_cmbPreset))
         return HardwareSteps::kTransferFailed;
+    // The Quorin helper keeps its slot byte itself (its SetPresetIndex does nothing).
     ProtocolHelper& helper = ProtocolHelper::GetInstance();
-    helper.m_preset.Preset = static_cast<unsigned char>(slot);
-    return HardwareSteps::SendPreset(Model(), m_nDeviceIndex, slot, &helper, ProtocolHelper::kSerializedLength,
-                                     m_pProgressBar);
+    helper.m_preset.Preset = static_cast<unsigned char>(SelectedSlot());
+    return SendWith(Model(), &helper, ProtocolHelper::kSerializedLength);
 }
 
 CMIDISetupDlg::CMIDISetupDlg(int currentDeviceIndex, QWidget* parent)
