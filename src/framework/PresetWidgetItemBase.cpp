@@ -209,14 +209,27 @@ void CPresetWidgetItemBase::OnSignalsFileList(const std::vector<std::string>& pa
         emit _OnDropFiles(m_nSlotIndex, files);
 }
 
+std::vector<std::string> CPresetWidgetItemBase::LocalDroppedPaths(const QMimeData* mime)
+{
+    std::vector<std::string> paths;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile())
+            paths.push_back(url.toLocalFile().toUtf8().toStdString());
+    return paths;
+}
+
+void CPresetWidgetItemBase::PaintDropFrame(QWidget* row)
+{
+    QPainter painter(row);
+    painter.setPen(QPen(QBrush(Qt::red), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(QRect(QPoint(1, 1), QPoint(row->width() - 3, row->height() - 3)));
+}
+
 void CPresetWidgetItemBase::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (!m_bDragOver)
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(QBrush(Qt::red), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 3, height() - 3)));
+    if (m_bDragOver)
+        PaintDropFrame(this);
 }
 
 void CPresetWidgetItemBase::dragEnterEvent(QDragEnterEvent* event)
@@ -240,11 +253,7 @@ void CPresetWidgetItemBase::dragLeaveEvent(QDragLeaveEvent* event)
 void CPresetWidgetItemBase::dropEvent(QDropEvent* event)
 {
     if (event->mimeData()->hasUrls()) {
-        std::vector<std::string> paths;
-        for (const QUrl& url : event->mimeData()->urls())
-            if (url.isLocalFile())
-                paths.push_back(url.toLocalFile().toStdString());
-        OnSignalsFileList(paths);
+        OnSignalsFileList(LocalDroppedPaths(event->mimeData()));
         event->acceptProposedAction();
     }
     m_bDragOver = false;

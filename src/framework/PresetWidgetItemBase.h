@@ -12,6 +12,8 @@
 class ProtocolHelperBase;
 class QLabel;
 class QPushButton;
+class QMimeData;
+
 namespace Ui {
 class CPresetWidgetItemBase;
 }
@@ -32,6 +34,10 @@ public:
     // The files a drop stands for: one folder gives its files in name order,
     // otherwise every path that is not a folder, in the given order.
     static std::vector<std::string> ExpandDroppedPaths(const std::vector<std::string>& paths);
+    // The local files of a drop, as UTF-8 paths (other URLs are ignored).
+    static std::vector<std::string> LocalDroppedPaths(const QMimeData* mime);
+    // The red frame a row shows while files are dragged over it.
+    static void PaintDropFrame(QWidget* row);
 
     int Load4PresetFile(const char* path);
     int OnDropFile(const char* path);

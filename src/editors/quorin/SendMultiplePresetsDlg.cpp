@@ -5,30 +5,25 @@
 #include "Config.h"
 #include "ConnectHid.h"
 #include "LogHelper.h"
+#include "BatchSendPresetsDlgBase.h"
 #include "MainWindow.h"
+#include "PresetWidgetItemBase.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
-#include <QtEndian>
 
 namespace {
 
-constexpr int kHeaderSize = 86;
-constexpr int kLengthOffset = 49;
-constexpr int kDataBufferSize = 2048;
 constexpr const char* kExtension = "quorin";
 
 template <typename W>
@@ -76,39 +71,15 @@ void CPresetWidgetItem::InitUI()
 
 int CPresetWidgetItem::Load4PresetFile(const char* path)
 {
-    auto load = [&]() -> int {
-        if (!path || !path[0])
-            return -1;
-        const QString file = QString::fromUtf8(path);
-        if (!file.endsWith(QStringLiteral(".%1").arg(QLatin1String(kExtension)), Qt::CaseSensitive))
-            return -2;
-        QFile f(file);
-        if (!f.exists())
-            return -3;
-        if (!f.open(QIODevice::ReadOnly))
-            return -4;
-        const QByteArray header = f.read(kHeaderSize);
-        if (header.size() < kHeaderSize)
-            return -5;
-        const auto* head = reinterpret_cast<const uchar*>(header.constData());
-        if (qFromLittleEndian<qint32>(head) != quorin::kProductCode)
-            return -6;
-        const int length = qFromLittleEndian<qint16>(head + kLengthOffset);
-        // A length the buffer cannot hold is read as a short file.
-        if (length < 0 || length > kDataBufferSize)
-            return -7;
-        QByteArray data(kDataBufferSize, '\0');
-        if (f.read(data.data(), length) < length)
-            return -7;
-        if (m_protocolHelper.Parse(reinterpret_cast<const unsigned char*>(data.constData()), length) != 0)
-            return -8;
+    const QString file = path ? QString::fromUtf8(path) : QString();
+    const int result = CPresetWidgetItemBase::ReadPresetFileInto(file, QLatin1String(kExtension), quorin::kProductCode,
+                                                                 &m_protocolHelper);
+    if (result == 0) {
         const QFileInfo info(file);
         m_strFilePath = file;
         m_strFileName = info.fileName();
         m_strFileFolder = info.absolutePath();
-        return 0;
-    };
-    const int result = load();
+    }
     g_LogHelper.OutputLogInfo(4, "invoke Load4PresetFile(%s)=%d", path ? path : "", result);
     return result;
 }
@@ -163,20 +134,7 @@ void CPresetWidgetItem::OnClickBtn_Remove() { Remove(); }
 
 void CPresetWidgetItem::OnSignalsFileList(const std::vector<std::string>& paths)
 {
-    if (paths.empty())
-        return;
-    std::vector<std::string> files;
-    if (paths.size() == 1 && QFileInfo(QString::fromStdString(paths[0])).isDir()) {
-        const QDir dir(QString::fromStdString(paths[0]));
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries)
-            files.push_back(entry.absoluteFilePath().toStdString());
-    } else {
-        for (const std::string& p : paths) {
-            if (!QFileInfo(QString::fromStdString(p)).isDir())
-                files.push_back(p);
-        }
-    }
+    const std::vector<std::string> files = CPresetWidgetItemBase::ExpandDroppedPaths(paths);
     if (!files.empty())
         emit _OnDropFiles(m_nSlotIndex, files);
 }
@@ -202,12 +160,7 @@ void CPresetWidgetItem::dragLeaveEvent(QDragLeaveEvent* e)
 void CPresetWidgetItem::dropEvent(QDropEvent* e)
 {
     if (e->mimeData()->hasUrls()) {
-        std::vector<std::string> paths;
-        for (const QUrl& url : e->mimeData()->urls()) {
-            if (url.isLocalFile())
-                paths.push_back(url.toLocalFile().toUtf8().toStdString());
-        }
-        OnSignalsFileList(paths);
+        OnSignalsFileList(CPresetWidgetItemBase::LocalDroppedPaths(e->mimeData()));
         e->acceptProposedAction();
     }
     m_bDragOver = false;
@@ -217,11 +170,8 @@ void CPresetWidgetItem::dropEvent(QDropEvent* e)
 void CPresetWidgetItem::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    if (!m_bDragOver)
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::red, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRect(QRect(QPoint(1, 1), QPoint(width() - 3, height() - 3)));
+    if (m_bDragOver)
+        CPresetWidgetItemBase::PaintDropFrame(this);
 }
 
 // ---- CAutoSendPersetDlg --------------------------------------------------
@@ -364,16 +314,12 @@ void SendMultiplePresetsDlg::OnClickBtn_Close() { close(); }
 
 void SendMultiplePresetsDlg::OnDropFiles(int iListIndex, std::vector<std::string> fileList)
 {
-    size_t next = 0;
-    for (int i = iListIndex; i < m_listPreset->count() && next < fileList.size(); ++i) {
-        CPresetWidgetItem* row = Row(i);
-        if (!row)
-            return;
-        while (next < fileList.size()) {
-            if (row->OnDropFile(fileList[next++].c_str()) == 0)
-                break;
-        }
-    }
+    CBatchSendPresetsDlgBase::DistributeFiles(iListIndex, m_listPreset->count(), fileList,
+                                              [this](int rowIndex, const char* path) {
+                                                  CPresetWidgetItem* row = Row(rowIndex);
+                                                  return row ? row->OnDropFile(path)
+                                                             : CBatchSendPresetsDlgBase::kRowMissing;
+                                              });
 }
 
 void MainWindow::OnMenu_SendMultiplePresets()
