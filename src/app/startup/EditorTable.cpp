@@ -3,6 +3,7 @@
 
 #include "MainWinBase.h"
 #include "MainWindow.h"
+#include "editors/brelva/CBrelvaMainWin.h"
 
 #include <vector>
 
@@ -19,6 +20,7 @@ const std::vector<EditorEntry>& Editors()
     // {device type, &Create<main window class>, shrunk on small screens}
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
+        {3, &Create<CBrelvaMainWin>, false},
     };
     return editors;
 }

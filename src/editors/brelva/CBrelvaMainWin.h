@@ -2,20 +2,59 @@
 // 8 sliders and 6 transport keys over 16 preset slots.
 #pragma once
 
-#include "MainWinBase.h"
+#include "kit/KitMainWindow.h"
 
-class CBrelvaMainWin : public CMainWinBase
+#include "BrelvaProtocolHelper.h"
+
+#include <vector>
+
+class CBrelvaAutoPopulateToolDlg;
+class CBrelvaKnobBtn;
+class CBrelvaPadBtn;
+class CBrelvaSliderBtn;
+class CBrelvaTransportKeyBtn;
+class CBrelvaViewWin;
+
+class CBrelvaMainWin : public CKitMainWin
 {
     Q_OBJECT
 public:
     CBrelvaMainWin(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent = nullptr);
     ~CBrelvaMainWin() override;
 
+    void InitUI();
     void ResetInitUI() override;
     void OnConnectDevice() override;
+    void OnMenu_Load() override;
+    void OnMenu_Send() override;
+    void OnMenu_MIDISetup() override;
+    void OnMenu_AutoPopulateTool() override;
+    void OnMenu_SendMultiplePresets() override;
 
-    // Ends an edit in progress on the panel.
-    void ResetInputStatus();
-    // Redraws the selected control's page after the batch-edit tool wrote records.
-    void OnUpdatePopulate();
+    void OnViewUpdate_Global(int index, const BrelvaGlobal& global);
+    void OnViewUpdate_PadInfo(int index, const BrelvaPad& pad);
+    void OnViewUpdate_KnobInfo(int index, const BrelvaKnob& knob);
+    void OnViewUpdate_SliderInfo(int index, const BrelvaSlider& slider);
+    void OnViewUpdate_TransportKeyInfo(int index, const BrelvaTransportKey& key);
+
+    void OnGlobalBtn_Pressed();
+    void OnPadBtn_Pressed(int index);
+    void OnKnobBtn_Pressed(int index);
+    void OnSliderBtn_Pressed(int index);
+    void OnTransportKeyBtn_Pressed(int index);
+    void OnConnectBtn_Pressed();
+
+    CBrelvaViewWin* View() const { return m_pView; }
+    CBrelvaAutoPopulateToolDlg* BatchEditTool() const { return m_pAutoPopulateDlg; }
+
+private:
+    enum Group { kPads, kKnobs, kSliders, kTransportKeys };
+
+    int m_nStatusFontSize = 13;
+    std::vector<CBrelvaPadBtn*> m_padButtons;
+    std::vector<CBrelvaKnobBtn*> m_knobButtons;
+    std::vector<CBrelvaSliderBtn*> m_sliderButtons;
+    std::vector<CBrelvaTransportKeyBtn*> m_transportKeyButtons;
+    CBrelvaViewWin* m_pView = nullptr;
+    CBrelvaAutoPopulateToolDlg* m_pAutoPopulateDlg = nullptr;
 };

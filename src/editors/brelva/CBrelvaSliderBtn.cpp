@@ -1,0 +1,12 @@
+#include "editors/brelva/CBrelvaSliderBtn.h"
+
+#include "editors/brelva/BrelvaTables.h"
+#include "editors/brelva/CBrelvaMainWin.h"
+
+CBrelvaSliderBtn::CBrelvaSliderBtn(QWidget* parent) : CRecordButtonBase(brelva::SliderBinding(), parent)
+{
+    setStyleSheet(kit::SkinStyleSheet(QStringLiteral("brelva"), QStringLiteral("slider")));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CBrelvaSliderBtn::_OnSliderBtn_Pressed);
+}
+
+void CBrelvaSliderBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, mainWin); }

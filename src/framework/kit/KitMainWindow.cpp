@@ -1,0 +1,248 @@
+#include "kit/KitMainWindow.h"
+
+#include "kit/RecordButton.h"
+
+#include "BtnBase.h"
+#include "LogHelper.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <cstdlib>
+
+namespace kit {
+
+QString ArialStatusStyle(const char* color, int points)
+{
+    return QStringLiteral("QLabel{ color:%1; font-family:'Arial'; font-weight: 450; font-size: %2pt;}")
+        .arg(QLatin1String(color))
+        .arg(points);
+}
+
+} // namespace kit
+
+namespace {
+
+// The process's last connection check on the window's elapsed timer; one
+// window per process.
+qint64 g_lastCheckMs = -1;
+
+} // namespace
+
+CKitMainWin::~CKitMainWin() = default;
+
+void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
+                            const WidgetFactory& create)
+{
+    const QString context = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+    if (objectName().isEmpty())
+        setObjectName(context);
+    resize(layout.windowWidth, layout.windowHeight);
+    const QByteArray ctx = context.toLatin1();
+    setWindowTitle(QCoreApplication::translate(ctx.constData(), "MainWindow"));
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    for (const pe_layout::ControlRect& row : layout) {
+        QWidget* w = create(row, central);
+        if (!w)
+            continue;
+        if (row.objectName)
+            w->setObjectName(QLatin1String(row.objectName));
+        w->setGeometry(row.x, row.y, row.w, row.h);
+    }
+    setCentralWidget(central);
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menubar"));
+    bar->setGeometry(0, 0, layout.windowWidth, menuBarHeight);
+    bar->setNativeMenuBar(false);
+    QMenu* menu[4];
+    for (int i = 0; i < 4; ++i) {
+        menu[i] = new QMenu(bar);
+        menu[i]->setObjectName(QLatin1String(menus.menus[i][0]));
+        menu[i]->setTitle(QCoreApplication::translate(ctx.constData(), menus.menus[i][1]));
+        bar->addAction(menu[i]->menuAction());
+    }
+    for (int i = 0; i < menus.count; ++i) {
+        const kit::MenuAction& row = menus.actions[i];
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(row.name));
+        action->setText(QCoreApplication::translate(ctx.constData(), row.formCaption));
+        if (row.shortcut)
+            action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+        if (row.menu < 0 || row.menu > 3)
+            continue; // in the form only: in no menu, so its shortcut does nothing
+        menu[row.menu]->addAction(action);
+        if (row.separatorAfter)
+            menu[row.menu]->addSeparator();
+    }
+    setMenuBar(bar);
+}
+
+void CKitMainWin::WireMenus(const kit::MenuTable& menus)
+{
+    for (int i = 0; i < menus.count; ++i) {
+        const kit::MenuAction& row = menus.actions[i];
+        if (!row.caption || row.menu < 0)
+            continue;
+        if (auto* action = findChild<QAction*>(QLatin1String(row.name)))
+            action->setText(QString::fromUtf8(row.caption));
+    }
+    ConnectMenuActions();
+    menuBar()->installEventFilter(this);
+    setMinimumSize(size());
+    setMaximumSize(size());
+}
+
+void CKitMainWin::PlaceBackground()
+{
+    m_labelBk = new QLabel(this);
+    m_labelBk->setObjectName(QStringLiteral("labelBk"));
+    const QPixmap picture(m_strBkImagePath);
+    if (!picture.isNull()) {
+        m_labelBk->setPixmap(picture);
+        m_labelBk->setStyleSheet(QStringLiteral(
+            "background-repeat: no-repeat;background-position: center;background-attachment: fixed;"));
+        m_labelBk->lower();
+    }
+    m_labelBk->setFixedSize(picture.size());
+    m_labelBk->setGeometry(0, menuBar()->height() + 2, picture.width(), picture.height());
+}
+
+void CKitMainWin::WireConnection(QLabel* status, CBtnBase* connectButton, const HardwareSteps::HardwareModel& model,
+                                 kit::StatusLook look)
+{
+    m_pStatusLabel = status;
+    m_pConnectButton = connectButton;
+    m_hardware = model;
+    m_statusLook = std::move(look);
+    if (m_pConnectButton) {
+        m_pConnectButton->Init(QStringLiteral("Connect"), false, -1, nullptr);
+        connect(m_pConnectButton, &CBtnBase::_OnBtn_Pressed, this, [this](int) {
+            ResetInputStatus();
+            OnConnectDevice();
+        });
+    }
+    if (m_pStatusLabel) {
+        m_pStatusLabel->setText(QStringLiteral("Disconnected"));
+        m_pStatusLabel->setStyleSheet(m_statusLook.disconnectedStyle);
+    }
+}
+
+int CKitMainWin::CheckConnection()
+{
+    if (g_lastCheckMs >= 0 && std::llabs(m_elapsedTimer.elapsed() - g_lastCheckMs) < 100)
+        return -2;
+    g_lastCheckMs = m_elapsedTimer.elapsed();
+    if (m_pConnectButton)
+        m_pConnectButton->setEnabled(false);
+
+    const bool connected = HardwareSteps::IsConnected(m_hardware, m_nDeviceIndex);
+    HardwareSteps::ShowConnectionStatus(this, connected);
+    if (m_pStatusLabel) {
+        m_pStatusLabel->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
+        m_pStatusLabel->setStyleSheet(connected ? m_statusLook.connectedStyle : m_statusLook.disconnectedStyle);
+    }
+    if (m_pConnectButton)
+        m_pConnectButton->setEnabled(true);
+    g_lastCheckMs = m_elapsedTimer.elapsed();
+    return 0;
+}
+
+void CKitMainWin::TakeDeviceIndex(int deviceIndex)
+{
+    g_LogHelper.OutputLogInfo(4, "Current Device Change: %d -> %d", m_nDeviceIndex, deviceIndex);
+    m_nDeviceIndex = deviceIndex;
+}
+
+void CKitMainWin::WireGlobal(CBtnBase* global, std::function<void()> showGlobal)
+{
+    m_pGlobalButton = global;
+    m_showGlobal = std::move(showGlobal);
+    if (!m_pGlobalButton)
+        return;
+    m_pGlobalButton->Init(QStringLiteral("Global Config"), true, -1, nullptr);
+    connect(m_pGlobalButton, &CBtnBase::_OnBtn_Pressed, this, [this](int) {
+        ResetInputStatus();
+        if (m_showGlobal)
+            m_showGlobal();
+    });
+    m_pGlobalButton->setChecked(true);
+}
+
+int CKitMainWin::AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int)> showPage)
+{
+    const int group = static_cast<int>(m_groups.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        CRecordButtonBase* button = buttons[i];
+        button->Bind(static_cast<int>(i), this);
+        // A drop writes the record at once: an edit still open on the panel is
+        // ended first so that its older copy cannot overwrite the dropped values.
+        button->installEventFilter(this);
+    }
+    m_groups.push_back({std::move(buttons), std::move(showPage)});
+    return group;
+}
+
+void CKitMainWin::ShowControl(int group, int index)
+{
+    if (group < 0 || group >= static_cast<int>(m_groups.size()))
+        return;
+    const ControlGroup& g = m_groups[static_cast<size_t>(group)];
+    if (index < 0 || index >= static_cast<int>(g.buttons.size()) || !g.showPage)
+        return;
+    ResetInputStatus();
+    g.showPage(index);
+}
+
+void CKitMainWin::ResetInputStatus()
+{
+    if (m_resetPanel)
+        m_resetPanel();
+}
+
+void CKitMainWin::OnUpdatePopulate()
+{
+    ResetInputStatus();
+    for (const ControlGroup& g : m_groups) {
+        for (CRecordButtonBase* button : g.buttons) {
+            if (button->isChecked() && g.showPage)
+                g.showPage(button->GetCurrentIndex());
+        }
+    }
+}
+
+void CKitMainWin::ResetToGlobal()
+{
+    if (!m_strFilePath.isEmpty())
+        setWindowTitle(QStringLiteral("%1 Editor %2").arg(m_strTitle, QFileInfo(m_strFilePath).fileName()));
+    if (m_showGlobal)
+        m_showGlobal();
+    if (m_pGlobalButton)
+        m_pGlobalButton->setChecked(true);
+}
+
+bool CKitMainWin::event(QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress)
+        ResetInputStatus();
+    return CMainWinBase::event(e);
+}
+
+bool CKitMainWin::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == menuBar()) {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            ResetInputStatus();
+    } else if (e->type() == QEvent::Drop) {
+        ResetInputStatus();
+    }
+    return CMainWinBase::eventFilter(obj, e);
+}

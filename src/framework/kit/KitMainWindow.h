@@ -1,0 +1,152 @@
+// The main-window wiring every model editor shares: the form built from the
+// model's layout and menu tables, the background picture, the status label and
+// Connect button with their guarded connection check, the Global button, the
+// groups of control buttons that show their page on the panel, and the mouse
+// handling that ends a panel edit before anything else acts.
+#pragma once
+
+#include "HardwareSteps.h"
+#include "MainWinBase.h"
+
+#include "../../editors/ControlLayout.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CBtnBase;
+class CRecordButtonBase;
+class QLabel;
+
+namespace kit {
+
+// One menu action of the form. `menu` is 0 File, 1 Tools, 2 Window, 3 Help, or
+// -1 for an action that the form creates but puts in no menu.
+struct MenuAction
+{
+    const char* name;
+    const char* formCaption; // the form's caption
+    const char* caption;     // the caption set by InitUI; nullptr keeps the form's
+    const char* shortcut;    // nullptr: none
+    int menu;
+    bool separatorAfter;
+};
+
+struct MenuTable
+{
+    const char* menus[4][2]; // {object name, title}
+    const MenuAction* actions;
+    int count;
+};
+
+// What the status label shows after a connection check.
+struct StatusLook
+{
+    QString connectedStyle;
+    QString disconnectedStyle;
+};
+
+// The label style "QLabel{ color:%1; font-family:'Arial'; ...}" in `color` at `points`.
+QString ArialStatusStyle(const char* color, int points);
+
+} // namespace kit
+
+class CKitMainWin : public CMainWinBase
+{
+    Q_OBJECT
+public:
+    using CMainWinBase::CMainWinBase;
+    ~CKitMainWin() override;
+
+    // Ends an edit in progress on the panel; nothing without a panel.
+    void ResetInputStatus();
+    // Redraws the page of the checked control from the preset (after the
+    // batch-edit tool wrote records); nothing while the Global page is selected.
+    void OnUpdatePopulate();
+    // The connection check with the 100 ms guard: -2 when refused, else 0.
+    int CheckConnection();
+    int DeviceIndex() const { return m_nDeviceIndex; }
+    QLabel* StatusLabel() const { return m_pStatusLabel; }
+
+protected:
+    using WidgetFactory = std::function<QWidget*(const pe_layout::ControlRect& row, QWidget* parent)>;
+
+    // Builds the window's form: fixed size, central widget with one widget per
+    // layout row (`create` returns nullptr to skip a row), and the in-window
+    // menu bar with the table's actions under their form captions.
+    void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
+                   const WidgetFactory& create);
+    // Final captions, handlers, the hidden "Select Device Type", the menu-bar
+    // filter and the fixed size.
+    void WireMenus(const kit::MenuTable& menus);
+    // The background picture in a label of the window, below the menu bar.
+    void PlaceBackground();
+    // The status label and Connect button: texts, style, the check on press.
+    void WireConnection(QLabel* status, CBtnBase* connect, const HardwareSteps::HardwareModel& model,
+                        kit::StatusLook look);
+    // The Global button (a toggle among the control buttons) showing `showGlobal`.
+    void WireGlobal(CBtnBase* global, std::function<void()> showGlobal);
+    // Binds a kind's buttons (index = position) and shows `showPage(index)` on selection.
+    int AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int index)> showPage);
+    // Ends a panel edit, then shows the control's page (index checked).
+    void ShowControl(int group, int index);
+    // Shows the global page and checks the Global button; titles the window
+    // after its file when it has one.
+    void ResetToGlobal();
+    void SetPanelReset(std::function<void()> reset) { m_resetPanel = std::move(reset); }
+
+    // The hardware menu handlers every model repeats, over its named dialogs.
+    // Load redraws the global page afterwards, whatever the dialog did.
+    template <class LoadDialog>
+    void RunLoadDialog()
+    {
+        {
+            LoadDialog dialog(m_strIconPath, m_nDeviceIndex, this);
+            dialog.exec();
+        }
+        ResetInitUI();
+    }
+    template <class SendDialog>
+    void RunSendDialog(int slotCount, int currentSlot)
+    {
+        SendDialog dialog(m_strIconPath, slotCount, currentSlot, m_nDeviceIndex, this);
+        dialog.exec();
+    }
+    template <class SetupDialog>
+    void RunDeviceSetupDialog()
+    {
+        SetupDialog dialog(m_nDeviceIndex, this);
+        dialog.exec();
+        TakeDeviceIndex(dialog.GetCurrentDeviceIndex());
+    }
+    template <class BatchSendDialog>
+    void RunBatchSendDialog()
+    {
+        BatchSendDialog dialog(m_nDeviceIndex, this);
+        dialog.exec();
+    }
+    // Logs the change and addresses `deviceIndex` from now on.
+    void TakeDeviceIndex(int deviceIndex);
+
+    const std::vector<CRecordButtonBase*>& Buttons(int group) const { return m_groups[group].buttons; }
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+    QLabel* m_pStatusLabel = nullptr;
+    CBtnBase* m_pConnectButton = nullptr;
+    CBtnBase* m_pGlobalButton = nullptr;
+
+private:
+    struct ControlGroup
+    {
+        std::vector<CRecordButtonBase*> buttons;
+        std::function<void(int)> showPage;
+    };
+    std::vector<ControlGroup> m_groups;
+    std::function<void()> m_resetPanel;
+    std::function<void()> m_showGlobal;
+    HardwareSteps::HardwareModel m_hardware;
+    kit::StatusLook m_statusLook;
+};

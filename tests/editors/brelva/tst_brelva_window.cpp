@@ -1,0 +1,207 @@
+// The Brelva window: its form and menus, control selection, drag and drop
+// between controls, file titles and the batch-edit tool's lifetime.
+#include "editors/brelva/CBrelvaAutoPopulateToolDlg.h"
+#include "editors/brelva/CBrelvaKnobBtn.h"
+#include "editors/brelva/CBrelvaMainWin.h"
+#include "editors/brelva/CBrelvaPadBtn.h"
+#include "editors/brelva/CBrelvaSliderBtn.h"
+#include "editors/brelva/CBrelvaTransportKeyBtn.h"
+#include "editors/brelva/CBrelvaViewWin.h"
+
+#include "BtnBase.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QTemporaryDir& AppDir()
+{
+    static QTemporaryDir dir;
+    static const bool set = [] {
+        qputenv("PE_APP_DIR", dir.path().toUtf8());
+        return true;
+    }();
+    Q_UNUSED(set);
+    return dir;
+}
+
+BrelvaPreset& Preset() { return BrelvaProtocolHelper::GetInstance().m_preset; }
+
+QStringList MenuEntries(QMenu* menu)
+{
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestBrelvaWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { AppDir(); }
+
+    void init()
+    {
+        BrelvaProtocolHelper::GetInstance().Reset();
+        m_window = std::make_unique<CBrelvaMainWin>(QString(), false, nullptr);
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void formGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("second pad of second row") << "btnPad9" << QRect(136, 143, 44, 44);
+        QTest::newRow("last pad") << "btnPad47" << QRect(464, 363, 44, 44);
+        QTest::newRow("knob 0") << "btnKnob0" << QRect(85, 42, 36, 36);
+        QTest::newRow("slider 7") << "btnSlider7" << QRect(470, 434, 32, 84);
+        QTest::newRow("transport key 5") << "btnTransportKey5" << QRect(30, 425, 33, 33);
+        QTest::newRow("panel") << "winView" << QRect(589, 18, 353, 565);
+        QTest::newRow("global") << "btnGlobal" << QRect(347, 549, 100, 22);
+        QTest::newRow("connect") << "btnCheckConnectStatus" << QRect(30, 548, 111, 22);
+        QTest::newRow("status") << "textConnectStatus" << QRect(150, 551, 111, 16);
+    }
+
+    void formGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto* widget = m_window->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void windowIsFixedWithItsMenuBarInside()
+    {
+        QCOMPARE(m_window->size(), QSize(954, 619));
+        QCOMPARE(m_window->minimumSize(), QSize(954, 619));
+        QCOMPARE(m_window->maximumSize(), QSize(954, 619));
+        QVERIFY(!m_window->menuBar()->isNativeMenuBar());
+        QCOMPARE(m_window->windowTitle(),
+                 QStringLiteral("Brelva Editor Untitled %1").arg(m_window->GetWindowNumber()));
+        QCOMPARE(m_window->findChildren<CBrelvaPadBtn*>().size(), 48);
+        QCOMPARE(m_window->findChildren<CBrelvaKnobBtn*>().size(), 8);
+        QCOMPARE(m_window->findChildren<CBrelvaSliderBtn*>().size(), 8);
+        QCOMPARE(m_window->findChildren<CBrelvaTransportKeyBtn*>().size(), 6);
+        auto* status = m_window->findChild<QLabel*>(QStringLiteral("textConnectStatus"));
+        QCOMPARE(status->text(), QStringLiteral("Disconnected"));
+        QVERIFY(status->styleSheet().contains(QStringLiteral("color:yellow")));
+        QVERIFY(m_window->findChild<CBtnBase*>(QStringLiteral("btnGlobal"))->isChecked());
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<bool>("hideSelect");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList file = {"Menu_New", "Menu_Open", "-", "Menu_CloseWindow", "-", "Menu_Save", "Menu_SaveAs",
+                                  "-", "Menu_Load", "Menu_Send", "-", "Menu_MIDISetup", "-", "Menu_Quit"};
+        QTest::newRow("file") << false << "menuFILE" << file;
+        QTest::newRow("tools") << false << "menuTools"
+                               << QStringList {"Menu_AutoPopulateTool", "Menu_SendMultiplePresets"};
+        QTest::newRow("window") << false << "menuWindwos"
+                                << QStringList {"Menu_MinimizeWindow", "Menu_BringAllToFront"};
+        QTest::newRow("help") << false << "menuHelp"
+                              << QStringList {"Menu_OpenUserGuide", "Menu_About", "Menu_SelectDeviceType"};
+        QTest::newRow("help, select hidden") << true << "menuHelp"
+                                             << QStringList {"Menu_OpenUserGuide", "Menu_About"};
+    }
+
+    void menus()
+    {
+        QFETCH(bool, hideSelect);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        if (hideSelect)
+            m_window = std::make_unique<CBrelvaMainWin>(QString(), true, nullptr);
+        auto* m = m_window->findChild<QMenu*>(menu);
+        QVERIFY(m);
+        QCOMPARE(MenuEntries(m), entries);
+    }
+
+    void menuCaptionsAndSceneActions()
+    {
+        const QList<QPair<QString, QString>> captions = {
+            {"Menu_New", "New Window"}, {"Menu_Open", "Open Preset"}, {"Menu_Save", "Save A Preset"},
+            {"Menu_SaveAs", "Save A Preset As"}, {"Menu_Load", "Load Presets From Device"},
+            {"Menu_Send", "Send Presets To Device"}, {"Menu_MIDISetup", "Device Setup"},
+            {"Menu_AutoPopulateTool", "Batch Edit Tool"}, {"Menu_SendMultiplePresets", "Batch Send Presets"},
+            {"Menu_OpenUserGuide", "Read User Manuals"}, {"Menu_SaveAs", "Save A Preset As"}};
+        for (const auto& c : captions)
+            QCOMPARE(m_window->findChild<QAction*>(c.first)->text(), c.second);
+        QCOMPARE(m_window->findChild<QAction*>(QStringLiteral("Menu_SaveAs"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+        // The scene actions exist in the form but in no menu.
+        for (const char* name : {"Menu_ReadSceneData", "Menu_SendSceneData"}) {
+            auto* action = m_window->findChild<QAction*>(QLatin1String(name));
+            QVERIFY(action);
+            QVERIFY(action->associatedWidgets().isEmpty());
+        }
+    }
+
+    void padDraggedOntoAnotherPadCopiesItsRecord()
+    {
+        auto* pad3 = m_window->findChild<CBrelvaPadBtn*>(QStringLiteral("btnPad3"));
+        auto* pad40 = m_window->findChild<CBrelvaPadBtn*>(QStringLiteral("btnPad40"));
+        const unsigned char bytes[9] = {3, 61, 4, 1, 5, 120, 200, 100, 50};
+        std::memcpy(&Preset().pad[3], bytes, 9);
+        const BrelvaPad pad41 = Preset().pad[41];
+
+        std::unique_ptr<QMimeData> payload(pad3->MakePayload());
+        QCOMPARE(payload->text(), QStringLiteral("PAD"));
+        QCOMPARE(payload->data(QStringLiteral("application/brelva")).size(), 9);
+        QVERIFY(pad40->TakeDrop(payload.get()));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Preset().pad[40]), 9),
+                 QByteArray(reinterpret_cast<const char*>(bytes), 9));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Preset().pad[3]), 9),
+                 QByteArray(reinterpret_cast<const char*>(bytes), 9));
+        QCOMPARE(std::memcmp(&Preset().pad[41], &pad41, 9), 0);
+    }
+
+    void payloadOfOneKindIsRefusedByAnother()
+    {
+        auto* knob = m_window->findChild<CBrelvaKnobBtn*>(QStringLiteral("btnKnob2"));
+        auto* slider = m_window->findChild<CBrelvaSliderBtn*>(QStringLiteral("btnSlider2"));
+        Preset().knob[2].CCNumber = 99;
+        const BrelvaSlider before = Preset().slider[2];
+        // Same size (6 bytes), other tag: refused.
+        std::unique_ptr<QMimeData> payload(knob->MakePayload());
+        QVERIFY(!slider->TakeDrop(payload.get()));
+        QCOMPARE(std::memcmp(&Preset().slider[2], &before, sizeof before), 0);
+    }
+
+    void batchToolGoesWithItsWindow()
+    {
+        QPointer<CBrelvaAutoPopulateToolDlg> tool = m_window->BatchEditTool();
+        QVERIFY(tool);
+        m_window->OnMenu_AutoPopulateTool();
+        QVERIFY(tool->isVisible());
+        m_window.reset();
+        QVERIFY(tool.isNull());
+    }
+
+private:
+    std::unique_ptr<CBrelvaMainWin> m_window;
+};
+
+QTEST_MAIN(TestBrelvaWindow)
+#include "tst_brelva_window.moc"
