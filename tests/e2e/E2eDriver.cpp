@@ -44,9 +44,17 @@ void WriteAtomically(const QString& path, const QByteArray& text)
     }
 }
 
-// Every widget with the object name, the active modal dialog's first.
+// Every widget with the object name, the active modal dialog's first. A name
+// "outer/inner" means the widgets named inner inside those named outer (rows
+// of a batch-edit tool all name their parts alike).
 QList<QWidget*> FindAll(const QString& name)
 {
+    if (name.contains('/')) {
+        QList<QWidget*> found;
+        for (QWidget* outer : FindAll(name.section('/', 0, -2)))
+            found << outer->findChildren<QWidget*>(name.section('/', -1));
+        return found;
+    }
     QList<QWidget*> roots;
     if (QWidget* modal = QApplication::activeModalWidget())
         roots << modal;
@@ -246,11 +254,16 @@ private:
             w->setFocus();
             return "ok";
         }
-        if (op == "combo") {
+        if (op == "combo" || op == "pick") {
             auto* combo = qobject_cast<QComboBox*>(w);
             if (!combo)
                 return "error not a combo";
             combo->setCurrentIndex(words.value(2).toInt());
+            // pick: as a user's choice in the open list, which also reports activation.
+            if (op == "pick") {
+                combo->hidePopup();
+                emit combo->activated(combo->currentIndex());
+            }
             return "ok";
         }
         if (op == "drop") {

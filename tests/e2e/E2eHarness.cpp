@@ -1,5 +1,7 @@
 #include "E2eHarness.h"
 
+#include <QTest>
+
 #include "Config.h"
 
 #include <QCoreApplication>
@@ -201,4 +203,40 @@ QByteArray E2eHarness::Output(qint64 pid) const
 {
     auto it = m_editors.find(pid);
     return it == m_editors.end() ? QByteArray() : it->second->readAll();
+}
+
+qint64 E2eHarness::StartReady(const QStringList& arguments)
+{
+    const qint64 pid = StartEditor(arguments);
+    if (pid <= 0)
+        return -1;
+    if (WaitReady(pid) < 0) {
+        qWarning("%s", Output(pid).constData());
+        return -1;
+    }
+    return pid;
+}
+
+void E2eHarness::Ok(qint64 pid, const QString& command)
+{
+    const QString answer = Command(pid, command);
+    QVERIFY2(answer.startsWith(QLatin1String("ok")), qPrintable(command + " -> " + answer));
+}
+
+void E2eHarness::CloseEditor(qint64 pid)
+{
+    Command(pid, QStringLiteral("answer No"), 2000);
+    Command(pid, QStringLiteral("trigger Menu_CloseWindow"), 2000);
+    QVERIFY2(WaitExit(pid), "the editor did not close");
+}
+
+void E2eHarness::CloseAll()
+{
+    for (auto& editor : m_editors) {
+        if (editor.second->state() == QProcess::NotRunning)
+            continue;
+        Command(editor.first, QStringLiteral("answer No"), 2000);
+        Command(editor.first, QStringLiteral("trigger Menu_CloseWindow"), 2000);
+        WaitExit(editor.first, 5000);
+    }
 }

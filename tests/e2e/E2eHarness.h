@@ -40,6 +40,16 @@ public:
     bool WaitExit(qint64 pid, int timeoutMs = 15000);
     int ExitCode(qint64 pid) const;
     QByteArray Output(qint64 pid) const;
+    // Starts an editor and waits for its window; -1 (with its output logged)
+    // when it does not come up. CloseAll closes it unless it ended before.
+    qint64 StartReady(const QStringList& arguments = {});
+    // Runs a command that must answer "ok"; a test failure otherwise.
+    void Ok(qint64 pid, const QString& command);
+    // Answers No to the save question, closes the window and waits for the exit.
+    void CloseEditor(qint64 pid);
+    // Closes every editor StartReady started that still runs.
+    void CloseAll();
+
     // The shared-memory key the editors of this harness register under.
     QString ShmKey() const { return QString::fromLatin1(m_shmKey); }
 
