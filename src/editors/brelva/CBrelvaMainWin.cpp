@@ -138,6 +138,7 @@ void CBrelvaMainWin::InitUI()
                 &CBrelvaMainWin::OnTransportKeyBtn_Pressed);
 
     WireMenus(brelva::Menus());
+    FixWindowSize();
     PlaceBackground();
 }
 

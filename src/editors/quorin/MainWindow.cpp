@@ -29,17 +29,9 @@ QString AppPath(const char* relative)
     return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
 }
 
-struct ActionRow
-{
-    const char* name;
-    const char* formCaption;
-    const char* caption; // after InitUI; nullptr keeps the form's
-    const char* shortcut;
-    int menu;            // 0 File, 1 Tools, 2 Window, 3 Help
-    bool separatorAfter;
-};
+QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
-constexpr ActionRow kActions[] = {
+constexpr kit::MenuAction kActions[] = {
     {"Menu_New", "New", "New Window", "Ctrl+N", 0, false},
     {"Menu_OpenPreset", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
     {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
@@ -58,102 +50,54 @@ constexpr ActionRow kActions[] = {
     {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
 };
 
-QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+constexpr kit::MenuTable kMenus{
+    {{"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindow", "Window"}, {"menuHelp", "Help"}},
+    kActions,
+    static_cast<int>(std::size(kActions)),
+};
+
+// The window's widgets, one per row of the shared layout table, so that the
+// buttons sit where the generated controller picture draws them.
+QWidget* CreateControl(const pe_layout::ControlRect& row, QWidget* parent)
+{
+    switch (row.kind) {
+    case pe_layout::ControlKind::Pad:
+        return new CPadButton(parent);
+    case pe_layout::ControlKind::Knob:
+        return new CKnobButton(parent);
+    case pe_layout::ControlKind::PadBank: {
+        auto* bank = new CPadBankButton(parent);
+        bank->setText(Tr("padBack"));
+        return bank;
+    }
+    case pe_layout::ControlKind::Panel:
+        return new CViewWindow(parent);
+    case pe_layout::ControlKind::StatusLabel: {
+        auto* label = new QLabel(Tr("Disconnected"), parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    }
+    case pe_layout::ControlKind::ConnectButton:
+        return new QPushButton(Tr("Connect"), parent);
+    default:
+        return nullptr;
+    }
+}
 
 } // namespace
 
-// The window's form, built from the shared layout table so that the buttons
-// sit where the generated controller picture draws them.
-struct Ui_QuorinMainWindow
-{
-    QWidget* centralwidget = nullptr;
-    QMenuBar* menubar = nullptr;
-
-    void setupUi(QMainWindow* window)
-    {
-        namespace L = pe_layout::quorin;
-        window->setObjectName(QStringLiteral("MainWindow"));
-        window->resize(L::kWindowWidth, L::kWindowHeight);
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(1920, 1080);
-        window->setWindowTitle(Tr("MainWindow"));
-        centralwidget = new QWidget(window);
-        centralwidget->setObjectName(QStringLiteral("centralwidget"));
-        for (const pe_layout::ControlRect& row : L::kLayout) {
-            QWidget* w = nullptr;
-            switch (row.kind) {
-            case pe_layout::ControlKind::Pad:
-                w = new CPadButton(centralwidget);
-                break;
-            case pe_layout::ControlKind::Knob: {
-                auto* knob = new CKnobButton(centralwidget);
-                knob->setCheckable(true);
-                knob->setAutoExclusive(true);
-                w = knob;
-                break;
-            }
-            case pe_layout::ControlKind::PadBank: {
-                auto* bank = new CPadBankButton(centralwidget);
-                bank->setText(Tr("padBack"));
-                w = bank;
-                break;
-            }
-            case pe_layout::ControlKind::Panel:
-                w = new CViewWindow(centralwidget);
-                break;
-            case pe_layout::ControlKind::StatusLabel: {
-                auto* label = new QLabel(Tr("Disconnected"), centralwidget);
-                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                w = label;
-                break;
-            }
-            case pe_layout::ControlKind::ConnectButton:
-                w = new QPushButton(Tr("Connect"), centralwidget);
-                break;
-            default:
-                continue;
-            }
-            w->setObjectName(QLatin1String(row.objectName));
-            w->setGeometry(row.x, row.y, row.w, row.h);
-        }
-        window->setCentralWidget(centralwidget);
-
-        menubar = new QMenuBar(window);
-        menubar->setObjectName(QStringLiteral("menubar"));
-        menubar->setGeometry(0, 0, L::kWindowWidth, L::kMenuBarHeight);
-        menubar->setNativeMenuBar(false);
-        static const char* const menuNames[4][2] = {
-            {"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindow", "Window"}, {"menuHelp", "Help"}};
-        QMenu* menus[4];
-        for (int i = 0; i < 4; ++i) {
-            menus[i] = new QMenu(menubar);
-            menus[i]->setObjectName(QLatin1String(menuNames[i][0]));
-            menus[i]->setTitle(Tr(menuNames[i][1]));
-            menubar->addAction(menus[i]->menuAction());
-        }
-        for (const ActionRow& row : kActions) {
-            auto* action = new QAction(window);
-            action->setObjectName(QLatin1String(row.name));
-            action->setText(Tr(row.formCaption));
-            if (row.shortcut)
-                action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
-            menus[row.menu]->addAction(action);
-            if (row.separatorAfter)
-                menus[row.menu]->addSeparator();
-        }
-        window->setMenuBar(menubar);
-    }
-};
-
 MainWindow::MainWindow(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent)
-    : CMainWinBase(AppPath("image/quorin/24x24.ico"),
+    : CKitMainWin(AppPath("image/quorin/24x24.ico"),
                    QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), Config::GetInstance().GetPdf(1)),
                    AppPath("image/quorin/bk.jpg"), AppPath("image/quorin/about.jpg"), QStringLiteral("Quorin"),
                    QStringLiteral("quorin"), &ProtocolHelper::GetInstance(), ProtocolHelper::kImageLength,
                    quorin::kProductCode, hideSelectDeviceTypeMenu, parent)
 {
-    ui = new Ui_QuorinMainWindow;
-    ui->setupUi(this);
+    namespace L = pe_layout::quorin;
+    BuildForm(L::kLayout, L::kMenuBarHeight, kMenus, &CreateControl);
+    // Scaled to the screen by the start-up: the size is not fixed.
+    setMinimumSize(0, 0);
+    setMaximumSize(1920, 1080);
     ProtocolHelper& helper = ProtocolHelper::GetInstance();
     std::memset(helper.m_preset.name, 0, sizeof(helper.m_preset.name));
     std::memcpy(helper.m_preset.name, "Preset00", 9);
@@ -171,7 +115,6 @@ MainWindow::~MainWindow()
     // The tool has no Qt parent; it goes with its window.
     delete m_pAutoPopulateDlg;
     m_pAutoPopulateDlg = nullptr;
-    delete ui;
 }
 
 void MainWindow::ShowGlobal()
@@ -194,6 +137,7 @@ void MainWindow::InitUI()
     connect(m_pView, &CViewWindow::_OnViewUpdate_Global, this, &MainWindow::OnViewUpdate_Global);
     connect(m_pView, &CViewWindow::_OnViewUpdate_KnobInfo, this, &MainWindow::OnViewUpdate_KnobInfo);
     connect(m_pView, &CViewWindow::_OnViewUpdate_PadInfo, this, &MainWindow::OnViewUpdate_PadInfo);
+    SetPanelReset([this]() { m_pView->ResetInputStatus(); });
     scale.ScaleControl(m_pView);
 
     ProtocolHelper& helper = ProtocolHelper::GetInstance();
@@ -221,43 +165,22 @@ void MainWindow::InitUI()
     connect(m_pPadBank, &CPadBankButton::_OnPadBankStatusChange, this, &MainWindow::OnPadBankStatusChange);
     scale.ScaleControl(m_pPadBank);
 
-    for (const auto& row : kActions) {
-        if (!row.caption)
-            continue;
-        if (auto* action = findChild<QAction*>(QLatin1String(row.name)))
-            action->setText(QString::fromUtf8(row.caption));
-    }
-    ConnectMenuActions();
-    menuBar()->installEventFilter(this);
+    WireMenus(kMenus);
 
-    m_pStatusLabel = findChild<QLabel*>(QStringLiteral("textConnectStatus"));
-    m_pConnectButton = findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus"));
-    m_pStatusLabel->setText(QStringLiteral("Disconnected"));
-    m_pConnectButton->setText(QStringLiteral("Connect"));
-    m_pStatusLabel->setStyleSheet(QStringLiteral("QLabel{color:yellow;}"));
-    connect(m_pConnectButton, &QPushButton::pressed, this, &MainWindow::OnClickBtn_CheckConnect);
+    HardwareSteps::HardwareModel hardware;
+    hardware.productCode = quorin::kProductCode;
+    hardware.deviceType = quorin::kDeviceType;
+    hardware.kind = HardwareSteps::ConnectionKind::ProductChecked;
+    WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
+                   findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus")), hardware,
+                   {QStringLiteral("QLabel{color:green;}"), QStringLiteral("QLabel{color:yellow;}")});
     scale.ScaleControl(m_pStatusLabel);
     scale.ScaleControl(m_pConnectButton);
 
-    PlaceBackground();
-    if (scale.GetScaleRatio().first < 1.0)
+    const bool small = scale.GetScaleRatio().first < 1.0;
+    PlaceBackground(AppPath(small ? "image/quorin/bk_mini.jpg" : "image/quorin/bk.jpg"));
+    if (small)
         CalibrateSmallScreen();
-}
-
-void MainWindow::PlaceBackground()
-{
-    const bool small = CScaleHelper::GetInstance().GetScaleRatio().first < 1.0;
-    m_labelBk = new QLabel(this);
-    m_labelBk->setObjectName(QStringLiteral("labelBk"));
-    const QPixmap picture(AppPath(small ? "image/quorin/bk_mini.jpg" : "image/quorin/bk.jpg"));
-    if (!picture.isNull()) {
-        m_labelBk->setPixmap(picture);
-        m_labelBk->setStyleSheet(QStringLiteral(
-            "background-repeat: no-repeat;background-position: center;background-attachment: fixed;"));
-        m_labelBk->lower();
-    }
-    m_labelBk->setFixedSize(picture.size());
-    m_labelBk->setGeometry(0, menuBar()->height() + 2, picture.width(), picture.height());
 }
 
 void MainWindow::CalibrateSmallScreen()
@@ -298,42 +221,10 @@ void MainWindow::OnConnectDevice()
     CheckConnection();
 }
 
-int MainWindow::CheckConnection()
-{
-    if (m_nLastCheckMs >= 0 && std::llabs(m_elapsedTimer.elapsed() - m_nLastCheckMs) < 100)
-        return -2;
-    m_nLastCheckMs = m_elapsedTimer.elapsed();
-    m_pConnectButton->setEnabled(false);
-
-    bool connected = false;
-    {
-        Config& config = Config::GetInstance();
-        midi_ctrl::CConnectHid_Impl connection(quorin::kProductCode, config.GetVid(quorin::kDeviceType),
-                                               config.GetPid(quorin::kDeviceType));
-        connected = connection.Init() == 0 && connection.CheckConnect(m_nDeviceIndex) == 0;
-    }
-    // The shared self-closing box frees itself when it closes, so repeated
-    // checks leave nothing behind.
-    HardwareSteps::ShowConnectionStatus(this, connected);
-    m_pStatusLabel->setText(connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
-    m_pStatusLabel->setStyleSheet(connected ? QStringLiteral("QLabel{color:green;}") : QStringLiteral("QLabel{color:yellow;}"));
-
-    m_pConnectButton->setEnabled(true);
-    m_nLastCheckMs = m_elapsedTimer.elapsed();
-    return 0;
-}
-
 void MainWindow::OnClickBtn_CheckConnect()
 {
-    if (m_pView)
-        m_pView->ResetInputStatus();
+    ResetInputStatus();
     OnConnectDevice();
-}
-
-void MainWindow::ResetInputStatus()
-{
-    if (m_pView)
-        m_pView->ResetInputStatus();
 }
 
 void MainWindow::OnViewUpdate_Global(const char* name, INT16 tempo, INT8 timeDivision, INT8 swing)
@@ -426,21 +317,4 @@ void MainWindow::OnMenu_AutoPopulateTool()
         return;
     m_pAutoPopulateDlg->UpdatePresetName(quorin::PresetName(ProtocolHelper::GetInstance()));
     m_pAutoPopulateDlg->show();
-}
-
-bool MainWindow::event(QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonPress && m_pView)
-        m_pView->ResetInputStatus();
-    return CMainWinBase::event(e);
-}
-
-bool MainWindow::eventFilter(QObject* obj, QEvent* e)
-{
-    if (obj == menuBar() && e->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_pView)
-        m_pView->ResetInputStatus();
-    if (e->type() == QEvent::Drop && m_pView && obj != menuBar())
-        m_pView->ResetInputStatus();
-    return CMainWinBase::eventFilter(obj, e);
 }

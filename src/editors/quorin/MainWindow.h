@@ -2,7 +2,7 @@
 // picture with its pad, knob and bank buttons and the editing panel.
 #pragma once
 
-#include "MainWinBase.h"
+#include "kit/KitMainWindow.h"
 #include "QuorinPreset.h"
 
 #include <QString>
@@ -15,9 +15,8 @@ class CPadButton;
 class CViewWindow;
 class QPushButton;
 class QLabel;
-struct Ui_QuorinMainWindow;
 
-class MainWindow : public CMainWinBase
+class MainWindow : public CKitMainWin
 {
     Q_OBJECT
 public:
@@ -33,14 +32,9 @@ public:
     void OnMenu_SendMultiplePresets() override;
 
     void InitUI();
-    void ResetInputStatus();
     void OnUpdatePopulatePad();
     void OnUpdatePopulateKnob();
 
-    // The connection check with its result: 0 after a check, -2 when it came
-    // within 100 ms of the previous one.
-    int CheckConnection();
-    int DeviceIndex() const { return m_nDeviceIndex; }
     AutoPopulateToolDlg* BatchEditTool() const { return m_pAutoPopulateDlg; }
 
 public slots:
@@ -52,23 +46,13 @@ public slots:
     void OnViewUpdate_PadInfo(int index, const TriggerPad& pad);
     void OnClickBtn_CheckConnect();
 
-protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
-
 private:
     void ShowGlobal();
-    void PlaceBackground();
     void CalibrateSmallScreen();
 
-    Ui_QuorinMainWindow* ui = nullptr;
     AutoPopulateToolDlg* m_pAutoPopulateDlg = nullptr;
     CViewWindow* m_pView = nullptr;
     CPadBankButton* m_pPadBank = nullptr;
     std::vector<CKnobButton*> m_knobButtons;
     std::vector<CPadButton*> m_padButtons;
-    QLabel* m_pStatusLabel = nullptr;
-    QPushButton* m_pConnectButton = nullptr;
-    // Elapsed time of the last connection check; negative before the first.
-    qint64 m_nLastCheckMs = -1;
 };

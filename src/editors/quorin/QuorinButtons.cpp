@@ -17,60 +17,26 @@
 
 #include <cstring>
 
-namespace quorin {
-
-bool AcceptsPayload(const QMimeData* mime, const char* kind)
-{
-    return mime && mime->hasText() && mime->text() == QLatin1String(kind)
-        && mime->hasFormat(QLatin1String(kQuorinDragFormat));
-}
-
 namespace {
 
-QByteArray PayloadBytes(const QMimeData* mime)
+kit::RecordBinding PadBinding()
 {
-    return mime->data(QLatin1String(kQuorinDragFormat));
+    return kit::MakeBinding<TriggerPad>(kQuorinPadKind, kQuorinDragFormat, quorin::kPadCount,
+                                        [](int i) { return &quorin::PadRecord(ProtocolHelper::GetInstance(), i); });
 }
 
-// Runs the drag with a faded picture of the button and the record as payload.
-void RunDrag(QPushButton* source, QMouseEvent* e, const char* kind, const void* record, int size)
+kit::RecordBinding KnobBinding()
 {
-    auto* mime = new QMimeData;
-    mime->setText(QLatin1String(kind));
-    mime->setData(QLatin1String(kQuorinDragFormat),
-                  QByteArray(static_cast<const char*>(record), size));
-
-    const QPixmap grab = source->grab();
-    QPixmap faded(grab.size());
-    faded.fill(Qt::transparent);
-    {
-        QPainter painter(&faded);
-        painter.drawPixmap(0, 0, grab);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.fillRect(faded.rect(), QColor(0, 0, 0, 200));
-    }
-    auto* drag = new QDrag(source);
-    drag->setMimeData(mime);
-    drag->setPixmap(faded);
-    drag->setHotSpot(e->pos());
-    drag->exec(Qt::MoveAction);
-}
-
-bool MovedFarEnough(QMouseEvent* e, const QPoint& pressPos)
-{
-    return (e->buttons() & Qt::LeftButton)
-        && (e->pos() - pressPos).manhattanLength() >= QApplication::startDragDistance();
+    return kit::MakeBinding<Knob>(kQuorinKnobKind, kQuorinDragFormat, quorin::kKnobCount,
+                                  [](int i) { return &quorin::KnobRecord(ProtocolHelper::GetInstance(), i); });
 }
 
 } // namespace
-} // namespace quorin
 
 // ---- CPadButton ----------------------------------------------------------
 
-CPadButton::CPadButton(QWidget* parent) : QPushButton(parent)
+CPadButton::CPadButton(QWidget* parent) : CRecordButtonBase(PadBinding(), parent)
 {
-    setCheckable(true);
-    setAutoExclusive(true);
     static const char* const texts[8] = {"PROG:", "30(F#1)", "MSB:", "0", "LSB:", "0", "MIDI CH:", "0"};
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 2, 2);
@@ -88,14 +54,22 @@ CPadButton::CPadButton(QWidget* parent) : QPushButton(parent)
     }
     setStyleSheet(QStringLiteral("QPushButton { background-color:#C9C9C9 }QPushButton:hover { background-color:#AAC7E9}"
                                  "QPushButton:checked { background-color:#225E92; border:none}"));
-    connect(this, &QPushButton::toggled, this, &CPadButton::OnToggled);
+    connect(this, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked)
+            SetLableToggledColor();
+        else
+            SetLableNormalColor();
+    });
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CPadButton::_OnPadBtn_Pressed);
+    // A dropped record is drawn on the face.
+    connect(this, &CRecordButtonBase::_OnRecordDropped, this,
+            [this](int index) { UpdatePadInfo(quorin::PadRecord(ProtocolHelper::GetInstance(), index)); });
     SetLableNormalColor();
-    setAcceptDrops(true);
 }
 
 void CPadButton::Init(int index, const TriggerPad& pad)
 {
-    m_nIndex = index;
+    Bind(index, this);
     m_pad = pad;
     _UpdatePadInfo();
 }
@@ -170,35 +144,6 @@ void CPadButton::SetLableNormalColor() { SetLabelStyle("#000000"); }
 void CPadButton::SetLableToggledColor() { SetLabelStyle("#FFFFFF"); }
 void CPadButton::SetLableHoverColor() { SetLabelStyle("#FFFFFF"); }
 
-void CPadButton::OnToggled(bool checked)
-{
-    if (checked) {
-        SetLableToggledColor();
-        emit _OnPadBtn_Pressed(m_nIndex);
-    } else {
-        SetLableNormalColor();
-    }
-}
-
-void CPadButton::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        m_pressPos = e->pos();
-    QPushButton::mousePressEvent(e);
-}
-
-void CPadButton::mouseMoveEvent(QMouseEvent* e)
-{
-    if (quorin::MovedFarEnough(e, m_pressPos))
-        StartDrag(e);
-    QPushButton::mouseMoveEvent(e);
-}
-
-void CPadButton::StartDrag(QMouseEvent* e)
-{
-    quorin::RunDrag(this, e, kQuorinPadKind, &m_pad, sizeof(TriggerPad));
-}
-
 void CPadButton::enterEvent(QEvent* e)
 {
     if (!isChecked())
@@ -215,97 +160,12 @@ void CPadButton::leaveEvent(QEvent* e)
     QPushButton::leaveEvent(e);
 }
 
-void CPadButton::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (quorin::AcceptsPayload(e->mimeData(), kQuorinPadKind))
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
-
-void CPadButton::dropEvent(QDropEvent* e)
-{
-    if (!quorin::AcceptsPayload(e->mimeData(), kQuorinPadKind))
-        return;
-    const QByteArray bytes = quorin::PayloadBytes(e->mimeData());
-    if (bytes.size() != static_cast<int>(sizeof(TriggerPad))) {
-        e->ignore();
-        return;
-    }
-    e->acceptProposedAction();
-    if (m_nIndex < 0 || m_nIndex >= quorin::kPadCount)
-        return;
-    std::memcpy(&m_pad, bytes.constData(), sizeof(TriggerPad));
-    _UpdatePadInfo();
-    quorin::PadRecord(ProtocolHelper::GetInstance(), m_nIndex) = m_pad;
-    if (isChecked())
-        emit _OnPadBtn_Pressed(m_nIndex);
-}
-
 // ---- CKnobButton ---------------------------------------------------------
 
-CKnobButton::CKnobButton(QWidget* parent) : QPushButton(parent)
+CKnobButton::CKnobButton(QWidget* parent) : CRecordButtonBase(KnobBinding(), parent)
 {
-    const QString dir = midi_ctrl::ApplicationDirPath();
-    setStyleSheet(QStringLiteral("QPushButton { border-image:url(%1/image/quorin/knob_normal.png); }"
-                                 "QPushButton:hover { border-image: url(%2/image/quorin/knob_hover.png);}"
-                                 "QPushButton:checked{ border-image: url(%3/image/quorin/knob_pressed.png);}")
-                      .arg(dir, dir, dir));
-    connect(this, &QPushButton::toggled, this, &CKnobButton::OnToggled);
-    setAcceptDrops(true);
-}
-
-void CKnobButton::OnToggled(bool checked)
-{
-    if (checked)
-        emit _OnKnobBtn_Pressed(m_nIndex);
-}
-
-void CKnobButton::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        m_pressPos = e->pos();
-    QPushButton::mousePressEvent(e);
-}
-
-void CKnobButton::mouseMoveEvent(QMouseEvent* e)
-{
-    if (quorin::MovedFarEnough(e, m_pressPos))
-        StartDrag(e);
-    QPushButton::mouseMoveEvent(e);
-}
-
-void CKnobButton::StartDrag(QMouseEvent* e)
-{
-    if (m_nIndex < 0 || m_nIndex >= quorin::kKnobCount)
-        return;
-    const Knob record = quorin::KnobRecord(ProtocolHelper::GetInstance(), m_nIndex);
-    quorin::RunDrag(this, e, kQuorinKnobKind, &record, sizeof(Knob));
-}
-
-void CKnobButton::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (quorin::AcceptsPayload(e->mimeData(), kQuorinKnobKind))
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
-
-void CKnobButton::dropEvent(QDropEvent* e)
-{
-    if (!quorin::AcceptsPayload(e->mimeData(), kQuorinKnobKind))
-        return;
-    const QByteArray bytes = quorin::PayloadBytes(e->mimeData());
-    if (bytes.size() != static_cast<int>(sizeof(Knob))) {
-        e->ignore();
-        return;
-    }
-    e->acceptProposedAction();
-    if (m_nIndex < 0 || m_nIndex >= quorin::kKnobCount)
-        return;
-    std::memcpy(&quorin::KnobRecord(ProtocolHelper::GetInstance(), m_nIndex), bytes.constData(), sizeof(Knob));
-    if (isChecked())
-        emit _OnKnobBtn_Pressed(m_nIndex);
+    setStyleSheet(kit::SkinStyleSheet(QStringLiteral("quorin"), QStringLiteral("knob")));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CKnobButton::_OnKnobBtn_Pressed);
 }
 
 // ---- CPadBankButton ------------------------------------------------------

@@ -4,7 +4,8 @@
 
 #include "QuorinPreset.h"
 
-#include <QPoint>
+#include "kit/RecordButton.h"
+
 #include <QPushButton>
 
 class QLabel;
@@ -15,7 +16,7 @@ inline constexpr const char* kQuorinDragFormat = "application/key_data";
 inline constexpr const char* kQuorinKnobKind = "KNBO";
 inline constexpr const char* kQuorinPadKind = "TriggerPad";
 
-class CPadButton : public QPushButton
+class CPadButton : public CRecordButtonBase
 {
     Q_OBJECT
 public:
@@ -23,7 +24,6 @@ public:
 
     void Init(int index, const TriggerPad& pad);
     void UpdatePadInfo(const TriggerPad& pad);
-    int GetCurrentIndex() const { return m_nIndex; }
     const TriggerPad& Record() const { return m_pad; }
 
     void SetLableNormalColor();
@@ -37,54 +37,29 @@ public:
 signals:
     void _OnPadBtn_Pressed(int index);
 
-public slots:
-    void OnToggled(bool checked);
-
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void enterEvent(QEvent* e) override;
     void leaveEvent(QEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
 
 private:
     void _UpdatePadInfo();
-    void StartDrag(QMouseEvent* e);
     void SetLabelStyle(const char* color);
 
     QLabel* m_labels[8] = {};
     TriggerPad m_pad {};
-    int m_nIndex = -1;
-    QPoint m_pressPos;
 };
 
-class CKnobButton : public QPushButton
+class CKnobButton : public CRecordButtonBase
 {
     Q_OBJECT
 public:
     explicit CKnobButton(QWidget* parent = nullptr);
 
-    void Init(int index) { m_nIndex = index; }
-    int GetCurrentIndex() const { return m_nIndex; }
+    // Knobs write their own record: a drop needs no window behind it.
+    void Init(int index) { Bind(index, this); }
 
 signals:
     void _OnKnobBtn_Pressed(int index);
-
-public slots:
-    void OnToggled(bool checked);
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-
-private:
-    void StartDrag(QMouseEvent* e);
-
-    int m_nIndex = -1;
-    QPoint m_pressPos;
 };
 
 class CPadBankButton : public QPushButton
@@ -109,8 +84,3 @@ private:
 
     int m_nState = 1;
 };
-
-namespace quorin {
-// True when `mime` carries a record of `kind` under the drag format.
-bool AcceptsPayload(const QMimeData* mime, const char* kind);
-} // namespace quorin

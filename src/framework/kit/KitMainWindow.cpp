@@ -27,14 +27,6 @@ QString ArialStatusStyle(const char* color, int points)
 
 } // namespace kit
 
-namespace {
-
-// The process's last connection check on the window's elapsed timer; one
-// window per process.
-qint64 g_lastCheckMs = -1;
-
-} // namespace
-
 CKitMainWin::~CKitMainWin() = default;
 
 void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
@@ -97,15 +89,19 @@ void CKitMainWin::WireMenus(const kit::MenuTable& menus)
     }
     ConnectMenuActions();
     menuBar()->installEventFilter(this);
+}
+
+void CKitMainWin::FixWindowSize()
+{
     setMinimumSize(size());
     setMaximumSize(size());
 }
 
-void CKitMainWin::PlaceBackground()
+void CKitMainWin::PlaceBackground(const QString& picturePath)
 {
     m_labelBk = new QLabel(this);
     m_labelBk->setObjectName(QStringLiteral("labelBk"));
-    const QPixmap picture(m_strBkImagePath);
+    const QPixmap picture(picturePath.isEmpty() ? m_strBkImagePath : picturePath);
     if (!picture.isNull()) {
         m_labelBk->setPixmap(picture);
         m_labelBk->setStyleSheet(QStringLiteral(
@@ -116,19 +112,23 @@ void CKitMainWin::PlaceBackground()
     m_labelBk->setGeometry(0, menuBar()->height() + 2, picture.width(), picture.height());
 }
 
-void CKitMainWin::WireConnection(QLabel* status, CBtnBase* connectButton, const HardwareSteps::HardwareModel& model,
-                                 kit::StatusLook look)
+void CKitMainWin::WireConnection(QLabel* status, QPushButton* connectButton,
+                                 const HardwareSteps::HardwareModel& model, kit::StatusLook look)
 {
     m_pStatusLabel = status;
     m_pConnectButton = connectButton;
     m_hardware = model;
     m_statusLook = std::move(look);
-    if (m_pConnectButton) {
-        m_pConnectButton->Init(QStringLiteral("Connect"), false, -1, nullptr);
-        connect(m_pConnectButton, &CBtnBase::_OnBtn_Pressed, this, [this](int) {
-            ResetInputStatus();
-            OnConnectDevice();
-        });
+    const auto check = [this]() {
+        ResetInputStatus();
+        OnConnectDevice();
+    };
+    if (auto* button = qobject_cast<CBtnBase*>(m_pConnectButton)) {
+        button->Init(QStringLiteral("Connect"), false, -1, nullptr);
+        connect(button, &CBtnBase::_OnBtn_Pressed, this, check);
+    } else if (m_pConnectButton) {
+        m_pConnectButton->setText(QStringLiteral("Connect"));
+        connect(m_pConnectButton, &QPushButton::pressed, this, check);
     }
     if (m_pStatusLabel) {
         m_pStatusLabel->setText(QStringLiteral("Disconnected"));
@@ -138,9 +138,9 @@ void CKitMainWin::WireConnection(QLabel* status, CBtnBase* connectButton, const 
 
 int CKitMainWin::CheckConnection()
 {
-    if (g_lastCheckMs >= 0 && std::llabs(m_elapsedTimer.elapsed() - g_lastCheckMs) < 100)
+    if (m_nLastCheckMs >= 0 && std::llabs(m_elapsedTimer.elapsed() - m_nLastCheckMs) < 100)
         return -2;
-    g_lastCheckMs = m_elapsedTimer.elapsed();
+    m_nLastCheckMs = m_elapsedTimer.elapsed();
     if (m_pConnectButton)
         m_pConnectButton->setEnabled(false);
 
@@ -152,7 +152,7 @@ int CKitMainWin::CheckConnection()
     }
     if (m_pConnectButton)
         m_pConnectButton->setEnabled(true);
-    g_lastCheckMs = m_elapsedTimer.elapsed();
+    m_nLastCheckMs = m_elapsedTimer.elapsed();
     return 0;
 }
 

@@ -18,6 +18,7 @@
 class CBtnBase;
 class CRecordButtonBase;
 class QLabel;
+class QPushButton;
 
 namespace kit {
 
@@ -77,13 +78,17 @@ protected:
     // menu bar with the table's actions under their form captions.
     void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                    const WidgetFactory& create);
-    // Final captions, handlers, the hidden "Select Device Type", the menu-bar
-    // filter and the fixed size.
+    // Final captions, handlers, the hidden "Select Device Type" and the
+    // menu-bar filter.
     void WireMenus(const kit::MenuTable& menus);
-    // The background picture in a label of the window, below the menu bar.
-    void PlaceBackground();
-    // The status label and Connect button: texts, style, the check on press.
-    void WireConnection(QLabel* status, CBtnBase* connect, const HardwareSteps::HardwareModel& model,
+    // Minimum and maximum size become the current size.
+    void FixWindowSize();
+    // The background picture (the window's own unless another is named) in a
+    // label of the window, below the menu bar.
+    void PlaceBackground(const QString& picturePath = QString());
+    // The status label and Connect button (a CBtnBase in push mode, or a plain
+    // button acting on press): texts, style, the check on press.
+    void WireConnection(QLabel* status, QPushButton* connect, const HardwareSteps::HardwareModel& model,
                         kit::StatusLook look);
     // The Global button (a toggle among the control buttons) showing `showGlobal`.
     void WireGlobal(CBtnBase* global, std::function<void()> showGlobal);
@@ -135,7 +140,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
     QLabel* m_pStatusLabel = nullptr;
-    CBtnBase* m_pConnectButton = nullptr;
+    QPushButton* m_pConnectButton = nullptr;
     CBtnBase* m_pGlobalButton = nullptr;
 
 private:
@@ -149,4 +154,6 @@ private:
     std::function<void()> m_showGlobal;
     HardwareSteps::HardwareModel m_hardware;
     kit::StatusLook m_statusLook;
+    // Elapsed time of the last connection check; negative before the first.
+    qint64 m_nLastCheckMs = -1;
 };
