@@ -170,32 +170,10 @@ CKnobButton::CKnobButton(QWidget* parent) : CRecordButtonBase(KnobBinding(), par
 
 // ---- CPadBankButton ------------------------------------------------------
 
-CPadBankButton::CPadBankButton(QWidget* parent) : QPushButton(parent)
+CPadBankButton::CPadBankButton(QWidget* parent)
+    : CStepButtonBase({QStringLiteral("image/quorin/padbank_green.png"), QStringLiteral("image/quorin/padbank_red.png"),
+                       QStringLiteral("image/quorin/padbank_blue.png")},
+                      parent)
 {
-    connect(this, &QPushButton::pressed, this, &CPadBankButton::_OnPressed);
-    connect(this, &QPushButton::clicked, this, &CPadBankButton::_OnClick);
-}
-
-void CPadBankButton::_OnPressed()
-{
-    static const int next[4] = {2, 2, 3, 1};
-    m_nState = (m_nState >= 0 && m_nState <= 3) ? next[m_nState] : 1;
-    update();
-    emit _OnPadBankStatusChange(m_nState);
-}
-
-void CPadBankButton::_OnClick(bool) {}
-
-int CPadBankButton::GetCurrentGroupIndex() const
-{
-    return m_nState == 3 ? 2 : (m_nState == 2 ? 1 : 0);
-}
-
-void CPadBankButton::paintEvent(QPaintEvent*)
-{
-    static const char* const pictures[3] = {"padbank_green.png", "padbank_red.png", "padbank_blue.png"};
-    const QString path = QStringLiteral("%1/image/quorin/%2")
-                             .arg(midi_ctrl::ApplicationDirPath(), QLatin1String(pictures[GetCurrentGroupIndex()]));
-    QPainter painter(this);
-    painter.drawPixmap(rect(), QPixmap(path));
+    connect(this, &CStepButtonBase::_OnStepChanged, this, [this](int bank) { emit _OnPadBankStatusChange(bank + 1); });
 }

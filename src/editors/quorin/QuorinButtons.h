@@ -5,6 +5,7 @@
 #include "QuorinPreset.h"
 
 #include "kit/RecordButton.h"
+#include "kit/StepButton.h"
 
 #include <QPushButton>
 
@@ -62,25 +63,17 @@ signals:
     void _OnKnobBtn_Pressed(int index);
 };
 
-class CPadBankButton : public QPushButton
+// Steps through pad banks A, B and C (states 1 to 3) on each press.
+class CPadBankButton : public CStepButtonBase
 {
     Q_OBJECT
 public:
     explicit CPadBankButton(QWidget* parent = nullptr);
 
-    void ResetInputStatus() { m_nState = 1; update(); }
-    int GetCurrentGroupIndex() const;
-    int State() const { return m_nState; }
+    void ResetInputStatus() { Reset(true); }
+    int GetCurrentGroupIndex() const { return Current(); }
+    int State() const { return Current() + 1; }
 
 signals:
     void _OnPadBankStatusChange(int state);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    void _OnPressed();
-    void _OnClick(bool);
-
-    int m_nState = 1;
 };
