@@ -36,8 +36,7 @@ protected:
     int SendSlotWith(const HardwareSteps::HardwareModel& model, int imageSize)
     {
         return HardwareSteps::SendPreset(model, m_nDeviceIndex, m_nSlotIndex, m_lpProtocolHelper, imageSize,
-                                         m_pProgressBar,
-                                         QString::asprintf("send_preset_slot_%d.log", m_nSlotIndex + 1));
+                                         m_pProgressBar, HardwareSteps::SlotDumpFileName(m_nSlotIndex));
     }
 
     Ui::CAutoSendPersetDlgBase* ui;

@@ -35,6 +35,20 @@ ConnectionPtr MakeConnection(const HardwareModel& model)
     return std::make_unique<midi_ctrl::CConnectHidBase>(model.productCode, vid, pid);
 }
 
+int ChosenSlot(const QComboBox* presets, int slotCount)
+{
+    if (!presets || presets->currentIndex() < 0)
+        return -1;
+    bool ok = false;
+    const int slot = presets->currentData().toInt(&ok);
+    return ok && slot >= 0 && slot < slotCount ? slot : -1;
+}
+
+int VisibleSlot(int slot, int slotCount)
+{
+    return slot >= 0 && slot < slotCount ? slot : 0;
+}
+
 int LoadPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHelperBase* helper, QProgressBar* bar,
                int bufferSize)
 {
@@ -100,6 +114,8 @@ int QueryCurrentSlot(const HardwareModel& model, int deviceIndex, QComboBox* pre
     } else {
         ShowDeviceNotFound(dialog);
     }
+    if (presets && presets->count() > 0 && presets->currentIndex() < 0)
+        presets->setCurrentIndex(0);
     return result;
 }
 
@@ -164,6 +180,11 @@ midi_ctrl::ProgressCallback MakeProgressPoster(QProgressBar* bar)
                 target->setValue(percent);
         });
     };
+}
+
+QString SlotDumpFileName(int slot, const QString& pattern)
+{
+    return pattern.arg(slot + 1);
 }
 
 QString AppFilePath(const QString& fileName)

@@ -43,12 +43,22 @@ enum : int {
     kHidLayerFailed = -2,
     kTransferFailed = 3,
     kParseFailed = -4,
+    // Load or Send found no slot of the model chosen in its list, and addressed
+    // none rather than one the user cannot see.
+    kNoSlotChosen = -1,
 };
 
 constexpr int kDeviceRows = 16;
 constexpr int kReceiveBufferSize = 1024;
 
 ConnectionPtr MakeConnection(const HardwareModel& model);
+
+// The slot a slot list shows as chosen: the current entry's item data when it
+// is one of the model's `slotCount` slots, else -1.
+int ChosenSlot(const QComboBox* presets, int slotCount);
+// The slot a send dialog opens on: `slot` when the model has it, else the first
+// (a slot byte from a file may name none), so an entry is always visibly chosen.
+int VisibleSlot(int slot, int slotCount);
 
 // Receives slot `slot` of controller `deviceIndex` into `helper`; writes
 // "receive.log" after a success. 0, -2, 3 or -4.
@@ -63,7 +73,8 @@ int SendPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHe
 
 // Asks the controller for its current slot and selects it in `presets` (a slot
 // the list does not offer changes nothing); shows
-// "Failed" / "Device is not found." over `dialog` on failure.
+// "Failed" / "Device is not found." over `dialog` on failure. Either way the
+// list ends on a chosen entry: one left without falls back to the first.
 int QueryCurrentSlot(const HardwareModel& model, int deviceIndex, QComboBox* presets, QWidget* dialog);
 
 // Rebuilds the device list: `rows` rows, the found controllers named, the device
@@ -83,6 +94,10 @@ void ShowConnectionStatus(QWidget* parent, bool connected);
 // A progress callback that moves `bar` 1000 ms after each new percentage. Only a
 // changed percentage posts a timer; timers die with the bar.
 midi_ctrl::ProgressCallback MakeProgressPoster(QProgressBar* bar);
+
+// The dump file of one slot of a batch send, numbered from 1: "send_preset_slot_<slot + 1>.log".
+constexpr const char* kSlotDumpPattern = "send_preset_slot_%1.log";
+QString SlotDumpFileName(int slot, const QString& pattern = QLatin1String(kSlotDumpPattern));
 
 // A file of the application directory, the path built in full.
 QString AppFilePath(const QString& fileName);

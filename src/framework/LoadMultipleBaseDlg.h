@@ -40,6 +40,16 @@ protected:
     {
         return HardwareSteps::LoadPreset(model, m_nDeviceIndex, SelectedSlot(), helper, m_pProgressBar, bufferSize);
     }
+    // Load() for a model that never loads from a slot the user cannot see: with
+    // no slot of the model chosen in the list it addresses none (kNoSlotChosen).
+    int LoadChosenSlotWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper,
+                           int bufferSize = HardwareSteps::kReceiveBufferSize)
+    {
+        const int slot = HardwareSteps::ChosenSlot(m_cmbPreset, m_nPresetCount);
+        if (slot < 0)
+            return HardwareSteps::kNoSlotChosen;
+        return HardwareSteps::LoadPreset(model, m_nDeviceIndex, slot, helper, m_pProgressBar, bufferSize);
+    }
     int GetBankIndexWith(const HardwareSteps::HardwareModel& model)
     {
         return HardwareSteps::QueryCurrentSlot(model, m_nDeviceIndex, m_cmbPreset, this);

@@ -6,27 +6,28 @@
 #include "Config.h"
 #include "ConfigDialog.h"
 #include "LogHelper.h"
+#include "PresetFile.h"
 #include "ProtocolHelperBase.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSaveFile>
 #include <QUrl>
-#include <QtEndian>
-
-#include <algorithm>
-#include <cstring>
 
 #ifndef PE_BUILD_COMMIT
 #define PE_BUILD_COMMIT "unknown"
 #endif
+
+// The window's constants name the same file layout the reader and writer use.
+static_assert(CMainWinBase::kPresetHeaderSize == PresetFile::kHeaderSize, "one file layout");
+static_assert(CMainWinBase::kPresetLengthOffset == PresetFile::kLengthOffset, "one file layout");
+static_assert(CMainWinBase::kPresetBufferSize == PresetFile::kDataBufferSize, "one file layout");
+static_assert(CMainWinBase::kSaveWriteFailed == PresetFile::kWriteFailed, "one save result table");
 
 namespace {
 
@@ -328,40 +329,10 @@ void CMainWinBase::SetCurrentFile(const QString& path)
 int CMainWinBase::Save2PresetFile(const char* path)
 {
     const QString filePath = path ? QString::fromUtf8(path) : QString();
-    int result = 0;
-    if (filePath.isEmpty()) {
-        result = -1;
-    } else if (!m_lpProtocolHelper) {
-        // Checked before the file is touched, so an existing file survives.
-        result = -3;
-    } else {
-        unsigned char buffer[kPresetBufferSize] = {};
-        int length = kPresetBufferSize;
-        m_lpProtocolHelper->Serialize(buffer, length);
-        length = std::max(0, std::min(length, kPresetBufferSize));
-        const int dataSize = std::max(0, std::min(m_nPresetDataSize, kPresetBufferSize));
-        // A longer image carries upload markers in front; a shorter one is
-        // padded by the zero-filled buffer.
-        const int skip = length > dataSize ? length - dataSize : 0;
-
-        char header[kPresetHeaderSize] = {};
-        qToLittleEndian<qint32>(m_nProductCode, header);
-        qToLittleEndian<quint16>(static_cast<quint16>(dataSize), header + kPresetLengthOffset);
-        QByteArray bytes(header, kPresetHeaderSize);
-        bytes.append(reinterpret_cast<const char*>(buffer) + skip, dataSize);
-
-        QSaveFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly)) {
-            result = -2;
-        } else if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError
-                   || !file.commit()) {
-            // commit() alone does not see a failed flush of the last buffered bytes.
-            file.cancelWriting();
-            result = kSaveWriteFailed;
-        } else if (m_strFilePath.isEmpty()) {
-            SetCurrentFile(filePath);
-            setWindowTitle(QStringLiteral("%1 Editor %2").arg(m_strTitle, m_strFileName));
-        }
+    const int result = PresetFile::Write(filePath, m_nProductCode, m_nPresetDataSize, m_lpProtocolHelper);
+    if (result == PresetFile::kWritten && m_strFilePath.isEmpty()) {
+        SetCurrentFile(filePath);
+        setWindowTitle(QStringLiteral("%1 Editor %2").arg(m_strTitle, m_strFileName));
     }
     g_LogHelper.OutputLogInfo(4, "invoke Save2PresetFile(%s)=%d", path ? path : "", result);
     return result;
@@ -370,33 +341,9 @@ int CMainWinBase::Save2PresetFile(const char* path)
 int CMainWinBase::Load4PresetFile(const char* path)
 {
     const QString filePath = path ? QString::fromUtf8(path) : QString();
-    const int result = [&]() {
-        if (filePath.isEmpty() || !m_lpProtocolHelper)
-            return -1;
-        if (!filePath.endsWith(QLatin1Char('.') + m_strFileExt))
-            return -2;
-        QFile file(filePath);
-        if (!file.exists())
-            return -3;
-        if (!file.open(QIODevice::ReadOnly))
-            return -4;
-        const QByteArray header = file.read(kPresetHeaderSize);
-        if (header.size() < kPresetHeaderSize)
-            return -5;
-        if (qFromLittleEndian<qint32>(header.constData()) != m_nProductCode)
-            return -6;
-        const int length = qFromLittleEndian<qint16>(header.constData() + kPresetLengthOffset);
-        // The buffer holds 2048 bytes: a length outside it is a damaged file.
-        if (length < 0 || length > kPresetBufferSize)
-            return -7;
-        unsigned char buffer[kPresetBufferSize] = {};
-        if (file.read(reinterpret_cast<char*>(buffer), length) < length)
-            return -7;
-        if (m_lpProtocolHelper->Parse(buffer, length) != 0)
-            return -8;
+    const int result = PresetFile::Read(filePath, m_strFileExt, m_nProductCode, m_lpProtocolHelper);
+    if (result == PresetFile::kRead)
         SetCurrentFile(filePath);
-        return 0;
-    }();
     g_LogHelper.OutputLogInfo(4, "invoke Load4PresetFile(%s)=%d", path ? path : "", result);
     return result;
 }

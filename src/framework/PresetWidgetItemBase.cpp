@@ -2,13 +2,13 @@
 
 #include "HardwareSteps.h"
 #include "LogHelper.h"
+#include "PresetFile.h"
 #include "ProtocolHelperBase.h"
 #include "ui_PresetWidgetItemBase.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -23,21 +23,6 @@ const char* const kRowStyle =
     "QPushButton{background-color:rgba(255,255,255,200);color:rgb(0,0,0);border-radius:6px;border: 3px outset "
     "rgb(128,128,128);}QPushButton:hover{background-color:rgba(150,150,150,200);color:rgb(255,255,255);}"
     "QPushButton:pressed{background-color:rgba(0,0,0,200);color:rgb(255,255,255);}QLabel{color:#000000;}";
-
-// Header fields of a preset file.
-constexpr int kTagOffset = 0;
-constexpr int kLengthOffset = 49;
-
-int ReadLe32(const unsigned char* p)
-{
-    return static_cast<int>(static_cast<quint32>(p[0]) | (static_cast<quint32>(p[1]) << 8)
-                            | (static_cast<quint32>(p[2]) << 16) | (static_cast<quint32>(p[3]) << 24));
-}
-
-int ReadLe16Signed(const unsigned char* p)
-{
-    return static_cast<qint16>(static_cast<quint16>(p[0] | (p[1] << 8)));
-}
 
 } // namespace
 
@@ -83,30 +68,7 @@ bool CPresetWidgetItemBase::HoldsFile() const
 int CPresetWidgetItemBase::ReadPresetFileInto(const QString& path, const QString& ext, int fileTag,
                                               ProtocolHelperBase* helper)
 {
-    if (path.isEmpty())
-        return -1;
-    if (!path.endsWith(QLatin1Char('.') + ext, Qt::CaseSensitive))
-        return -2;
-    if (!QFileInfo::exists(path))
-        return -3;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -4;
-    unsigned char header[kHeaderSize] = {};
-    if (file.read(reinterpret_cast<char*>(header), kHeaderSize) != kHeaderSize)
-        return -5;
-    if (ReadLe32(header + kTagOffset) != fileTag)
-        return -6;
-    // A length the buffer cannot hold is refused like a short file, before any read.
-    const int length = ReadLe16Signed(header + kLengthOffset);
-    if (length < 0 || length > kDataBufferSize)
-        return -7;
-    std::vector<unsigned char> data(kDataBufferSize, 0);
-    if (file.read(reinterpret_cast<char*>(data.data()), length) != length)
-        return -7;
-    if (!helper || helper->Parse(data.data(), length) != 0)
-        return -8;
-    return 0;
+    return PresetFile::Read(path, ext, fileTag, helper);
 }
 
 int CPresetWidgetItemBase::Load4PresetFile(const char* path)
@@ -259,3 +221,6 @@ void CPresetWidgetItemBase::dropEvent(QDropEvent* event)
     m_bDragOver = false;
     update();
 }
+
+static_assert(CPresetWidgetItemBase::kHeaderSize == PresetFile::kHeaderSize, "one file layout");
+static_assert(CPresetWidgetItemBase::kDataBufferSize == PresetFile::kDataBufferSize, "one file layout");

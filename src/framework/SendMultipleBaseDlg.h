@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QProgressBar;
 class QPushButton;
@@ -38,6 +40,20 @@ protected:
     int SendWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int imageSize)
     {
         return HardwareSteps::SendPreset(model, m_nDeviceIndex, SelectedSlot(), helper, imageSize, m_pProgressBar);
+    }
+    // Send() for a model that never sends to a slot the user cannot see: with no
+    // slot of the model chosen in the list nothing is changed or sent
+    // (kNoSlotChosen). Otherwise the slot goes into the preset (through
+    // `storeSlot` for a helper that keeps its slot byte itself), then as SendWith.
+    int SendToChosenSlotWith(const HardwareSteps::HardwareModel& model, ProtocolHelperBase* helper, int imageSize,
+                             const std::function<void(int slot)>& storeSlot = {})
+    {
+        const int slot = HardwareSteps::ChosenSlot(m_cmbPreset, m_nPresetCount);
+        if (slot < 0)
+            return HardwareSteps::kNoSlotChosen;
+        if (storeSlot)
+            storeSlot(slot);
+        return HardwareSteps::SendPreset(model, m_nDeviceIndex, slot, helper, imageSize, m_pProgressBar);
     }
 
     Ui::CSendMultipleBaseDlg* ui;

@@ -280,7 +280,8 @@ void TestDialogsBatchSend::loadFile_data()
     QTest::newRow("negative length") << "negative.brelva" << true << -7;
     QTest::newRow("length beyond the buffer") << "huge.brelva" << true << -7;
     QTest::newRow("image refused") << "unparsed.brelva" << true << -8;
-    QTest::newRow("no helper") << "good.brelva" << false << -8;
+    // The shared reader refuses a row without a helper before touching the file.
+    QTest::newRow("no helper") << "good.brelva" << false << -1;
 }
 
 void TestDialogsBatchSend::loadFile()

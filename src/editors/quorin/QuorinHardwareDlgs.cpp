@@ -4,29 +4,12 @@
 #include "LogHelper.h"
 #include "MainWindow.h"
 
-#include <QComboBox>
-
-namespace {
-
-const HardwareSteps::HardwareModel& Model()
+const HardwareSteps::HardwareModel& QuorinHardware()
 {
     static const HardwareSteps::HardwareModel model{quorin::kProductCode, quorin::kDeviceType,
                                                     HardwareSteps::ConnectionKind::ProductChecked, {}};
     return model;
 }
-
-bool IsSlot(int slot) { return slot >= 0 && slot < quorin::kPresetSlots; }
-
-// Whether the preset list has a Quorin slot selected. The shared dialogs fall
-// back to the first slot; the Quorin dialogs refuse to run instead.
-bool HasChosenSlot(const QComboBox* presets)
-{
-    bool ok = false;
-    const int slot = presets->currentIndex() < 0 ? -1 : presets->currentData().toInt(&ok);
-    return ok && IsSlot(slot);
-}
-
-} // namespace
 
 CLoadPresetDlg::CLoadPresetDlg(QString iconPath, int deviceIndex, QWidget* parent)
     : CLoadMultipleBaseDlg(iconPath, deviceIndex, quorin::kPresetSlots, parent)
@@ -35,15 +18,13 @@ CLoadPresetDlg::CLoadPresetDlg(QString iconPath, int deviceIndex, QWidget* paren
 
 int CLoadPresetDlg::Load()
 {
-    if (!HasChosenSlot(m_cmbPreset))
-        return HardwareSteps::kTransferFailed;
-    return LoadWith(Model(), &ProtocolHelper::GetInstance());
+    return LoadChosenSlotWith(QuorinHardware(), &ProtocolHelper::GetInstance());
 }
 
 int CLoadPresetDlg::GetBankIndex()
 {
     // A slot outside the list leaves the current selection in place.
-    return GetBankIndexWith(Model());
+    return GetBankIndexWith(QuorinHardware());
 }
 
 CSendPresetDlg::CSendPresetDlg(QString iconPath, int presetCount, int currentIndex, int deviceIndex, QWidget* parent)
@@ -53,13 +34,10 @@ CSendPresetDlg::CSendPresetDlg(QString iconPath, int presetCount, int currentInd
 
 int CSendPresetDlg::Send()
 {
-    // No slot chosen: refuse instead of falling back to the first one.
-    if (!HasChosenSlot(m_cmbPreset))
-        return HardwareSteps::kTransferFailed;
     // The Quorin helper keeps its slot byte itself (its SetPresetIndex does nothing).
     ProtocolHelper& helper = ProtocolHelper::GetInstance();
-    helper.m_preset.Preset = static_cast<unsigned char>(SelectedSlot());
-    return SendWith(Model(), &helper, ProtocolHelper::kSerializedLength);
+    return SendToChosenSlotWith(QuorinHardware(), &helper, ProtocolHelper::kSerializedLength,
+                                [&helper](int slot) { helper.m_preset.Preset = static_cast<unsigned char>(slot); });
 }
 
 CMIDISetupDlg::CMIDISetupDlg(int currentDeviceIndex, QWidget* parent)
@@ -67,9 +45,9 @@ CMIDISetupDlg::CMIDISetupDlg(int currentDeviceIndex, QWidget* parent)
 {
 }
 
-void CMIDISetupDlg::OnClickBtn_Refresh() { RefreshWith(Model()); }
-int CMIDISetupDlg::OnClickBtn_OK() { return OKWith(Model()); }
-int CMIDISetupDlg::OnClickBtn_Apply() { return ApplyWith(Model()); }
+void CMIDISetupDlg::OnClickBtn_Refresh() { RefreshWith(QuorinHardware()); }
+int CMIDISetupDlg::OnClickBtn_OK() { return OKWith(QuorinHardware()); }
+int CMIDISetupDlg::OnClickBtn_Apply() { return ApplyWith(QuorinHardware()); }
 
 void MainWindow::OnMenu_Load()
 {
@@ -82,9 +60,7 @@ void MainWindow::OnMenu_Send()
 {
     // A slot byte outside 0..15 (read from a file) would leave the list with
     // no selection; start on the first slot, visibly, instead.
-    int current = ProtocolHelper::GetInstance().m_preset.Preset;
-    if (!IsSlot(current))
-        current = 0;
+    const int current = HardwareSteps::VisibleSlot(ProtocolHelper::GetInstance().m_preset.Preset, quorin::kPresetSlots);
     CSendPresetDlg dlg(m_strIconPath, quorin::kPresetSlots, current, m_nDeviceIndex, this);
     dlg.exec();
 }

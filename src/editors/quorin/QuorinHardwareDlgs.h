@@ -6,9 +6,14 @@
 
 #include <QString>
 
+#include "HardwareSteps.h"
 #include "LoadMultipleBaseDlg.h"
 #include "MIDISetupBaseDlg.h"
 #include "SendMultipleBaseDlg.h"
+
+// The Quorin connection: product code 52, device type 1's ids, and a controller
+// that reports another product code refused.
+const HardwareSteps::HardwareModel& QuorinHardware();
 
 class CLoadPresetDlg : public CLoadMultipleBaseDlg
 {

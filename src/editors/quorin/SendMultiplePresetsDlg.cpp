@@ -1,15 +1,13 @@
 #include "SendMultiplePresetsDlg.h"
 
-#include "AppDir.h"
 #include "AutoCloseMessageBox.h"
-#include "Config.h"
-#include "ConnectHid.h"
+#include "HardwareSteps.h"
 #include "LogHelper.h"
 #include "BatchSendPresetsDlgBase.h"
 #include "MainWindow.h"
 #include "PresetWidgetItemBase.h"
+#include "QuorinHardwareDlgs.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -17,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -217,32 +214,13 @@ int CAutoSendPersetDlg::OnSned()
 
 int CAutoSendPersetDlg::_send()
 {
-    unsigned char buffer[ProtocolHelper::kSerializedLength] = {};
     if (!m_lpProtocolHelper)
         return -1;
+    // The Quorin helper keeps its slot byte itself (its SetPresetIndex does nothing).
     m_lpProtocolHelper->m_preset.Preset = static_cast<unsigned char>(m_nSlotIndex & 0xFF);
-    int length = ProtocolHelper::kSerializedLength;
-    const int serialized = m_lpProtocolHelper->Serialize(buffer, length);
-    if (serialized != 0)
-        return serialized;
-    const QByteArray dump = QDir(midi_ctrl::ApplicationDirPath())
-                                .filePath(QStringLiteral("send_preset_slot_%1.log").arg(m_nSlotIndex + 1))
-                                .toUtf8();
-    m_lpProtocolHelper->ToReadableFile(dump.constData());
-
-    Config& config = Config::GetInstance();
-    midi_ctrl::CConnectHid_Impl connection(quorin::kProductCode, config.GetVid(quorin::kDeviceType),
-                                           config.GetPid(quorin::kDeviceType));
-    if (connection.Init() != 0)
-        return -2;
-    QPointer<QProgressBar> bar(m_pProgressBar);
-    auto progress = [this, bar](int percent) {
-        QTimer::singleShot(1000, this, [bar, percent] {
-            if (bar)
-                bar->setValue(percent);
-        });
-    };
-    return connection.Send(m_nDeviceIndex, buffer, length, progress) == 0 ? 0 : 3;
+    return HardwareSteps::SendPreset(QuorinHardware(), m_nDeviceIndex, m_nSlotIndex, m_lpProtocolHelper,
+                                     ProtocolHelper::kSerializedLength, m_pProgressBar,
+                                     HardwareSteps::SlotDumpFileName(m_nSlotIndex));
 }
 
 void CAutoSendPersetDlg::OnClickBtn_Close() { reject(); }

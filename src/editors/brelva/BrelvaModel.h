@@ -1,0 +1,46 @@
+// The Brelva controller as the hardware dialogs, the batch send and the main
+// window see it: product code, configuration row, slots, image and files.
+#pragma once
+
+#include "BrelvaProtocolHelper.h"
+#include "HardwareSteps.h"
+#include "kit/BatchSend.h"
+
+#include <memory>
+
+namespace brelva {
+
+constexpr int kProductCode = 50;
+constexpr int kDeviceType = 3;   // the configuration row of its USB ids
+constexpr int kPresetSlots = 16;
+constexpr int kImageSize = BrelvaProtocolHelper::kImageLength;
+static_assert(kImageSize == 646, "the controller takes 646-byte presets");
+constexpr const char* kFileExtension = "brelva";
+constexpr int kFileTag = kProductCode;
+// Two 512-byte blocks: the most a download of one preset announces.
+constexpr int kReceiveBufferSize = 1024;
+
+// Every operation builds a plain connection with the configured ids.
+inline const HardwareSteps::HardwareModel& Hardware()
+{
+    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
+                                                    HardwareSteps::ConnectionKind::Generic, {}};
+    return model;
+}
+
+inline const kit::BatchSendModel& BatchSend()
+{
+    static const kit::BatchSendModel model = [] {
+        kit::BatchSendModel m;
+        m.slotCount = kPresetSlots;
+        m.extension = QLatin1String(kFileExtension);
+        m.fileTag = kFileTag;
+        m.imageSize = kImageSize;
+        m.hardware = Hardware();
+        m.makeSlotHelper = [] { return std::unique_ptr<ProtocolHelperBase>(new BrelvaProtocolHelper); };
+        return m;
+    }();
+    return model;
+}
+
+} // namespace brelva
