@@ -99,7 +99,7 @@ void CBrelvaMainWin::InitUI()
     setWindowTitle(QStringLiteral("%1 Editor Untitled %2").arg(m_strTitle).arg(m_nWindowNumber));
 
     WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
-                   findChild<CBtnBase*>(QStringLiteral("btnCheckConnectStatus")), brelva::HardwareModel(),
+                   findChild<CBtnBase*>(QStringLiteral("btnCheckConnectStatus")), brelva::Hardware(),
                    {kit::ArialStatusStyle("green", m_nStatusFontSize), kit::ArialStatusStyle("yellow", m_nStatusFontSize)});
 
     m_pView = findChild<CBrelvaViewWin*>(QStringLiteral("winView"));
@@ -193,7 +193,7 @@ void CBrelvaMainWin::OnMenu_Load() { RunLoadDialog<CBrelvaLoadPresetDlg>(); }
 
 void CBrelvaMainWin::OnMenu_Send()
 {
-    RunSendDialog<CBrelvaSendPresetDlg>(brelva::kSlotCount, static_cast<signed char>(Preset().global.preset));
+    RunSendDialog<CBrelvaSendPresetDlg>(brelva::kPresetSlots, CBrelvaSendPresetDlg::SlotOfEditedPreset());
     // The send wrote the slot byte into the preset: the panel's copy of the
     // global record follows, so a later name or channel edit keeps the new slot.
     m_pView->RefreshGlobal(Preset().global);
