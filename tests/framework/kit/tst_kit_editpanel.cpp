@@ -187,6 +187,7 @@ private slots:
     void indexOutOfRangeChangesNothing();
     void refreshWorkingCopy();
     void numbersIgnoreDesktopLocale();
+    void pageChoosesItsForm();
 
 private:
     void Open(int row);
@@ -755,6 +756,49 @@ void TestKitEditPanel::numbersIgnoreDesktopLocale()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(int(Decode<Thing>(spy.at(0).at(2)).colour), 255);
+}
+
+void TestKitEditPanel::pageChoosesItsForm()
+{
+    // A second arrangement: rows 6 to 9 beside rows 1 to 4, rows 10 and up
+    // out of the grid.
+    kit::PanelGeometry geometry = kit::StandardGeometry();
+    geometry.rowCount = 12;
+    kit::PanelForm twoColumns;
+    twoColumns.cells = kit::ColumnCells(9, 5);
+    twoColumns.cells.resize(12);
+    geometry.forms.push_back(twoColumns);
+    static const kit::PanelRow rows[] = {
+        r::Value7("a", 0), r::Value7("b", 1), r::Value7("c", 2), r::Value7("d", 3), r::Value7("e", 4),
+        r::Value7("f", 5),
+    };
+    static const auto twoColumnPage = [](int, const unsigned char*) {
+        kit::PanelPage page;
+        page.title = QStringLiteral("Wide");
+        page.rows = rows;
+        page.rowCount = 6;
+        page.form = 1;
+        return page;
+    };
+    std::vector<kit::PageKind> kinds = Kinds();
+    kinds.push_back({3, 0, 8, twoColumnPage, nullptr});
+    auto* panel = new kit::CEditPanelBase(geometry, kinds, m_host.get());
+    panel->setGeometry(0, 0, 700, 300);
+    panel->show();
+    const unsigned char record[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+    QVERIFY(panel->ShowPage(kSettings, 0, Ptr(m_settings), nullptr, false));
+    QTest::qWait(0);
+    QCOMPARE(panel->ValueLabel(6)->geometry().left(), panel->ValueLabel(1)->geometry().left());
+    QVERIFY(panel->ValueLabel(6)->geometry().top() > panel->ValueLabel(5)->geometry().top());
+
+    QVERIFY(panel->ShowPage(3, 0, record, nullptr, false));
+    QTest::qWait(0);
+    QVERIFY(panel->ValueLabel(6)->isVisible());
+    QCOMPARE(panel->ValueLabel(6)->text(), QStringLiteral("6"));
+    QCOMPARE(panel->ValueLabel(6)->geometry().top(), panel->ValueLabel(1)->geometry().top());
+    QVERIFY(panel->ValueLabel(6)->geometry().left() > panel->ValueLabel(1)->geometry().right());
+    QVERIFY(!panel->ValueLabel(10)->isVisible());
 }
 
 QTEST_MAIN(TestKitEditPanel)
