@@ -1,0 +1,78 @@
+// Editing panel of the Brelva window: the global settings or one pad, knob,
+// slider or transport key as a title and up to nine rows, edited in place.
+#pragma once
+
+#include "editors/brelva/BrelvaPanelTables.h"
+#include "editors/brelva/BrelvaTypes.h"
+
+#include "kit/EditPanel.h"
+
+class CBrelvaMainWin;
+
+class CBrelvaViewWin : public kit::CEditPanelBase
+{
+    Q_OBJECT
+public:
+    explicit CBrelvaViewWin(QWidget* parent);
+    ~CBrelvaViewWin() override = default;
+
+    void SetMainWin(CBrelvaMainWin* mainWin) { m_pMainWin = mainWin; }
+
+    // The page of one record. The control pages may mend an out-of-range mode
+    // option in the record they are given.
+    void UpdateGlobal(int index, const BrelvaGlobal& rec, bool redrawOnly);
+    void UpdatePadInfo(int index, BrelvaPad& rec, bool redrawOnly);
+    void UpdateKnobInfo(int index, BrelvaKnob& rec, bool redrawOnly);
+    void UpdateSliderInfo(int index, BrelvaSlider& rec, bool redrawOnly);
+    void UpdateTransportKeyInfo(int index, BrelvaTransportKey& rec, bool redrawOnly);
+
+    // The working copies, as the last page and commits left them.
+    const BrelvaGlobal& GlobalInfo() const { return Copy<BrelvaGlobal>(brelva_panel::kGlobal); }
+    const BrelvaPad& PadInfo() const { return Copy<BrelvaPad>(brelva_panel::kPad); }
+    const BrelvaKnob& KnobInfo() const { return Copy<BrelvaKnob>(brelva_panel::kKnob); }
+    const BrelvaSlider& SliderInfo() const { return Copy<BrelvaSlider>(brelva_panel::kSlider); }
+    const BrelvaTransportKey& TransportKeyInfo() const
+    {
+        return Copy<BrelvaTransportKey>(brelva_panel::kTransportKey);
+    }
+    const QString& SceneName() const { return NameText(); }
+
+signals:
+    void _OnViewUpdate_Global(int index, const BrelvaGlobal& rec);
+    void _OnViewUpdate_PadInfo(int index, const BrelvaPad& rec);
+    void _OnViewUpdate_KnobInfo(int index, const BrelvaKnob& rec);
+    void _OnViewUpdate_SliderInfo(int index, const BrelvaSlider& rec);
+    void _OnViewUpdate_TransportKeytInfo(int index, const BrelvaTransportKey& rec);
+
+public slots:
+    void OnClicked_VALUE_1();
+    void OnClicked_VALUE_2();
+    void OnClicked_VALUE_3();
+    void OnClicked_VALUE_4();
+    void OnClicked_VALUE_5();
+    void OnClicked_VALUE_6();
+    void OnClicked_VALUE_7();
+    void OnClicked_VALUE_8();
+    void OnClicked_VALUE_9();
+    void OnActivated(int index);
+    void OnEditingFinished();
+
+protected:
+    void ApplyKindEdit(int kind, const char* text) override;
+
+private:
+    template <class Record>
+    const Record& Copy(int kind) const
+    {
+        return *reinterpret_cast<const Record*>(WorkingCopy(kind).constData());
+    }
+
+    void _OnGlobalValueChange(const char* text);
+    void _OnPadValueChange(const char* text);
+    void _OnKnobValueChange(const char* text);
+    void _OnSliderValueChange(const char* text);
+    void _OnTransportKeyValueChange(const char* text);
+    void ReEmit(int kind, int index, const QByteArray& record);
+
+    CBrelvaMainWin* m_pMainWin = nullptr;
+};

@@ -1,0 +1,216 @@
+#include "kit/PanelRow.h"
+
+#include "CommUtils.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+
+namespace kit {
+namespace {
+
+constexpr int kNoteCount = 128;
+constexpr int kMmcFirst = 1;
+constexpr int kMmcCount = 13;
+constexpr int kChannelCount = 16;
+constexpr unsigned char kGlobalChannel = 16;
+
+bool FieldFits(const PanelRow& row, int recordSize)
+{
+    const bool fits = row.offset >= 0 && row.size > 0 && row.offset + row.size <= recordSize;
+    Q_ASSERT_X(fits, "kit::PanelRow", "row field lies outside its record");
+    return fits;
+}
+
+// The range a typed number is kept in.
+void NumberRange(const PanelRow& row, int& lo, int& hi)
+{
+    if (row.lo < row.hi) {
+        lo = row.lo;
+        hi = row.hi;
+        return;
+    }
+    lo = 0;
+    switch (row.kind) {
+    case RowKind::Value14: hi = 16383; break;
+    case RowKind::Colour: hi = 255; break;
+    default: hi = 127; break;
+    }
+}
+
+int ReadField(const PanelRow& row, const unsigned char* record)
+{
+    if (row.kind == RowKind::Value14)
+        return record[row.offset] | (record[row.offset + 1] << 8);
+    return record[row.offset];
+}
+
+void WriteField(const PanelRow& row, unsigned char* record, int value)
+{
+    record[row.offset] = static_cast<unsigned char>(value & 0xFF);
+    if (row.kind == RowKind::Value14)
+        record[row.offset + 1] = static_cast<unsigned char>((value >> 8) & 0xFF);
+}
+
+QString Text(const char* text) { return QString::fromUtf8(text ? text : ""); }
+
+} // namespace
+
+int LeadingInt(const char* text)
+{
+    if (!text)
+        return 0;
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    long long value = 0;
+    while (*p >= '0' && *p <= '9') {
+        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
+        ++p;
+    }
+    if (negative)
+        value = -value;
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
+}
+
+bool IsListRow(const PanelRow& row)
+{
+    switch (row.kind) {
+    case RowKind::Channel:
+    case RowKind::PlainChannel:
+    case RowKind::Option:
+    case RowKind::Note:
+    case RowKind::Mmc:
+    case RowKind::Signed:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList ListItems(const PanelRow& row)
+{
+    QStringList items;
+    switch (row.kind) {
+    case RowKind::Channel:
+    case RowKind::PlainChannel:
+        for (int c = 1; c <= kChannelCount; ++c)
+            items << QString::number(c);
+        if (row.kind == RowKind::Channel)
+            items << QStringLiteral("Global");
+        break;
+    case RowKind::Option:
+        if (row.toText) {
+            for (int i = 0; i < row.optionCount; ++i)
+                items << Text(row.toText(static_cast<signed char>(row.optionFirst + i)));
+        }
+        break;
+    case RowKind::Note:
+        for (int n = 0; n < kNoteCount; ++n)
+            items << Text(CCommUtils::Note2Name(static_cast<signed char>(n)));
+        break;
+    case RowKind::Mmc:
+        for (int c = kMmcFirst; c < kMmcFirst + kMmcCount; ++c)
+            items << Text(CCommUtils::MMCCommandType2Str(static_cast<signed char>(c)));
+        break;
+    case RowKind::Signed:
+        for (int v = row.lo; v <= row.hi; ++v)
+            items << QString::number(v);
+        break;
+    default:
+        break;
+    }
+    return items;
+}
+
+QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize)
+{
+    if (!record || !FieldFits(row, recordSize))
+        return QString();
+    const int value = ReadField(row, record);
+    switch (row.kind) {
+    case RowKind::Channel:
+        return value >= kChannelCount ? QStringLiteral("Global") : QString::number(value + 1);
+    case RowKind::PlainChannel:
+        return QString::number(value + 1);
+    case RowKind::Option:
+        return row.toText ? Text(row.toText(static_cast<signed char>(value))) : QString();
+    case RowKind::Note:
+        return Text(CCommUtils::Note2Name(static_cast<signed char>(value)));
+    case RowKind::Mmc:
+        return Text(CCommUtils::MMCCommandType2Str(static_cast<signed char>(value)));
+    case RowKind::Signed: {
+        const int shown = value - row.centre;
+        return shown >= row.lo && shown <= row.hi ? QString::number(shown) : QString();
+    }
+    case RowKind::Name: {
+        // A field without its terminator is read to its end, never beyond.
+        const char* field = reinterpret_cast<const char*>(record + row.offset);
+        const void* end = std::memchr(field, '\0', static_cast<size_t>(row.size));
+        const int length = end ? static_cast<int>(static_cast<const char*>(end) - field) : row.size;
+        return QString::fromUtf8(field, length);
+    }
+    default:
+        return QString::number(value);
+    }
+}
+
+QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, int recordSize, int nameLimit)
+{
+    const QString shown = Text(text);
+    if (!record || !FieldFits(row, recordSize))
+        return shown;
+    switch (row.kind) {
+    case RowKind::Value7:
+    case RowKind::Value14:
+    case RowKind::Colour: {
+        int lo = 0;
+        int hi = 0;
+        NumberRange(row, lo, hi);
+        const int value = qBound(lo, LeadingInt(text), hi);
+        WriteField(row, record, value);
+        return QString::number(value);
+    }
+    case RowKind::Channel:
+    case RowKind::PlainChannel:
+        if (row.kind == RowKind::Channel && shown.compare(QLatin1String("Global"), Qt::CaseInsensitive) == 0)
+            WriteField(row, record, kGlobalChannel);
+        else
+            WriteField(row, record, LeadingInt(text) - 1);
+        return shown;
+    case RowKind::Option:
+        WriteField(row, record, row.toValue ? row.toValue(text ? text : "") : 0);
+        return shown;
+    case RowKind::Note:
+        WriteField(row, record, CCommUtils::Name2Note(text ? text : ""));
+        return shown;
+    case RowKind::Mmc:
+        WriteField(row, record, CCommUtils::Str2MMCCommandType(text ? text : ""));
+        return shown;
+    case RowKind::Signed: {
+        const int value = qBound(row.lo, LeadingInt(text), row.hi);
+        WriteField(row, record, value + row.centre);
+        return QString::number(value);
+    }
+    case RowKind::Name: {
+        const QString name = shown.left(std::max(0, nameLimit));
+        QByteArray bytes = name.toUtf8().left(row.size - 1);
+        char* field = reinterpret_cast<char*>(record + row.offset);
+        std::memset(field, 0, static_cast<size_t>(row.size));
+        std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
+        return QString::fromUtf8(bytes);
+    }
+    }
+    return shown;
+}
+
+} // namespace kit

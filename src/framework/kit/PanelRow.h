@@ -1,0 +1,155 @@
+// One row of an editing panel described as data (caption, field, kind), with
+// the parsing, clamping, storing and showing of each kind written once here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kit {
+
+enum class RowKind {
+    Value7,       // typed number 0..127 in one byte
+    Value14,      // typed number 0..16383 in two bytes, low byte first
+    Colour,       // typed colour component 0..255 in one byte
+    Channel,      // list "1".."16", "Global"; byte 0..15, 16 for Global
+    PlainChannel, // list "1".."16"; byte 0..15
+    Option,       // list of the texts of the row's converter
+    Note,         // list of the 128 note names
+    Mmc,          // list of the 13 MIDI Machine Control commands, byte 1..13
+    Signed,       // list of the numbers lo..hi, stored as number + centre
+    Name,         // typed name, NUL-terminated in a char field of `size` bytes
+};
+
+using OptionToText = const char* (*)(signed char value);
+using TextToOption = int (*)(const char* text);
+
+struct PanelRow
+{
+    const char* caption = "";
+    RowKind kind = RowKind::Value7;
+    int offset = 0;          // byte of the field in the record
+    bool redraws = false;    // a commit changes which rows the page has
+    OptionToText toText = nullptr;
+    TextToOption toValue = nullptr;
+    int optionFirst = 0;     // Option: the list holds toText(first .. first + count - 1)
+    int optionCount = 0;
+    int lo = 0;              // typed numbers and Signed: range when lo < hi
+    int hi = 0;
+    int centre = 0;          // Signed: stored byte = shown number + centre
+    int size = 1;            // bytes of the field
+    int comboWidth = 0;      // width of this row's list when it differs from the table's
+};
+
+// Row builders for the model tables.
+namespace rows {
+
+constexpr PanelRow Value7(const char* caption, int offset)
+{
+    PanelRow r;
+    r.caption = caption;
+    r.kind = RowKind::Value7;
+    r.offset = offset;
+    return r;
+}
+
+constexpr PanelRow Value14(const char* caption, int offset)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Value14;
+    r.size = 2;
+    return r;
+}
+
+constexpr PanelRow Colour(const char* caption, int offset)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Colour;
+    return r;
+}
+
+// A typed number with a range of its own.
+constexpr PanelRow Number(const char* caption, int offset, int lo, int hi)
+{
+    PanelRow r = Value7(caption, offset);
+    r.lo = lo;
+    r.hi = hi;
+    return r;
+}
+
+constexpr PanelRow Channel(const char* caption, int offset)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Channel;
+    return r;
+}
+
+constexpr PanelRow PlainChannel(const char* caption, int offset)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::PlainChannel;
+    return r;
+}
+
+constexpr PanelRow Option(const char* caption, int offset, OptionToText toText, TextToOption toValue, int count,
+                          bool redraws = false, int first = 0)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Option;
+    r.toText = toText;
+    r.toValue = toValue;
+    r.optionCount = count;
+    r.optionFirst = first;
+    r.redraws = redraws;
+    return r;
+}
+
+constexpr PanelRow Note(const char* caption, int offset)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Note;
+    return r;
+}
+
+constexpr PanelRow Mmc(const char* caption, int offset)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Mmc;
+    return r;
+}
+
+constexpr PanelRow Signed(const char* caption, int offset, int lo, int hi, int centre)
+{
+    PanelRow r = Number(caption, offset, lo, hi);
+    r.kind = RowKind::Signed;
+    r.centre = centre;
+    return r;
+}
+
+constexpr PanelRow Name(const char* caption, int offset, int fieldSize)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Name;
+    r.size = fieldSize;
+    return r;
+}
+
+} // namespace rows
+
+// The leading decimal integer of a text: blanks skipped, an optional sign, then
+// digits; 0 when there are none. Saturates instead of overflowing.
+int LeadingInt(const char* text);
+
+// Whether the row is edited in the drop-down list (else in the text field).
+bool IsListRow(const PanelRow& row);
+
+// The list items of a list row, in order; empty for a typed row.
+QStringList ListItems(const PanelRow& row);
+
+// The value text of the row's field in a record of `recordSize` bytes.
+QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize);
+
+// Parses a committed text, clamps it and writes the row's field; returns the
+// text the value label shows afterwards. Names are cut to `nameLimit` characters.
+QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, int recordSize, int nameLimit);
+
+} // namespace kit
