@@ -68,7 +68,16 @@ CBatchEditDlg::CBatchEditDlg(const BatchForm& form, BatchEditHost host, QWidget*
         BuildSection(s);
 }
 
-CBatchEditDlg::~CBatchEditDlg() = default;
+CBatchEditDlg::~CBatchEditDlg()
+{
+    // The widgets die after this class is gone: a number field that has the
+    // focus would still report the end of its edit to the handlers here.
+    for (SectionState& state : m_sections) {
+        state.checkBox->disconnect(this);
+        for (CPopulateItem* row : state.rows)
+            row->disconnect(this);
+    }
+}
 
 void CBatchEditDlg::FollowOwner(QObject* owner)
 {

@@ -422,6 +422,12 @@ void TestKitBatchEdit::deletedWhileShown()
     dlg->FollowOwner(owner);
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    // With a number field in the middle of an edit.
+    QApplication::setActiveWindow(dlg);
+    QLineEdit* edit = Edit(dlg->Row(0, 2));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("300"));
     delete owner;
     QTRY_VERIFY(dlg.isNull());
 }
