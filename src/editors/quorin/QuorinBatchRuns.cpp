@@ -1,61 +1,51 @@
 #include "QuorinBatchRuns.h"
 
 #include "CommUtils.h"
+#include "kit/BatchRuns.h"
 
-#include <QByteArray>
+#include <vector>
 
 namespace quorin {
 
 namespace {
 
 constexpr int kScaleSteps = 47;
+constexpr int kPadsPerBank = 16;
 
-// Walks the chosen banks in order A, B, C; `step` writes one control and
-// returns false when the run has ended. `enter` says whether a new bank may
-// still be started with the current state.
-void WalkBanks(const BankChoice& banks, int perBank, const std::function<bool()>& enter,
-               const std::function<bool(int)>& step)
+// The controls of the chosen banks in run order, bank A first: control
+// `position` of bank `b` is b * perBank + position.
+std::vector<int> ChosenControls(const BankChoice& banks, int perBank)
 {
+    std::vector<int> controls;
     for (int b = 0; b < 3; ++b) {
         if (!banks.bank[b])
             continue;
-        if (!enter())
-            return;
-        for (int i = 0; i < perBank; ++i) {
-            if (!step(b * perBank + i))
-                return;
-        }
+        for (int i = 0; i < perBank; ++i)
+            controls.push_back(b * perBank + i);
     }
+    return controls;
 }
 
-void LinearRun(const BankChoice& banks, int perBank, RunOrder order, int start, int top,
-               const RunWriter& write)
+// Hands a kit run's positions on as control indexes.
+kit::RunWrite ToControls(const std::vector<int>& controls, const RunWriter& write)
 {
-    int v = start;
-    const bool down = order == RunOrder::Descending;
-    WalkBanks(
-        banks, perBank, [&] { return down ? v >= 0 : v <= top; },
-        [&](int index) {
-            write(index, v);
-            if (down ? v <= 0 : v >= top)
-                return false;
-            v += down ? -1 : 1;
-            return true;
-        });
+    return [&controls, &write](int position, int value) { write(controls[static_cast<size_t>(position)], value); };
 }
 
 } // namespace
 
-void OrderRun7(const BankChoice& banks, int perBank, RunOrder order, signed char start,
-               const RunWriter& write)
+void OrderRun7(const BankChoice& banks, int perBank, RunOrder order, signed char start, const RunWriter& write)
 {
-    LinearRun(banks, perBank, order, start, 127, write);
+    const std::vector<int> controls = ChosenControls(banks, perBank);
+    kit::OrderRun(static_cast<int>(controls.size()), order == RunOrder::Descending, start, kit::kTop7Bit,
+                  ToControls(controls, write));
 }
 
-void OrderRun14(const BankChoice& banks, int perBank, RunOrder order, short start,
-                const RunWriter& write)
+void OrderRun14(const BankChoice& banks, int perBank, RunOrder order, short start, const RunWriter& write)
 {
-    LinearRun(banks, perBank, order, start, 16383, write);
+    const std::vector<int> controls = ChosenControls(banks, perBank);
+    kit::OrderRun(static_cast<int>(controls.size()), order == RunOrder::Descending, start, kit::kTop14Bit,
+                  ToControls(controls, write));
 }
 
 int ScaleStep(int scale, int k)
@@ -70,43 +60,11 @@ int ScaleStep(int scale, int k)
 
 void ScaleRun(const BankChoice& banks, int scale, int startNote, const RunWriter& write)
 {
-    unsigned char steps[kScaleSteps + 1] = {};
-    if (CCommUtils::GetScaleArray(static_cast<signed char>(scale), steps, kScaleSteps + 1) != 0)
-        return;
-    int f = startNote;
-    int k = 0;
-    bool ended = false;
-    WalkBanks(
-        banks, 16, [&] { return !ended && f <= 127; },
-        [&](int index) {
-            write(index, f);
-            // The last pad of the last bank needs no further step.
-            if (k >= kScaleSteps) {
-                ended = true;
-                return false;
-            }
-            f += steps[k + 1];
-            ++k;
-            if (f > 127) {
-                ended = true;
-                return false;
-            }
-            return true;
-        });
+    // The table holds the steps of all 48 pads; the run over them ends with it.
+    const std::vector<int> controls = ChosenControls(banks, kPadsPerBank);
+    kit::ScaleRun(static_cast<int>(controls.size()), scale, startNote, kScaleSteps + 1, ToControls(controls, write));
 }
 
-int ClampText(const char* text, int lo, int hi)
-{
-    bool ok = false;
-    const QByteArray bytes(text ? text : "");
-    long long v = bytes.trimmed().toLongLong(&ok, 10);
-    if (!ok)
-        v = 0;
-    if (v < lo)
-        v = lo;
-    if (v > hi)
-        v = hi;
-    return static_cast<int>(v);
-}
+int ClampText(const char* text, int lo, int hi) { return kit::ClampDecimalText(text, lo, hi); }
 
 } // namespace quorin

@@ -1,0 +1,178 @@
+// The description a batch-edit dialog is built from: its form, its sections
+// with their rows, the layouts a section's selector rows switch between, the
+// number rules of the rows and the apply actions. A model's tables file fills
+// one BatchForm; CBatchEditDlg does the rest.
+#pragma once
+
+#include "PopulateItem.h"
+
+#include "kit/BatchRuns.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <climits>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace kit {
+
+struct BatchItem
+{
+    const char* text;
+    int value;
+};
+
+// The list a row shows. The shared ones are filled by the kit:
+// Channel "1".."16" = 0..15 then "Global" = 16; Scale "Chromatic" = 0 ..
+// "Locrian" = 9; Note the 128 note names = 0..127; Mmc "Stop" = 1 ..
+// "MMC Reset" = 13; Order "Ascending" = 0, "Descending" = 1. Items: the row's own.
+enum class BatchList { None, Channel, Scale, Note, Mmc, Order, Items };
+
+// One row as a layout lays it out.
+struct BatchRow
+{
+    int id = 0;
+    const char* caption = "";
+    CPopulateItem::eCtrlType kind = CPopulateItem::eCheckCombo;
+    BatchList list = BatchList::None;
+    std::vector<BatchItem> items;
+};
+
+// A row placed on row object `row` (1 = the topmost of the section).
+struct BatchPlacement
+{
+    int row;
+    BatchRow def;
+};
+
+// Matches any selector value no other layout of the same set names.
+constexpr int kAnyOtherValue = INT_MIN;
+
+// The rows a section shows for one value of its selector.
+struct BatchLayout
+{
+    int value;
+    std::vector<BatchPlacement> rows;
+};
+
+// A second selector (a mode row) that re-lays the rows below it, only while
+// the section's first selector holds `whenSelectorIs`. The mode row itself is
+// hidden and shown again but never re-laid, so it keeps its choice and check.
+struct BatchModeSwitch
+{
+    int modeRowId = 0; // 0: the section has none
+    int modeRow = 0;
+    int whenSelectorIs = 0;
+    std::vector<BatchLayout> layouts;
+};
+
+// What a taking-part row writes, found by the row's id. Values are stored as
+// their low 8 bits at byte offsets of the section's records.
+struct BatchAction
+{
+    enum Kind { SetField, SetColor, OrderRun, OrderRun14, ScaleRun };
+    Kind kind = SetField;
+    int rowId = 0;
+    std::size_t field = 0;  // SetField, runs; red of SetColor; MSB of OrderRun14
+    std::size_t field2 = 0; // green of SetColor; LSB of OrderRun14; other target of an order run by selector
+    std::size_t field3 = 0; // blue of SetColor
+    int startRowId = 0;     // runs: the row (no check box needed) holding the start
+    // Runs: a start row must be shown to count; with none shown the action does
+    // nothing. Otherwise the first row of that id counts, shown or not, and
+    // with none the start is 0.
+    bool startMustBeShown = false;
+    int stepTable = kDefaultScaleTable;
+    // Order runs: when set, the run goes into `field` while the first row of
+    // this id holds `selectorValue`, else into `field2`.
+    int selectorRowId = 0;
+    int selectorValue = 0;
+};
+
+BatchAction SetFieldAction(int rowId, std::size_t field);
+BatchAction ColorAction(int rowId, std::size_t red, std::size_t green, std::size_t blue);
+BatchAction OrderRunAction(int rowId, std::size_t field, int startRowId, bool startMustBeShown = false);
+BatchAction OrderRunBySelectorAction(int rowId, int selectorRowId, int selectorValue, std::size_t fieldWhenEqual,
+                                     std::size_t fieldOtherwise, int startRowId);
+BatchAction OrderRun14Action(int rowId, std::size_t msbField, std::size_t lsbField, int startRowId);
+BatchAction ScaleRunAction(int rowId, std::size_t field, int startRowId, int stepTable = kDefaultScaleTable);
+
+// The records one section writes, given which scenes (or banks) are chosen;
+// a dialog without scene toggles passes one chosen scene.
+using RecordSource = std::function<RecordSequence(const std::vector<bool>& chosenScenes)>;
+
+// `count` records of one array.
+template <class Record>
+RecordSequence RecordsOf(Record* first, int count)
+{
+    RecordSequence out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(reinterpret_cast<unsigned char*>(first + i));
+    return out;
+}
+
+// Scene by scene (chosen ones only), `perScene` records each from `at(scene, index)`.
+RecordSequence SceneRecords(const std::vector<bool>& chosenScenes, int perScene,
+                            const std::function<unsigned char*(int scene, int index)>& at);
+
+struct BatchSection
+{
+    const char* checkBoxName;
+    const char* checkBoxText;
+    QRect checkBoxRect;
+    const char* rowPrefix; // row n is named rowPrefix + n
+    int rowX;
+    std::vector<int> rowY; // one per row, top to bottom
+    BatchRow selector;     // row 1; its first list item picks the first layout
+    std::vector<BatchLayout> layouts;
+    BatchModeSwitch mode;
+    std::vector<BatchAction> actions;
+    RecordSource records;
+    QSize rowSize = QSize(300, 22);
+};
+
+// A number row's range, applied when its editing ends and again when APPLY
+// reads it. `followsNote`: the row's note list follows its number and back.
+struct BatchNumberRule
+{
+    int id;
+    int min;
+    int max;
+    bool followsNote;
+};
+
+struct BatchLine
+{
+    const char* name;
+    QRect rect;
+    bool vertical;
+};
+
+struct BatchButton
+{
+    const char* name = nullptr;
+    const char* text = "";
+    QRect rect;
+};
+
+struct BatchForm
+{
+    const char* objectName;
+    QSize size;
+    QRect titleRect;
+    std::vector<BatchLine> lines;
+    BatchButton apply;
+    std::vector<BatchSection> sections; // built, cleared and applied in this order
+    std::vector<BatchNumberRule> numbers;
+    // Optional scene toggles: a check box that sets them all, and the toggles.
+    BatchButton allScenes;
+    std::vector<BatchButton> scenes;
+    const char* title = "Batch Edit Tool";
+    const char* iconFile = "image/24x24.ico"; // in the application directory
+};
+
+// The items a shared list holds (empty for None and Items).
+std::vector<BatchItem> SharedListItems(BatchList list);
+
+} // namespace kit
