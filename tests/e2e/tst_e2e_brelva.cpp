@@ -238,7 +238,7 @@ void TestE2eBrelva::batchSendThreeFiles()
     Ok(pid, "trigger Menu_SendMultiplePresets");
     QVERIFY(m_h.WaitFor(pid, "visible listwidget_perset", "ok 1"));
     for (int i = 0; i < 3; ++i)
-        Ok(pid, QStringLiteral("drop CPresetWidgetItem %1 %2").arg(targets[i]).arg(files[i]));
+        Ok(pid, QStringLiteral("drop CPresetWidgetItemBase %1 %2").arg(targets[i]).arg(files[i]));
     Ok(pid, "press btn_send2");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(15)), 20000);
     QTest::qWait(1500);
@@ -271,8 +271,14 @@ void TestE2eBrelva::screenshotWithPadSelected()
     const QImage image(shot);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(954, 619));
-    // The panel's blue fills its rectangle below the menu bar.
-    QCOMPARE(image.pixelColor(589 + 3, 21 + 18 + 3).name(), QString("#2e7fee"));
+    // The panel's blue fills its rectangle below the menu bar (whose height
+    // follows the font), and the selected pad shows another picture than its
+    // neighbour.
+    QCOMPARE(image.size(), QSize(954, 619));
+    const int top = m_h.Command(pid, "geometry menubar").split(' ').value(4).toInt();
+    QVERIFY(top >= 21);
+    QCOMPARE(image.pixelColor(589 + 10, top + 18 + 40).name(), QString("#2e7fee"));
+    QVERIFY(image.pixelColor(300 + 22, top + 198 + 22) != image.pixelColor(354 + 22, top + 198 + 22));
     Close(pid);
 }
 

@@ -196,7 +196,7 @@ void CBrelvaMainWin::OnMenu_Send()
     RunSendDialog<CBrelvaSendPresetDlg>(brelva::kPresetSlots, CBrelvaSendPresetDlg::SlotOfEditedPreset());
     // The send wrote the slot byte into the preset: the panel's copy of the
     // global record follows, so a later name or channel edit keeps the new slot.
-    m_pView->RefreshGlobal(Preset().global);
+    m_pView->RefreshWorkingCopy(brelva_panel::kGlobal, 0, reinterpret_cast<const unsigned char*>(&Preset().global));
 }
 
 void CBrelvaMainWin::OnMenu_MIDISetup() { RunDeviceSetupDialog<CBrelvaMIDISetupDlg>(); }
