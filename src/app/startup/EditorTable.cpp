@@ -2,7 +2,7 @@
 #include "EditorTable.h"
 
 #include "MainWinBase.h"
-#include "MainWindow.h"
+#include "editors/quorin/MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
 
 #include <vector>

@@ -1,15 +1,15 @@
-#include "MainWindow.h"
+#include "editors/quorin/MainWindow.h"
 
 #include "AppDir.h"
-#include "AutoPopulateToolDlg.h"
+#include "editors/quorin/AutoPopulateToolDlg.h"
 #include "Config.h"
 #include "HardwareSteps.h"
 #include "ConnectHid.h"
 #include "LogHelper.h"
-#include "QuorinButtons.h"
+#include "editors/quorin/QuorinButtons.h"
 #include "ScaleHelper.h"
-#include "ViewWindow.h"
-#include "quorin_layout.h"
+#include "editors/quorin/ViewWindow.h"
+#include "editors/quorin/quorin_layout.h"
 
 #include <QAction>
 #include <QCoreApplication>

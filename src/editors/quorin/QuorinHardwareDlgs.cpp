@@ -1,8 +1,8 @@
-#include "QuorinHardwareDlgs.h"
+#include "editors/quorin/QuorinHardwareDlgs.h"
 
 #include "HardwareSteps.h"
 #include "LogHelper.h"
-#include "MainWindow.h"
+#include "editors/quorin/MainWindow.h"
 
 const HardwareSteps::HardwareModel& QuorinHardware()
 {

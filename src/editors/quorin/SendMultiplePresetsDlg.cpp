@@ -1,12 +1,12 @@
-#include "SendMultiplePresetsDlg.h"
+#include "editors/quorin/SendMultiplePresetsDlg.h"
 
 #include "AutoCloseMessageBox.h"
 #include "HardwareSteps.h"
 #include "LogHelper.h"
 #include "BatchSendPresetsDlgBase.h"
-#include "MainWindow.h"
+#include "editors/quorin/MainWindow.h"
 #include "PresetWidgetItemBase.h"
-#include "QuorinHardwareDlgs.h"
+#include "editors/quorin/QuorinHardwareDlgs.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

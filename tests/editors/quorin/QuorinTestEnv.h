@@ -5,7 +5,7 @@
 #include "HidSim.h"
 
 #include "Config.h"
-#include "QuorinPreset.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include <QDir>
 #include <QTemporaryDir>
