@@ -67,6 +67,7 @@ private slots:
     void editPadSendSaveAndReopen();
     void batchSendThreeFiles();
     void quitAllClosesBothWindows();
+    void quitAllAfterAnEditorWasKilled();
     void bringAllToFrontRaisesTheOther();
     void screenshotWithPadSelected();
     void sendEditedPresetAndLoadItBack();
@@ -284,6 +285,29 @@ void TestE2eQuorin::quitAllClosesBothWindows()
     QCOMPARE(m_h.ExitCode(first), 0);
     QCOMPARE(m_h.ExitCode(second), 0);
     m_running.clear();
+}
+
+void TestE2eQuorin::quitAllAfterAnEditorWasKilled()
+{
+    const qint64 first = Start();
+    const qint64 second = Start();
+    QVERIFY(first > 0 && second > 0);
+    const QString title = m_h.Command(second, "title");
+    QVERIFY2(title.startsWith("ok Quorin Editor Untitled "), qPrintable(title));
+    // The first editor ends without unregistering, as in a crash: its number
+    // stays listed, ahead of the second's.
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    QVERIFY(m_h.WaitExit(first));
+    m_running.removeAll(first);
+
+    Ok(second, "trigger Menu_Quit");
+    // The second editor still gets its turn and asks about its own preset.
+    QTRY_COMPARE_WITH_TIMEOUT(m_h.Command(second, "text qt_msgbox_label"),
+                              "ok Save Preset: Untitled " + title.section(' ', -1), 10000);
+    Ok(second, "answer No");
+    QVERIFY(m_h.WaitExit(second, 20000));
+    QCOMPARE(m_h.ExitCode(second), 0);
+    m_running.removeAll(second);
 }
 
 void TestE2eQuorin::bringAllToFrontRaisesTheOther()
