@@ -77,40 +77,12 @@ private:
     {
         return m_h.AppFile(QStringLiteral("slots/quorin/slot_%1.bin").arg(slot, 2, 10, QChar('0')));
     }
-    qint64 Start(const QStringList& args = {});
-    void Close(qint64 pid);
-    void Ok(qint64 pid, const QString& command);
+    qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
+    void Close(qint64 pid) { m_h.CloseEditor(pid); }
+    void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
 
     E2eHarness m_h;
-    QList<qint64> m_running;
 };
-
-qint64 TestE2eQuorin::Start(const QStringList& args)
-{
-    const qint64 pid = m_h.StartEditor(args);
-    if (pid <= 0)
-        return -1;
-    m_running << pid;
-    if (m_h.WaitReady(pid) < 0) {
-        qWarning("%s", m_h.Output(pid).constData());
-        return -1;
-    }
-    return pid;
-}
-
-void TestE2eQuorin::Ok(qint64 pid, const QString& command)
-{
-    const QString answer = m_h.Command(pid, command);
-    QVERIFY2(answer.startsWith("ok"), qPrintable(command + " -> " + answer));
-}
-
-void TestE2eQuorin::Close(qint64 pid)
-{
-    m_h.Command(pid, "answer No");
-    m_h.Command(pid, "trigger Menu_CloseWindow");
-    QVERIFY(m_h.WaitExit(pid));
-    m_running.removeAll(pid);
-}
 
 void TestE2eQuorin::initTestCase()
 {
@@ -131,15 +103,7 @@ void TestE2eQuorin::initTestCase()
     QVERIFY(m_h.PrepareAppDir(1, sim));
 }
 
-void TestE2eQuorin::cleanup()
-{
-    for (qint64 pid : m_running) {
-        m_h.Command(pid, "answer No", 2000);
-        m_h.Command(pid, "trigger Menu_CloseWindow", 2000);
-        m_h.WaitExit(pid, 5000);
-    }
-    m_running.clear();
-}
+void TestE2eQuorin::cleanup() { m_h.CloseAll(); }
 
 void TestE2eQuorin::loadFromController()
 {
@@ -284,7 +248,6 @@ void TestE2eQuorin::quitAllClosesBothWindows()
     QVERIFY(m_h.WaitExit(second, 20000));
     QCOMPARE(m_h.ExitCode(first), 0);
     QCOMPARE(m_h.ExitCode(second), 0);
-    m_running.clear();
 }
 
 void TestE2eQuorin::quitAllAfterAnEditorWasKilled()
@@ -298,7 +261,6 @@ void TestE2eQuorin::quitAllAfterAnEditorWasKilled()
     // stays listed, ahead of the second's.
     QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
     QVERIFY(m_h.WaitExit(first));
-    m_running.removeAll(first);
 
     Ok(second, "trigger Menu_Quit");
     // The second editor still gets its turn and asks about its own preset.
@@ -307,7 +269,6 @@ void TestE2eQuorin::quitAllAfterAnEditorWasKilled()
     Ok(second, "answer No");
     QVERIFY(m_h.WaitExit(second, 20000));
     QCOMPARE(m_h.ExitCode(second), 0);
-    m_running.removeAll(second);
 }
 
 void TestE2eQuorin::bringAllToFrontRaisesTheOther()
