@@ -4,7 +4,6 @@
 #include "HardwareSteps.h"
 #include "LogHelper.h"
 #include "BatchSendPresetsDlgBase.h"
-#include "editors/quorin/MainWindow.h"
 #include "PresetWidgetItemBase.h"
 #include "editors/quorin/QuorinHardwareDlgs.h"
 
@@ -298,10 +297,4 @@ void SendMultiplePresetsDlg::OnDropFiles(int iListIndex, std::vector<std::string
                                                   return row ? row->OnDropFile(path)
                                                              : CBatchSendPresetsDlgBase::kRowMissing;
                                               });
-}
-
-void MainWindow::OnMenu_SendMultiplePresets()
-{
-    SendMultiplePresetsDlg dlg(m_nDeviceIndex, this);
-    dlg.exec();
 }
