@@ -144,6 +144,21 @@ public:
     QLineEdit* LineEdit() const { return m_pLineEdit; }
     QComboBox* ComboBox() const { return m_pComboBox; }
 
+public slots:
+    // The panel's named slots: a click on value n, a pick in the list, the end
+    // of typing. The widgets reach the same code directly.
+    void OnClicked_VALUE_1() { OpenRow(1); }
+    void OnClicked_VALUE_2() { OpenRow(2); }
+    void OnClicked_VALUE_3() { OpenRow(3); }
+    void OnClicked_VALUE_4() { OpenRow(4); }
+    void OnClicked_VALUE_5() { OpenRow(5); }
+    void OnClicked_VALUE_6() { OpenRow(6); }
+    void OnClicked_VALUE_7() { OpenRow(7); }
+    void OnClicked_VALUE_8() { OpenRow(8); }
+    void OnClicked_VALUE_9() { OpenRow(9); }
+    void OnActivated(int) { CommitListText(); }
+    void OnEditingFinished() { CommitLineText(); }
+
 signals:
     // Every commit: the kind, the control's index and its whole working copy.
     void _OnRecordEdited(int kind, int index, const QByteArray& record);
