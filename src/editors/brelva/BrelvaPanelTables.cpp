@@ -13,13 +13,6 @@ namespace {
 using H = BrelvaProtocolHelper;
 namespace r = kit::rows;
 
-struct PadSpec
-{
-    static constexpr kit::LitPadFields fields = kit::LitPadFieldsOf<BrelvaPad>();
-    static constexpr kit::OptionTexts assign {H::PadAssignType2Str, H::Str2PadAssignType};
-    static constexpr kit::OptionTexts mode {H::PadModeOption2Str, H::Str2PadModeOption};
-};
-
 // Knob and slider pages: one family of rows over the same byte layout.
 
 struct FaderTexts
@@ -114,13 +107,6 @@ void CorrectFader(unsigned char* record)
         knob->ModeOption = 1;
 }
 
-struct TransportKeySpec
-{
-    static constexpr kit::OptionTexts assign {H::TransportAssignType2Str, H::Str2TransportAssignType};
-    static constexpr kit::OptionTexts behaviour {H::Behavior2Str, H::Str2Behavior};
-    static constexpr const char* names[kTransportKeyCount] = {"PLAY", "FF", "REW", "REC", "STOP", "LOOP"};
-};
-
 } // namespace
 
 kit::PanelGeometry Geometry()
@@ -136,12 +122,12 @@ std::vector<kit::PageKind> PageKinds()
 {
     return {
         {kGlobal, INT_MAX, static_cast<int>(sizeof(BrelvaGlobal)), kit::NamedGlobalPage<BrelvaGlobal>, nullptr},
-        {kPad, kPadCount - 1, static_cast<int>(sizeof(BrelvaPad)), kit::LitPadPage<PadSpec>,
-         kit::CorrectLitPad<PadSpec>},
+        {kPad, kPadCount - 1, static_cast<int>(sizeof(BrelvaPad)), kit::LitPadPage<BrelvaPad, H>,
+         kit::CorrectLitPad<BrelvaPad>},
         {kKnob, kKnobCount - 1, static_cast<int>(sizeof(BrelvaKnob)), KnobPage, CorrectFader},
         {kSlider, kSliderCount - 1, static_cast<int>(sizeof(BrelvaSlider)), SliderPage, CorrectFader},
         {kTransportKey, kTransportKeyCount - 1, static_cast<int>(sizeof(BrelvaTransportKey)),
-         kit::TransportKeyPage<TransportKeySpec>, nullptr},
+         kit::TransportKeyPage<H>, nullptr},
     };
 }
 

@@ -27,13 +27,13 @@ public:
     void UpdateTransportKeyInfo(int index, BrelvaTransportKey& rec, bool redrawOnly);
 
     // The working copies, as the last page and commits left them.
-    const BrelvaGlobal& GlobalInfo() const { return Copy<BrelvaGlobal>(brelva_panel::kGlobal); }
-    const BrelvaPad& PadInfo() const { return Copy<BrelvaPad>(brelva_panel::kPad); }
-    const BrelvaKnob& KnobInfo() const { return Copy<BrelvaKnob>(brelva_panel::kKnob); }
-    const BrelvaSlider& SliderInfo() const { return Copy<BrelvaSlider>(brelva_panel::kSlider); }
+    const BrelvaGlobal& GlobalInfo() const { return WorkingRecord<BrelvaGlobal>(brelva_panel::kGlobal); }
+    const BrelvaPad& PadInfo() const { return WorkingRecord<BrelvaPad>(brelva_panel::kPad); }
+    const BrelvaKnob& KnobInfo() const { return WorkingRecord<BrelvaKnob>(brelva_panel::kKnob); }
+    const BrelvaSlider& SliderInfo() const { return WorkingRecord<BrelvaSlider>(brelva_panel::kSlider); }
     const BrelvaTransportKey& TransportKeyInfo() const
     {
-        return Copy<BrelvaTransportKey>(brelva_panel::kTransportKey);
+        return WorkingRecord<BrelvaTransportKey>(brelva_panel::kTransportKey);
     }
     const QString& SceneName() const { return NameText(); }
 
@@ -48,12 +48,6 @@ protected:
     void ApplyKindEdit(int kind, const char* text) override;
 
 private:
-    template <class Record>
-    const Record& Copy(int kind) const
-    {
-        return *reinterpret_cast<const Record*>(WorkingCopy(kind).constData());
-    }
-
     void _OnGlobalValueChange(const char* text);
     void _OnPadValueChange(const char* text);
     void _OnKnobValueChange(const char* text);

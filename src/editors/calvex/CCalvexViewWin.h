@@ -26,10 +26,10 @@ public:
     void UpdateTransportKeyInfo(int index, CalvexTransportKey& rec, bool redrawOnly);
 
     // The working copies, as the last page and commits left them.
-    const CalvexGlobal& GlobalInfo() const { return Copy<CalvexGlobal>(calvex_panel::kGlobal); }
-    const CalvexPad& PadInfo() const { return Copy<CalvexPad>(calvex_panel::kPad); }
-    const CalvexButton& ButtonInfo() const { return Copy<CalvexButton>(calvex_panel::kButton); }
-    const CalvexTransportKey& TransportKeyInfo() const { return Copy<CalvexTransportKey>(calvex_panel::kTransportKey); }
+    const CalvexGlobal& GlobalInfo() const { return WorkingRecord<CalvexGlobal>(calvex_panel::kGlobal); }
+    const CalvexPad& PadInfo() const { return WorkingRecord<CalvexPad>(calvex_panel::kPad); }
+    const CalvexButton& ButtonInfo() const { return WorkingRecord<CalvexButton>(calvex_panel::kButton); }
+    const CalvexTransportKey& TransportKeyInfo() const { return WorkingRecord<CalvexTransportKey>(calvex_panel::kTransportKey); }
 
 signals:
     void _OnViewUpdate_Global(int index, const CalvexGlobal& rec);
@@ -41,12 +41,6 @@ protected:
     void ApplyKindEdit(int kind, const char* text) override;
 
 private:
-    template <class Record>
-    const Record& Copy(int kind) const
-    {
-        return *reinterpret_cast<const Record*>(WorkingCopy(kind).constData());
-    }
-
     void _OnGlobalValueChange(const char* text) { ApplyRowEdit(text); }
     void _OnPadValueChange(const char* text) { ApplyRowEdit(text); }
     void _OnButtonValueChange(const char* text) { ApplyRowEdit(text); }

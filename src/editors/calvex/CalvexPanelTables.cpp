@@ -13,21 +13,7 @@ namespace {
 using H = CalvexProtocolHelper;
 namespace r = kit::rows;
 
-// Pads and transport keys are the family's own; the buttons are this model's.
-
-struct PadSpec
-{
-    static constexpr kit::LitPadFields fields = kit::LitPadFieldsOf<CalvexPad>();
-    static constexpr kit::OptionTexts assign {H::PadAssignType2Str, H::Str2PadAssignType};
-    static constexpr kit::OptionTexts mode {H::PadModeOption2Str, H::Str2PadModeOption};
-};
-
-struct TransportKeySpec
-{
-    static constexpr kit::OptionTexts assign {H::TransportAssignType2Str, H::Str2TransportAssignType};
-    static constexpr kit::OptionTexts behaviour {H::Behavior2Str, H::Str2Behavior};
-    static constexpr const char* names[calvex::kTransportKeyCount] = {"PLAY", "FF", "REW", "REC", "STOP", "LOOP"};
-};
+// Pads and transport keys are the kit's shared pages; the buttons are this model's.
 
 constexpr kit::PanelRow kButtonAssign = r::Option("Assign Type:", offsetof(CalvexButton, AssignType),
                                                   H::ButtonAssignType2Str, H::Str2ButtonAssignType, 2, true);
@@ -75,11 +61,11 @@ std::vector<kit::PageKind> PageKinds()
     using calvex::kTransportKeyCount;
     return {
         {kGlobal, INT_MAX, static_cast<int>(sizeof(CalvexGlobal)), kit::NamedGlobalPage<CalvexGlobal>, nullptr},
-        {kPad, kPadCount - 1, static_cast<int>(sizeof(CalvexPad)), kit::LitPadPage<PadSpec>,
-         kit::CorrectLitPad<PadSpec>},
+        {kPad, kPadCount - 1, static_cast<int>(sizeof(CalvexPad)), kit::LitPadPage<CalvexPad, H>,
+         kit::CorrectLitPad<CalvexPad>},
         {kButton, kButtonCount - 1, static_cast<int>(sizeof(CalvexButton)), ButtonPage, nullptr},
         {kTransportKey, kTransportKeyCount - 1, static_cast<int>(sizeof(CalvexTransportKey)),
-         kit::TransportKeyPage<TransportKeySpec>, nullptr},
+         kit::TransportKeyPage<H>, nullptr},
     };
 }
 

@@ -137,6 +137,12 @@ public:
     // The name the shown page carries, as last drawn or typed.
     const QString& NameText() const { return m_strName; }
     const QByteArray& WorkingCopy(int kind) const;
+    // The working copy of `kind` read as its record type.
+    template <class Record>
+    const Record& WorkingRecord(int kind) const
+    {
+        return *reinterpret_cast<const Record*>(WorkingCopy(kind).constData());
+    }
 
     CLableEx* TitleLabel() const { return m_pTitle; }
     CLableEx* CaptionLabel(int row) const;

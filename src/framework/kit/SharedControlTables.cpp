@@ -4,6 +4,8 @@
 
 namespace kit {
 
+const char* const kSixTransportKeyNames[6] = {"PLAY", "FF", "REW", "REC", "STOP", "LOOP"};
+
 PanelPage LitPadPageFor(const LitPadRows& padRows, int index, unsigned char assignType)
 {
     const QString title = QStringLiteral("Pad %1").arg(index + 1);

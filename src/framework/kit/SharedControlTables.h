@@ -2,7 +2,7 @@
 // field: lit pads with the four assign types Off-Disabled, Patch Change,
 // Switched and Note; transport keys over control_records::TransportkeyFields;
 // the global page of a preset name and a channel. A model names its record
-// type and converters in a small spec type; the rows are built here once.
+// type and the protocol helper holding its converters; the rows are built here once.
 #pragma once
 
 #include "kit/BatchEditTables.h"
@@ -97,18 +97,23 @@ PanelPage LitPadPageFor(const LitPadRows& padRows, int index, unsigned char assi
 // Switched and Note pads know two modes; a larger one is shown, and kept, as Toggle.
 void CorrectLitPadMode(const LitPadFields& f, unsigned char* record);
 
-// Spec: `static constexpr LitPadFields fields`, `static constexpr OptionTexts assign, mode`.
-template <class Spec>
+// The page of a lit pad record `Pad` whose texts come from `Converters`, a
+// protocol helper with the static PadAssignType2Str, Str2PadAssignType,
+// PadModeOption2Str and Str2PadModeOption.
+template <class Pad, class Converters>
 PanelPage LitPadPage(int index, const unsigned char* record)
 {
-    static constexpr LitPadRows kRows = MakeLitPadRows(Spec::fields, Spec::assign, Spec::mode);
-    return LitPadPageFor(kRows, index, record[Spec::fields.assignType]);
+    static constexpr LitPadFields kFields = LitPadFieldsOf<Pad>();
+    static constexpr LitPadRows kRows =
+        MakeLitPadRows(kFields, {Converters::PadAssignType2Str, Converters::Str2PadAssignType},
+                       {Converters::PadModeOption2Str, Converters::Str2PadModeOption});
+    return LitPadPageFor(kRows, index, record[kFields.assignType]);
 }
 
-template <class Spec>
+template <class Pad>
 void CorrectLitPad(unsigned char* record)
 {
-    CorrectLitPadMode(Spec::fields, record);
+    CorrectLitPadMode(LitPadFieldsOf<Pad>(), record);
 }
 
 // The rows of a transport-key page (assign type 0 Off-Disabled, 1 Switched, 2 MMC).
@@ -143,12 +148,19 @@ constexpr TransportKeyRows MakeTransportKeyRows(OptionTexts assign, OptionTexts 
 PanelPage TransportKeyPageFor(const TransportKeyRows& keyRows, const char* const* names, int nameCount, int index,
                               unsigned char assignType);
 
-// Spec: `static constexpr OptionTexts assign, behaviour`, `static constexpr const char* names[]`.
-template <class Spec>
+// The six keys of a transport row by index: "PLAY", "FF", "REW", "REC", "STOP", "LOOP".
+extern const char* const kSixTransportKeyNames[6];
+
+// The page of a transport key of six whose texts come from `Converters`, a
+// protocol helper with the static TransportAssignType2Str,
+// Str2TransportAssignType, Behavior2Str and Str2Behavior.
+template <class Converters>
 PanelPage TransportKeyPage(int index, const unsigned char* record)
 {
-    static constexpr TransportKeyRows kRows = MakeTransportKeyRows(Spec::assign, Spec::behaviour);
-    return TransportKeyPageFor(kRows, Spec::names, static_cast<int>(std::size(Spec::names)), index,
+    static constexpr TransportKeyRows kRows =
+        MakeTransportKeyRows({Converters::TransportAssignType2Str, Converters::Str2TransportAssignType},
+                             {Converters::Behavior2Str, Converters::Str2Behavior});
+    return TransportKeyPageFor(kRows, kSixTransportKeyNames, 6, index,
                                record[offsetof(control_records::TransportkeyFields, AssignType)]);
 }
 
