@@ -47,11 +47,8 @@ kit::PanelPage ButtonPage(int index, const unsigned char* record)
 
 kit::PanelGeometry Geometry()
 {
-    kit::PanelGeometry g = kit::StandardGeometry();
-    g.forms[0].margins = QMargins(10, 10, 50, 20);
     // The first row's list is as wide as the captions.
-    g.comboWidths = {130};
-    return g;
+    return kit::StandardGeometry(QMargins(10, 10, 50, 20), 130);
 }
 
 std::vector<kit::PageKind> PageKinds()

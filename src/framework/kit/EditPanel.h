@@ -71,6 +71,8 @@ extern const char* const kPanelComboStyle;
 // Nine rows in one column pair, as most panels have them, with the shared
 // texts, sizes and styles.
 PanelGeometry StandardGeometry();
+// The same with other grid margins and the first row's list `firstListWidth` wide.
+PanelGeometry StandardGeometry(const QMargins& margins, int firstListWidth);
 
 // One page: its title and its rows, row n being rows[n - 1].
 struct PanelPage
