@@ -4,6 +4,7 @@
 #include "MainWinBase.h"
 #include "editors/quorin/MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
+#include "editors/calvex/CCalvexMainWin.h"
 
 #include <vector>
 
@@ -21,6 +22,7 @@ const std::vector<EditorEntry>& Editors()
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
         {3, &Create<CBrelvaMainWin>, false},
+        {4, &Create<CCalvexMainWin>, false},
     };
     return editors;
 }

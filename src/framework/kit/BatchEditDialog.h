@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class CKitMainWin;
 class CPopulateItem;
 class QCheckBox;
 class QPushButton;
@@ -26,6 +27,11 @@ struct BatchEditHost
     // Redraws after an APPLY in which some row took part.
     std::function<void()> refresh;
 };
+
+// The host a main window of the kit offers: its panel reset and its
+// OnUpdatePopulate, both doing nothing once the window is gone; an empty host
+// for a null window.
+BatchEditHost WindowBatchHost(CKitMainWin* window);
 
 class CBatchEditDlg : public QDialog
 {

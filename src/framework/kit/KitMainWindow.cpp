@@ -2,6 +2,7 @@
 
 #include "kit/RecordButton.h"
 
+#include "AppDir.h"
 #include "BtnBase.h"
 #include "LogHelper.h"
 
@@ -23,6 +24,11 @@ QString ArialStatusStyle(const char* color, int points)
     return QStringLiteral("QLabel{ color:%1; font-family:'Arial'; font-weight: 450; font-size: %2pt;}")
         .arg(QLatin1String(color))
         .arg(points);
+}
+
+QString AppPath(const char* relative)
+{
+    return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
 }
 
 } // namespace kit

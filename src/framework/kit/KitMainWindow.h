@@ -51,6 +51,26 @@ struct StatusLook
 // The label style "QLabel{ color:%1; font-family:'Arial'; ...}" in `color` at `points`.
 QString ArialStatusStyle(const char* color, int points);
 
+// "<application directory>/<relative>".
+QString AppPath(const char* relative);
+
+// The children `<prefix>0` .. `<prefix><count - 1>` of `window`, in that
+// order (null where one is missing).
+template <class Child>
+std::vector<Child*> FindNumbered(const QWidget* window, const char* prefix, int count)
+{
+    std::vector<Child*> children;
+    for (int i = 0; i < count; ++i)
+        children.push_back(window->findChild<Child*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
+    return children;
+}
+
+template <class Button>
+std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
+{
+    return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
+}
+
 } // namespace kit
 
 class CKitMainWin : public CMainWinBase
