@@ -4,6 +4,7 @@
 #include "MainWinBase.h"
 #include "MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
+#include "editors/velnic/VelnicMainWin.h"
 
 #include <vector>
 
@@ -20,6 +21,7 @@ const std::vector<EditorEntry>& Editors()
     // {device type, &Create<main window class>, shrunk on small screens}
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
+        {2, &Create<VelnicMainWin>, false},
         {3, &Create<CBrelvaMainWin>, false},
     };
     return editors;

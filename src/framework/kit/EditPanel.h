@@ -12,6 +12,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -81,6 +84,17 @@ struct PanelPage
     int form = 0;
 };
 
+// A page over a static table of rows; `count` rows of it when given.
+template <std::size_t N>
+PanelPage MakePage(const QString& title, const PanelRow (&rows)[N], int count = static_cast<int>(N))
+{
+    PanelPage page;
+    page.title = title;
+    page.rows = rows;
+    page.rowCount = count;
+    return page;
+}
+
 // Gives the page a record shows; its rows may depend on the record's fields.
 using PageDescriber = PanelPage (*)(int index, const unsigned char* record);
 // Mends a record before it is drawn (out-of-range options); applied to the
@@ -95,6 +109,22 @@ struct PageKind
     PageDescriber describe = nullptr;
     PageCorrection correct = nullptr;
 };
+
+// A record's bytes, as the page operations take them.
+template <class Record>
+const unsigned char* BytesOf(const Record& record)
+{
+    return reinterpret_cast<const unsigned char*>(&record);
+}
+
+// A record rebuilt from a working copy; bytes the copy lacks stay zero.
+template <class Record>
+Record RecordFromBytes(const QByteArray& bytes)
+{
+    Record record {};
+    std::memcpy(&record, bytes.constData(), std::min(sizeof record, static_cast<size_t>(bytes.size())));
+    return record;
+}
 
 class CEditPanelBase : public QWidget
 {
@@ -147,6 +177,21 @@ public:
 signals:
     // Every commit: the kind, the control's index and its whole working copy.
     void _OnRecordEdited(int kind, int index, const QByteArray& record);
+
+public slots:
+    // The slots every model's panel names: a click on value n, a pick in the
+    // list, the end of typing.
+    void OnClicked_VALUE_1() { OpenRow(1); }
+    void OnClicked_VALUE_2() { OpenRow(2); }
+    void OnClicked_VALUE_3() { OpenRow(3); }
+    void OnClicked_VALUE_4() { OpenRow(4); }
+    void OnClicked_VALUE_5() { OpenRow(5); }
+    void OnClicked_VALUE_6() { OpenRow(6); }
+    void OnClicked_VALUE_7() { OpenRow(7); }
+    void OnClicked_VALUE_8() { OpenRow(8); }
+    void OnClicked_VALUE_9() { OpenRow(9); }
+    void OnActivated(int) { CommitListText(); }
+    void OnEditingFinished() { CommitLineText(); }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
