@@ -3,33 +3,10 @@
 #include "editors/velnic/VelnicBatchTables.h"
 #include "editors/velnic/VelnicMainWin.h"
 
-#include <QPointer>
-
 using namespace velnic_batch;
 
-namespace {
-
-kit::BatchEditHost HostOf(VelnicMainWin* mainWindow)
-{
-    kit::BatchEditHost host;
-    if (!mainWindow)
-        return host;
-    QPointer<VelnicMainWin> window(mainWindow);
-    host.endPanelEdit = [window] {
-        if (window)
-            window->ResetInputStatus();
-    };
-    host.refresh = [window] {
-        if (window)
-            window->OnUpdatePopulate();
-    };
-    return host;
-}
-
-} // namespace
-
 CVelnicAutoPopulateToolDlg::CVelnicAutoPopulateToolDlg(VelnicMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), HostOf(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
 {
     FollowOwner(mainWindow);
 }
