@@ -5,6 +5,7 @@
 #include "editors/quorin/MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
 #include "editors/calvex/CCalvexMainWin.h"
+#include "editors/velnic/VelnicMainWin.h"
 
 #include <vector>
 
@@ -21,6 +22,7 @@ const std::vector<EditorEntry>& Editors()
     // {device type, &Create<main window class>, shrunk on small screens}
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
+        {2, &Create<VelnicMainWin>, false},
         {3, &Create<CBrelvaMainWin>, false},
         {4, &Create<CCalvexMainWin>, false},
     };

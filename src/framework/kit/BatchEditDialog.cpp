@@ -1,6 +1,5 @@
 #include "kit/BatchEditDialog.h"
 
-#include "kit/KitMainWindow.h"
 
 #include "AppDir.h"
 #include "CommUtils.h"
@@ -22,23 +21,6 @@
 #include <algorithm>
 
 namespace kit {
-
-BatchEditHost WindowBatchHost(CKitMainWin* window)
-{
-    BatchEditHost host;
-    if (!window)
-        return host;
-    QPointer<CKitMainWin> guarded(window);
-    host.endPanelEdit = [guarded] {
-        if (guarded)
-            guarded->ResetInputStatus();
-    };
-    host.refresh = [guarded] {
-        if (guarded)
-            guarded->OnUpdatePopulate();
-    };
-    return host;
-}
 
 namespace {
 

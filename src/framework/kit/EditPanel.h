@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/PanelRow.h"
+#include "kit/RecordBytes.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -12,6 +13,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -82,6 +86,17 @@ struct PanelPage
     int rowCount = 0;
     int form = 0;
 };
+
+// A page over a static table of rows; `count` rows of it when given.
+template <std::size_t N>
+PanelPage MakePage(const QString& title, const PanelRow (&rows)[N], int count = static_cast<int>(N))
+{
+    PanelPage page;
+    page.title = title;
+    page.rows = rows;
+    page.rowCount = count;
+    return page;
+}
 
 // Gives the page a record shows; its rows may depend on the record's fields.
 using PageDescriber = PanelPage (*)(int index, const unsigned char* record);

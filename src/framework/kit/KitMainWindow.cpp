@@ -229,6 +229,11 @@ void CKitMainWin::ResetToGlobal()
 {
     if (!m_strFilePath.isEmpty())
         setWindowTitle(QStringLiteral("%1 Editor %2").arg(m_strTitle, QFileInfo(m_strFilePath).fileName()));
+    SelectGlobal();
+}
+
+void CKitMainWin::SelectGlobal()
+{
     if (m_showGlobal)
         m_showGlobal();
     if (m_pGlobalButton)

@@ -119,6 +119,8 @@ protected:
     // Shows the global page and checks the Global button; titles the window
     // after its file when it has one.
     void ResetToGlobal();
+    // Checks the Global button and shows the global page (after a scene change).
+    void SelectGlobal();
     void SetPanelReset(std::function<void()> reset) { m_resetPanel = std::move(reset); }
 
     // The hardware menu handlers every model repeats, over its named dialogs.
@@ -136,6 +138,13 @@ protected:
     void RunSendDialog(int slotCount, int currentSlot)
     {
         SendDialog dialog(m_strIconPath, slotCount, currentSlot, m_nDeviceIndex, this);
+        dialog.exec();
+    }
+    // For a model that holds one preset: the dialog has no slot list.
+    template <class SendDialog>
+    void RunSingleSendDialog()
+    {
+        SendDialog dialog(m_strIconPath, m_nDeviceIndex, this);
         dialog.exec();
     }
     template <class SetupDialog>

@@ -134,7 +134,7 @@ QStringList ListItems(const PanelRow& row)
 
 QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize)
 {
-    if (!record || !FieldFits(row, recordSize))
+    if (row.gap || !record || !FieldFits(row, recordSize))
         return QString();
     const int value = ReadField(row, record);
     switch (row.kind) {
@@ -150,7 +150,9 @@ QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize
         return Text(CCommUtils::MMCCommandType2Str(static_cast<signed char>(value)));
     case RowKind::Signed: {
         const int shown = value - row.centre;
-        return shown >= row.lo && shown <= row.hi ? QString::number(shown) : QString();
+        if ((shown >= row.lo && shown <= row.hi) || row.showsStored)
+            return QString::number(shown);
+        return row.outsideText ? Text(row.outsideText) : QString();
     }
     case RowKind::Name: {
         // A field without its terminator is read to its end, never beyond.
@@ -167,7 +169,7 @@ QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize
 QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, int recordSize, int nameLimit)
 {
     const QString shown = Text(text);
-    if (!record || !FieldFits(row, recordSize))
+    if (row.gap || !record || !FieldFits(row, recordSize))
         return shown;
     switch (row.kind) {
     case RowKind::Value7:

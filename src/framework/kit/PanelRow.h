@@ -38,6 +38,11 @@ struct PanelRow
     int centre = 0;          // Signed: stored byte = shown number + centre
     int size = 1;            // bytes of the field
     int comboWidth = 0;      // width of this row's list when it differs from the table's
+    bool gap = false;        // a row the page does not have: its place stays empty
+    // Signed: what a stored value outside lo..hi shows. The stored number
+    // (minus the centre) when `showsStored`, else `outsideText`, else nothing.
+    bool showsStored = false;
+    const char* outsideText = nullptr;
 };
 
 // Row builders for the model tables.
@@ -130,6 +135,30 @@ constexpr PanelRow Name(const char* caption, int offset, int fieldSize)
     PanelRow r = Value7(caption, offset);
     r.kind = RowKind::Name;
     r.size = fieldSize;
+    return r;
+}
+
+// A row the page leaves out while the rows after it keep their places.
+constexpr PanelRow Gap()
+{
+    PanelRow r;
+    r.gap = true;
+    return r;
+}
+
+// A list of the numbers lo..hi stored as they are; any stored byte shows as its number.
+constexpr PanelRow NumberList(const char* caption, int offset, int lo, int hi)
+{
+    PanelRow r = Signed(caption, offset, lo, hi, 0);
+    r.showsStored = true;
+    return r;
+}
+
+// A Signed row whose stored values outside the range show `outside`.
+constexpr PanelRow SignedOr(const char* caption, int offset, int lo, int hi, int centre, const char* outside)
+{
+    PanelRow r = Signed(caption, offset, lo, hi, centre);
+    r.outsideText = outside;
     return r;
 }
 

@@ -14,10 +14,19 @@
 
 namespace kit {
 
-QMimeData* BuildPayload(const RecordBinding& binding, int index)
+unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int index)
+{
+    if (index < 0)
+        return nullptr;
+    if (binding.recordOf)
+        return binding.recordOf(owner, index);
+    return binding.record ? binding.record(index) : nullptr;
+}
+
+QMimeData* BuildPayload(const RecordBinding& binding, int index, const QObject* owner)
 {
     auto* mime = new QMimeData;
-    const unsigned char* record = (index >= 0 && binding.record) ? binding.record(index) : nullptr;
+    const unsigned char* record = RecordOf(binding, owner, index);
     if (record) {
         mime->setText(QString::fromLatin1(binding.tag));
         mime->setData(QString::fromLatin1(binding.format),
@@ -76,7 +85,12 @@ QMimeData* CRecordButtonBase::MakePayload() const
 {
     if (!m_pOwner)
         return new QMimeData;
-    return kit::BuildPayload(m_binding, m_nIndex);
+    return kit::BuildPayload(m_binding, m_nIndex, m_pOwner);
+}
+
+unsigned char* CRecordButtonBase::CurrentRecord() const
+{
+    return m_pOwner ? kit::RecordOf(m_binding, m_pOwner, m_nIndex) : nullptr;
 }
 
 QByteArray CRecordButtonBase::ConvertDrop(const QMimeData* mime) const
@@ -87,9 +101,9 @@ QByteArray CRecordButtonBase::ConvertDrop(const QMimeData* mime) const
 bool CRecordButtonBase::TakeDrop(const QMimeData* mime)
 {
     const QByteArray bytes = ConvertDrop(mime);
-    if (bytes.size() != m_binding.recordSize || bytes.isEmpty() || !m_pOwner || m_nIndex < 0 || !m_binding.record)
+    if (bytes.size() != m_binding.recordSize || bytes.isEmpty() || !m_pOwner || m_nIndex < 0)
         return false;
-    unsigned char* record = m_binding.record(m_nIndex);
+    unsigned char* record = CurrentRecord();
     if (!record)
         return false;
     std::memcpy(record, bytes.constData(), static_cast<size_t>(m_binding.recordSize));

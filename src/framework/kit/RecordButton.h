@@ -22,7 +22,13 @@ struct RecordBinding
     int recordSize = 0;
     // The record at an index, or nullptr for an index outside the kind.
     std::function<unsigned char*(int index)> record;
+    // Optional, taking precedence over `record`: the record at an index as the
+    // button's owner sees it (for example in the scene the owner shows).
+    std::function<unsigned char*(const QObject* owner, int index)> recordOf;
 };
+
+// The record `index` of the binding as `owner` sees it; nullptr when none.
+unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int index);
 
 // A binding over `count` records of type `Record`, reached by `at(index)`;
 // indexes outside 0..count-1 reach no record.
@@ -38,7 +44,7 @@ RecordBinding MakeBinding(const char* tag, const char* format, int count, Access
 
 // The payload of a drag of record `index`: the tag as text and the record's
 // bytes under the format. Empty when the record does not exist.
-QMimeData* BuildPayload(const RecordBinding& binding, int index);
+QMimeData* BuildPayload(const RecordBinding& binding, int index, const QObject* owner = nullptr);
 // True when the payload names this kind (tag, case-sensitive) under its format.
 bool AcceptsKind(const QMimeData* mime, const RecordBinding& binding);
 // The bytes a drop would write: the payload's data when it names this kind and
@@ -63,6 +69,8 @@ public:
     void Bind(int index, QObject* owner);
     int GetCurrentIndex() const { return m_nIndex; }
     const kit::RecordBinding& Binding() const { return m_binding; }
+    // The record the button stands for now; nullptr before Bind or outside the kind.
+    unsigned char* CurrentRecord() const;
 
     // The payload a drag from this button carries (owned by the caller).
     QMimeData* MakePayload() const;
