@@ -4,6 +4,7 @@
 #include "MainWinBase.h"
 #include "MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
+#include "editors/fennix/CFennixMainWin.h"
 
 #include <vector>
 
@@ -21,6 +22,9 @@ const std::vector<EditorEntry>& Editors()
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
         {3, &Create<CBrelvaMainWin>, false},
+        // Zelvar and Fennix: one editor, always on device type 6's configuration row.
+        {5, &Create<CFennixMainWin>, false},
+        {6, &Create<CFennixMainWin>, false},
     };
     return editors;
 }

@@ -1,5 +1,7 @@
 #include "kit/BatchEditDialog.h"
 
+#include "kit/KitMainWindow.h"
+
 #include "AppDir.h"
 #include "CommUtils.h"
 #include "PopulateItem.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -38,6 +41,23 @@ const BatchLayout* FindLayout(const std::vector<BatchLayout>& layouts, int value
 bool ShowsList(CPopulateItem::eCtrlType kind) { return kind == CPopulateItem::eCheckCombo; }
 
 } // namespace
+
+BatchEditHost WindowHost(CKitMainWin* window)
+{
+    BatchEditHost host;
+    if (!window)
+        return host;
+    QPointer<CKitMainWin> alive(window);
+    host.endPanelEdit = [alive] {
+        if (alive)
+            alive->ResetInputStatus();
+    };
+    host.refresh = [alive] {
+        if (alive)
+            alive->OnUpdatePopulate();
+    };
+    return host;
+}
 
 CBatchEditDlg::CBatchEditDlg(const BatchForm& form, BatchEditHost host, QWidget* parent)
     : QDialog(parent)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class CKitMainWin;
 class CPopulateItem;
 class QCheckBox;
 class QPushButton;
@@ -26,6 +27,11 @@ struct BatchEditHost
     // Redraws after an APPLY in which some row took part.
     std::function<void()> refresh;
 };
+
+// The host a main window is: its panel edit ends before APPLY writes and its
+// checked control's page is drawn again after. Nothing once the window is gone;
+// an empty host for none.
+BatchEditHost WindowHost(CKitMainWin* window);
 
 class CBatchEditDlg : public QDialog
 {

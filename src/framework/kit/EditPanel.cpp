@@ -355,7 +355,8 @@ void CEditPanelBase::OpenRow(int n)
 
     m_nEditRow = n;
     const PanelRow* row = CurrentRow(n);
-    if (row && row->kind == RowKind::Name)
+    const auto& textRows = m_geometry.textRows;
+    if ((row && row->kind == RowKind::Name) || std::find(textRows.begin(), textRows.end(), n) != textRows.end())
         SetLineEditStringMode();
     else
         SetLineEditNumberMode();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct PanelGeometry
     std::vector<int> lineEditWidths; // per row; 0 or missing: lineEditWidth
     std::vector<int> comboWidths;    // per row; 0 or missing: comboWidth
     int maxInputLength = 23;         // typing limit, also the longest name
+    // Rows whose text field takes name characters on every page (a name row
+    // always does); the others take whole numbers.
+    std::vector<int> textRows;
     QString titleText = QStringLiteral("Pad 1");
     std::vector<std::pair<QString, QString>> rowTexts; // initial caption and value texts
     QColor background {46, 127, 238};
@@ -95,6 +99,27 @@ struct PageKind
     PageDescriber describe = nullptr;
     PageCorrection correct = nullptr;
 };
+
+// A record as the bytes a page shows, and back; a short byte array leaves the
+// rest of the record zero.
+template <class Record>
+const unsigned char* RecordBytes(const Record& rec)
+{
+    return reinterpret_cast<const unsigned char*>(&rec);
+}
+template <class Record>
+unsigned char* RecordBytes(Record& rec)
+{
+    return reinterpret_cast<unsigned char*>(&rec);
+}
+template <class Record>
+Record RecordFrom(const QByteArray& bytes)
+{
+    Record rec {};
+    const int n = bytes.size() < static_cast<int>(sizeof rec) ? bytes.size() : static_cast<int>(sizeof rec);
+    std::memcpy(&rec, bytes.constData(), static_cast<size_t>(n));
+    return rec;
+}
 
 class CEditPanelBase : public QWidget
 {
@@ -143,6 +168,21 @@ public:
     CLableEx* ValueLabel(int row) const;
     QLineEdit* LineEdit() const { return m_pLineEdit; }
     QComboBox* ComboBox() const { return m_pComboBox; }
+
+public slots:
+    // What a click on value n, a pick in the list and the end of typing do,
+    // under the names the model panels give them.
+    void OnClicked_VALUE_1() { OpenRow(1); }
+    void OnClicked_VALUE_2() { OpenRow(2); }
+    void OnClicked_VALUE_3() { OpenRow(3); }
+    void OnClicked_VALUE_4() { OpenRow(4); }
+    void OnClicked_VALUE_5() { OpenRow(5); }
+    void OnClicked_VALUE_6() { OpenRow(6); }
+    void OnClicked_VALUE_7() { OpenRow(7); }
+    void OnClicked_VALUE_8() { OpenRow(8); }
+    void OnClicked_VALUE_9() { OpenRow(9); }
+    void OnActivated(int) { CommitListText(); }
+    void OnEditingFinished() { CommitLineText(); }
 
 signals:
     // Every commit: the kind, the control's index and its whole working copy.

@@ -6,8 +6,10 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 namespace kit {
@@ -82,6 +84,44 @@ int LeadingInt(const char* text)
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
+int LeadingIntOrZero(const char* text)
+{
+    if (!text)
+        return 0;
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    long long value = 0;
+    while (*p >= '0' && *p <= '9') {
+        value = value * 10 + (*p - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return 0;
+        ++p;
+    }
+    if (negative)
+        value = -value;
+    return value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value);
+}
+
+const PanelRow* CalibrationRows()
+{
+    static const auto rows = [] {
+        static char captions[kMaxCalibrationRows][12];
+        std::array<PanelRow, kMaxCalibrationRows> out {};
+        for (int n = 0; n < kMaxCalibrationRows; ++n) {
+            std::snprintf(captions[n], sizeof captions[n], "Pad #%d:", n + 1);
+            out[static_cast<size_t>(n)] = rows::Calibration(captions[n], n);
+        }
+        return out;
+    }();
+    return rows.data();
+}
+
 bool IsListRow(const PanelRow& row)
 {
     switch (row.kind) {
@@ -110,8 +150,10 @@ QStringList ListItems(const PanelRow& row)
         break;
     case RowKind::Option:
         if (row.toText) {
-            for (int i = 0; i < row.optionCount; ++i)
-                items << Text(row.toText(static_cast<signed char>(row.optionFirst + i)));
+            for (int i = 0; i < row.optionCount; ++i) {
+                const int code = row.optionOrder ? row.optionOrder[i] : row.optionFirst + i;
+                items << Text(row.toText(static_cast<signed char>(code)));
+            }
         }
         break;
     case RowKind::Note:
@@ -199,6 +241,11 @@ QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, i
     case RowKind::Signed: {
         const int value = qBound(row.lo, LeadingInt(text), row.hi);
         WriteField(row, record, value + row.centre);
+        return QString::number(value);
+    }
+    case RowKind::Calibration: {
+        const int value = qBound(0, LeadingIntOrZero(text), 255);
+        WriteField(row, record, value);
         return QString::number(value);
     }
     case RowKind::Name: {
