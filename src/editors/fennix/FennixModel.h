@@ -30,23 +30,16 @@ inline FennixPreset& Preset() { return FennixProtocolHelper::GetInstance().m_pre
 // Every operation builds a plain connection with the configured ids.
 inline const HardwareSteps::HardwareModel& Hardware()
 {
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
+    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType, HardwareSteps::ConnectionKind::Generic,
+                                                    {}};
     return model;
 }
 
+// The batch send serialises each slot into the same 517-byte buffer as a send.
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model = [] {
-        kit::BatchSendModel m;
-        m.slotCount = kPresetSlots;
-        m.extension = QLatin1String(kFileExtension);
-        m.fileTag = kFileTag;
-        m.imageSize = kSendBufferSize;
-        m.hardware = Hardware();
-        m.makeSlotHelper = [] { return std::unique_ptr<ProtocolHelperBase>(new FennixProtocolHelper); };
-        return m;
-    }();
+    static const kit::BatchSendModel model =
+        kit::SlotModelOf<FennixProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kSendBufferSize, Hardware());
     return model;
 }
 

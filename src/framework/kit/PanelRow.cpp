@@ -62,8 +62,13 @@ QString Text(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
 } // namespace
 
-int LeadingInt(const char* text)
+namespace {
+
+// The sign and digits at the start of a text, blanks skipped; `fits` tells
+// whether their number lies within an int. The value saturates one past it.
+long long LeadingDigits(const char* text, bool& fits)
 {
+    fits = true;
     if (!text)
         return 0;
     const char* p = text;
@@ -76,36 +81,29 @@ int LeadingInt(const char* text)
     }
     long long value = 0;
     while (*p >= '0' && *p <= '9') {
-        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
+        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 2);
         ++p;
     }
     if (negative)
         value = -value;
+    fits = value >= INT_MIN && value <= INT_MAX;
+    return value;
+}
+
+} // namespace
+
+int LeadingInt(const char* text)
+{
+    bool fits = true;
+    const long long value = LeadingDigits(text, fits);
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
 int LeadingIntOrZero(const char* text)
 {
-    if (!text)
-        return 0;
-    const char* p = text;
-    while (std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        ++p;
-    }
-    long long value = 0;
-    while (*p >= '0' && *p <= '9') {
-        value = value * 10 + (*p - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            return 0;
-        ++p;
-    }
-    if (negative)
-        value = -value;
-    return value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value);
+    bool fits = true;
+    const long long value = LeadingDigits(text, fits);
+    return fits ? static_cast<int>(value) : 0;
 }
 
 const PanelRow* CalibrationRows()

@@ -1,6 +1,7 @@
 // The Fennix batch-edit tool: the first pages of its five sections, the pages
 // an Assign Type brings, and APPLY's writes, order and scale runs, reported to
 // the host only when a row took part.
+#include "FennixTestSupport.h"
 #include "editors/fennix/CFennixAutoPopulateToolDlg.h"
 #include "editors/fennix/FennixBatchTables.h"
 #include "editors/fennix/FennixModel.h"
@@ -16,18 +17,9 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using fennix::Preset;
+using fennix_test::AppDir;
 
-FennixPreset& Preset() { return fennix::Preset(); }
 
 } // namespace
 

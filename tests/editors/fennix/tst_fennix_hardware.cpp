@@ -2,6 +2,7 @@
 // into the edited preset, sending it into the slot its slot byte names (397
 // image bytes in one 512-byte block), and the batch send of preset files whose
 // rows parse into and send from presets of their own.
+#include "FennixTestSupport.h"
 #include "HidSim.h"
 
 #include "editors/fennix/CFennixBatchSendPresetsDlg.h"
@@ -26,18 +27,9 @@ namespace {
 
 constexpr int kSlotByte = 50; // the image byte that names the slot an upload goes to
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using fennix_test::AppDir;
 
-QString AppFile(const QString& name) { return QDir(AppDir().path()).filePath(name); }
+using fennix_test::AppFile;
 
 QByteArray ReadAll(const QString& path)
 {

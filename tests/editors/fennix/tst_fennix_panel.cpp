@@ -2,6 +2,7 @@
 // mode options mended while drawing, the calibration page's limits, the signed
 // global rows, the list and text-field rules of rows 3 and 9, and the index
 // checks at both ends. Every commit reaches the preset at once.
+#include "FennixTestSupport.h"
 #include "editors/fennix/CFennixMainWin.h"
 #include "editors/fennix/CFennixViewWin.h"
 
@@ -21,18 +22,9 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using fennix::Preset;
+using fennix_test::AppDir;
 
-FennixPreset& Preset() { return FennixProtocolHelper::GetInstance().m_preset; }
 
 template <class Record>
 QByteArray Raw(const Record& rec)

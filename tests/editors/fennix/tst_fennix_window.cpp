@@ -1,6 +1,7 @@
 // The Fennix window: its form and menus, the configuration row it reads for
 // both device types, drag and drop between controls, the select-only controls,
 // and preset files of 397 image bytes (longer data parts still open).
+#include "FennixTestSupport.h"
 #include "editors/fennix/CFennixButtonBtn.h"
 #include "editors/fennix/CFennixMainWin.h"
 #include "editors/fennix/CFennixPadBtn.h"
@@ -22,18 +23,9 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using fennix::Preset;
+using fennix_test::AppDir;
 
-FennixPreset& Preset() { return fennix::Preset(); }
 
 QStringList MenuEntries(QMenu* menu)
 {
