@@ -6,6 +6,7 @@
 #include "editors/brelva/CBrelvaMainWin.h"
 #include "editors/calvex/CCalvexMainWin.h"
 #include "editors/velnic/VelnicMainWin.h"
+#include "editors/fennix/CFennixMainWin.h"
 
 #include <vector>
 
@@ -25,6 +26,9 @@ const std::vector<EditorEntry>& Editors()
         {2, &Create<VelnicMainWin>, false},
         {3, &Create<CBrelvaMainWin>, false},
         {4, &Create<CCalvexMainWin>, false},
+        // Zelvar and Fennix: one editor, always on device type 6's configuration row.
+        {5, &Create<CFennixMainWin>, false},
+        {6, &Create<CFennixMainWin>, false},
     };
     return editors;
 }

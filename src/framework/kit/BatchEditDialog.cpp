@@ -41,6 +41,7 @@ bool ShowsList(CPopulateItem::eCtrlType kind) { return kind == CPopulateItem::eC
 
 } // namespace
 
+
 CBatchEditDlg::CBatchEditDlg(const BatchForm& form, BatchEditHost host, QWidget* parent)
     : QDialog(parent)
     , m_form(form)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class CKitMainWin;
 class CPopulateItem;
 class QCheckBox;
 class QPushButton;

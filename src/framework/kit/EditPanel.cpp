@@ -369,7 +369,8 @@ void CEditPanelBase::OpenRow(int n)
         return;
     }
     m_nEditRow = n;
-    if (row && row->kind == RowKind::Name)
+    const auto& textRows = m_geometry.textRows;
+    if ((row && row->kind == RowKind::Name) || std::find(textRows.begin(), textRows.end(), n) != textRows.end())
         SetLineEditStringMode();
     else
         SetLineEditNumberMode();

@@ -62,6 +62,9 @@ struct PanelGeometry
     std::vector<int> lineEditWidths; // per row; 0 or missing: lineEditWidth
     std::vector<int> comboWidths;    // per row; 0 or missing: comboWidth
     int maxInputLength = 23;         // typing limit, also the longest name
+    // Rows whose text field takes name characters on every page (a name row
+    // always does); the others take whole numbers.
+    std::vector<int> textRows;
     QString titleText = QStringLiteral("Pad 1");
     std::vector<std::pair<QString, QString>> rowTexts; // initial caption and value texts
     QColor background {46, 127, 238};

@@ -41,6 +41,13 @@ struct MenuTable
     int count;
 };
 
+// The sixteen actions of the File, Tools, Window and Help menus every editor
+// form has, each under its final caption.
+const MenuTable& StandardMenus();
+
+// The window's own style: the embedded background picture behind the central widget.
+extern const char* const kEmbeddedBackgroundStyle;
+
 // What the status label shows after a connection check.
 struct StatusLook
 {
@@ -106,14 +113,34 @@ protected:
     // The background picture (the window's own unless another is named) in a
     // label of the window, below the menu bar.
     void PlaceBackground(const QString& picturePath = QString());
+    // The background picture (the window's own unless another is named) as
+    // the central widget's style, when it loads; else the embedded picture of
+    // kEmbeddedBackgroundStyle, which the window carries from the start.
+    void StyleBackground(const QString& picturePath = QString());
     // The status label and Connect button (a CBtnBase in push mode, or a plain
     // button acting on press): texts, style, the check on press.
     void WireConnection(QLabel* status, QPushButton* connect, const HardwareSteps::HardwareModel& model,
                         kit::StatusLook look);
     // The Global button (a toggle among the control buttons) showing `showGlobal`.
     void WireGlobal(CBtnBase* global, std::function<void()> showGlobal);
-    // Binds a kind's buttons (index = position) and shows `showPage(index)` on selection.
-    int AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int index)> showPage);
+    // Binds a kind's buttons (index = position) and shows `showPage(index)` on
+    // selection; `redrawAfterBatch` false: OnUpdatePopulate leaves its page alone.
+    int AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int index)> showPage,
+                        bool redrawAfterBatch = true);
+    // The window's buttons named prefix0 .. prefix<count - 1>, in that order.
+    template <class Button>
+    std::vector<Button*> FindNumbered(const char* prefix, int count) const
+    {
+        std::vector<Button*> buttons;
+        for (int i = 0; i < count; ++i)
+            buttons.push_back(findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
+        return buttons;
+    }
+    template <class Button>
+    static std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
+    {
+        return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
+    }
     // Ends a panel edit, then shows the control's page (index checked).
     void ShowControl(int group, int index);
     // Shows the global page and checks the Global button; titles the window
@@ -130,6 +157,16 @@ protected:
     {
         {
             LoadDialog dialog(m_strIconPath, m_nDeviceIndex, this);
+            dialog.exec();
+        }
+        ResetInitUI();
+    }
+    // The same for a load dialog that is told the number of slots.
+    template <class LoadDialog>
+    void RunLoadDialog(int slotCount)
+    {
+        {
+            LoadDialog dialog(m_strIconPath, m_nDeviceIndex, slotCount, this);
             dialog.exec();
         }
         ResetInitUI();
@@ -177,6 +214,7 @@ private:
     {
         std::vector<CRecordButtonBase*> buttons;
         std::function<void(int)> showPage;
+        bool redrawAfterBatch = true;
     };
     std::vector<ControlGroup> m_groups;
     std::function<void()> m_resetPanel;

@@ -58,6 +58,11 @@ QString SkinStyleSheet(const QString& folder, const QString& stem)
         .arg(dir, folder, stem);
 }
 
+const char* const kPianoKeyStyleSheet =
+    "QPushButton { border: none; background-color:#C9C9C9; border-bottom-left-radius: 2px; "
+    "border-bottom-right-radius: 2px; }QPushButton:hover { background-color:#AAC7E9}"
+    "QPushButton:checked { background-color:#225E92; border:none}";
+
 } // namespace kit
 
 CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent)
@@ -66,7 +71,7 @@ CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent
     setCheckable(true);
     setAutoExclusive(true);
     connect(this, &QPushButton::toggled, this, &CRecordButtonBase::OnToggled);
-    setAcceptDrops(true);
+    setAcceptDrops(m_binding.recordSize > 0);
 }
 
 void CRecordButtonBase::Bind(int index, QObject* owner)
@@ -122,7 +127,7 @@ void CRecordButtonBase::mousePressEvent(QMouseEvent* e)
 
 void CRecordButtonBase::mouseMoveEvent(QMouseEvent* e)
 {
-    if ((e->buttons() & Qt::LeftButton)
+    if ((e->buttons() & Qt::LeftButton) && m_binding.recordSize > 0
         && (e->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         StartDrag(e);
     QPushButton::mouseMoveEvent(e);

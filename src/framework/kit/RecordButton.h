@@ -29,6 +29,9 @@ struct RecordBinding
 
 // The record `index` of the binding as `owner` sees it; nullptr when none.
 unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int index);
+// A binding without a record: the button selects its control and neither
+// starts a drag nor takes a drop (wheels, pedal jacks, setting pages).
+inline RecordBinding SelectOnlyBinding() { return RecordBinding(); }
 
 // A binding over `count` records of type `Record`, reached by `at(index)`;
 // indexes outside 0..count-1 reach no record.
@@ -55,6 +58,10 @@ QByteArray DropBytes(const QMimeData* mime, const RecordBinding& binding);
 // ("pad" gives pad_normal.png, pad_hover.png, pad_pressed.png) in
 // "%1/image/<folder>/".
 QString SkinStyleSheet(const QString& folder, const QString& stem);
+
+// The flat look of piano-key buttons: grey, light blue under the mouse, dark
+// blue when selected, bottom corners rounded.
+extern const char* const kPianoKeyStyleSheet;
 
 } // namespace kit
 
