@@ -1,5 +1,6 @@
 #include "kit/KitMainWindow.h"
 
+#include "kit/BatchEditDialog.h"
 #include "kit/RecordButton.h"
 
 #include "BtnBase.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 
 #include <cstdlib>
 
@@ -28,6 +30,23 @@ QString ArialStatusStyle(const char* color, int points)
 } // namespace kit
 
 CKitMainWin::~CKitMainWin() = default;
+
+kit::BatchEditHost CKitMainWin::BatchHostOf(CKitMainWin* window)
+{
+    kit::BatchEditHost host;
+    if (!window)
+        return host;
+    QPointer<CKitMainWin> guarded(window);
+    host.endPanelEdit = [guarded] {
+        if (guarded)
+            guarded->ResetInputStatus();
+    };
+    host.refresh = [guarded] {
+        if (guarded)
+            guarded->OnUpdatePopulate();
+    };
+    return host;
+}
 
 void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                             const WidgetFactory& create)

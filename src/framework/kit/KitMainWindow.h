@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace kit {
 
+struct BatchEditHost;
+
 // One menu action of the form. `menu` is 0 File, 1 Tools, 2 Window, 3 Help, or
 // -1 for an action that the form creates but puts in no menu.
 struct MenuAction
@@ -68,6 +70,11 @@ public:
     // The connection check with the 100 ms guard: -2 when refused, else 0.
     int CheckConnection();
     int DeviceIndex() const { return m_nDeviceIndex; }
+
+    // What a batch-edit tool asks of its window: end the panel edit before
+    // APPLY, redraw the checked control after it. Safe after the window has
+    // gone; empty for a null window.
+    static kit::BatchEditHost BatchHostOf(CKitMainWin* window);
     QLabel* StatusLabel() const { return m_pStatusLabel; }
 
 protected:
@@ -118,6 +125,13 @@ protected:
         SendDialog dialog(m_strIconPath, slotCount, currentSlot, m_nDeviceIndex, this);
         dialog.exec();
     }
+    // The send dialog of a model that holds a single preset: no slot to choose.
+    template <class SendDialog>
+    void RunSingleSendDialog()
+    {
+        SendDialog dialog(m_strIconPath, m_nDeviceIndex, this);
+        dialog.exec();
+    }
     template <class SetupDialog>
     void RunDeviceSetupDialog()
     {
@@ -133,6 +147,23 @@ protected:
     }
     // Logs the change and addresses `deviceIndex` from now on.
     void TakeDeviceIndex(int deviceIndex);
+
+    // The form's buttons `prefix`0 .. `prefix`(count - 1), in that order (null
+    // where the form has none).
+    template <class Button>
+    std::vector<Button*> NumberedButtons(const char* prefix, int count) const
+    {
+        std::vector<Button*> buttons;
+        for (int i = 0; i < count; ++i)
+            buttons.push_back(findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
+        return buttons;
+    }
+    // The same buttons as the record buttons a control group takes.
+    template <class Button>
+    static std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
+    {
+        return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
+    }
 
     const std::vector<CRecordButtonBase*>& Buttons(int group) const { return m_groups[group].buttons; }
 

@@ -150,7 +150,7 @@ QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize
         return Text(CCommUtils::MMCCommandType2Str(static_cast<signed char>(value)));
     case RowKind::Signed: {
         const int shown = value - row.centre;
-        return shown >= row.lo && shown <= row.hi ? QString::number(shown) : QString();
+        return (shown >= row.lo && shown <= row.hi) || row.showOutside ? QString::number(shown) : QString();
     }
     case RowKind::Name: {
         // A field without its terminator is read to its end, never beyond.

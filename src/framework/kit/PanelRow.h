@@ -38,6 +38,7 @@ struct PanelRow
     int centre = 0;          // Signed: stored byte = shown number + centre
     int size = 1;            // bytes of the field
     int comboWidth = 0;      // width of this row's list when it differs from the table's
+    bool showOutside = false; // Signed: a stored value outside lo..hi still shows its number
 };
 
 // Row builders for the model tables.
@@ -122,6 +123,15 @@ constexpr PanelRow Signed(const char* caption, int offset, int lo, int hi, int c
     PanelRow r = Number(caption, offset, lo, hi);
     r.kind = RowKind::Signed;
     r.centre = centre;
+    return r;
+}
+
+// A list of the numbers lo..hi stored as chosen; a stored value outside the
+// list still shows as its number.
+constexpr PanelRow NumberList(const char* caption, int offset, int lo, int hi)
+{
+    PanelRow r = Signed(caption, offset, lo, hi, 0);
+    r.showOutside = true;
     return r;
 }
 

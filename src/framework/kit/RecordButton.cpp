@@ -57,7 +57,7 @@ CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent
     setCheckable(true);
     setAutoExclusive(true);
     connect(this, &QPushButton::toggled, this, &CRecordButtonBase::OnToggled);
-    setAcceptDrops(true);
+    setAcceptDrops(CarriesRecord());
 }
 
 void CRecordButtonBase::Bind(int index, QObject* owner)
@@ -108,7 +108,7 @@ void CRecordButtonBase::mousePressEvent(QMouseEvent* e)
 
 void CRecordButtonBase::mouseMoveEvent(QMouseEvent* e)
 {
-    if ((e->buttons() & Qt::LeftButton)
+    if (CarriesRecord() && (e->buttons() & Qt::LeftButton)
         && (e->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         StartDrag(e);
     QPushButton::mouseMoveEvent(e);

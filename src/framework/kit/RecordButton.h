@@ -24,6 +24,10 @@ struct RecordBinding
     std::function<unsigned char*(int index)> record;
 };
 
+// A button that only selects its control: it carries no record, starts no
+// drag and takes no drop.
+inline RecordBinding SelectOnlyBinding() { return {}; }
+
 // A binding over `count` records of type `Record`, reached by `at(index)`;
 // indexes outside 0..count-1 reach no record.
 template <class Record, class Accessor>
@@ -63,6 +67,8 @@ public:
     void Bind(int index, QObject* owner);
     int GetCurrentIndex() const { return m_nIndex; }
     const kit::RecordBinding& Binding() const { return m_binding; }
+    // Whether the button carries a record (drags it and takes drops of its kind).
+    bool CarriesRecord() const { return m_binding.recordSize > 0; }
 
     // The payload a drag from this button carries (owned by the caller).
     QMimeData* MakePayload() const;
