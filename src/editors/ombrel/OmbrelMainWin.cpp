@@ -14,7 +14,6 @@
 #include "BtnBase.h"
 #include "Config.h"
 
-#include <QLabel>
 
 using HardwareSteps::AppFilePath;
 using ombrel::Preset;
@@ -37,13 +36,8 @@ OmbrelMainWin::OmbrelMainWin(QString file, bool hideSelectDeviceType, QWidget* p
             return static_cast<QWidget*>(new COmbrelKnobBtn(parent));
         case K::Panel:
             return static_cast<QWidget*>(new COmbrelViewWin(parent));
-        case K::GlobalButton:
-        case K::ConnectButton:
-            return static_cast<QWidget*>(new CBtnBase(parent));
-        case K::StatusLabel:
-            return static_cast<QWidget*>(new QLabel(QStringLiteral("connectStatus"), parent));
         default:
-            return static_cast<QWidget*>(nullptr);
+            return CreateSharedWidget(row, parent, QStringLiteral("connectStatus"));
         }
     });
     InitUI();
@@ -67,9 +61,7 @@ void OmbrelMainWin::InitUI()
 {
     setWindowTitle(QStringLiteral("%1 Editor Untitled %2").arg(m_strTitle).arg(m_nWindowNumber));
 
-    WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
-                   findChild<CBtnBase*>(QStringLiteral("btnCheckConnectStatus")), ombrel::Hardware(),
-                   {kit::ArialStatusStyle("green", m_nStatusFontSize), kit::ArialStatusStyle("yellow", m_nStatusFontSize)});
+    WireStandardConnection(ombrel::Hardware(), m_nStatusFontSize);
 
     m_pViewWin = findChild<COmbrelViewWin*>(QStringLiteral("winView"));
     m_pViewWin->UpdateGlobal(0, Preset().global, false);

@@ -2,39 +2,16 @@
 
 #include "editors/ombrel/OmbrelModel.h"
 
-#include <iterator>
+#include <vector>
 
 namespace ombrel {
 
-namespace {
-
-constexpr kit::MenuAction kActions[] = {
-    {"Menu_New", "New Window", "New Window", "Ctrl+N", 0, false},
-    {"Menu_Open", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
-    {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
-    {"Menu_Save", "Save", "Save A Preset", "Ctrl+S", 0, false},
-    {"Menu_SaveAs", "Save As", "Save A Preset As", "Ctrl+Alt+S", 0, true},
-    {"Menu_Load", "Load", "Load Presets From Device", nullptr, 0, false},
-    {"Menu_Send", "Send", "Send Presets To Device", nullptr, 0, true},
-    {"Menu_MIDISetup", "MIDI Setup", "Device Setup", nullptr, 0, true},
-    {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
-    {"Menu_AutoPopulateTool", "Auto Populate Tool", "Batch Edit Tool", nullptr, 1, false},
-    {"Menu_MinimizeWindow", "Minimize Window", nullptr, "Ctrl+M", 2, false},
-    {"Menu_BringAllToFront", "Bring All To Front", "Bring All To Front", "Ctrl+F", 2, false},
-    {"Menu_OpenUserGuide", "Open User Guide", "Read User Manuals", nullptr, 3, false},
-    {"Menu_About", "About", nullptr, nullptr, 3, false},
-    {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
-};
-
-constexpr kit::MenuTable kMenus{
-    {{"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindwos", "Window"}, {"menuHelp", "Help"}},
-    kActions,
-    static_cast<int>(std::size(kActions)),
-};
-
-} // namespace
-
-const kit::MenuTable& Menus() { return kMenus; }
+const kit::MenuTable& Menus()
+{
+    static const std::vector<kit::MenuAction> actions = kit::StandardMenuActions(false);
+    static const kit::MenuTable table = kit::StandardMenuTable(actions);
+    return table;
+}
 
 kit::RecordBinding KeyBinding()
 {

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 
 #include <cstdlib>
 
@@ -27,9 +28,63 @@ QString ArialStatusStyle(const char* color, int points)
         .arg(points);
 }
 
+std::vector<MenuAction> StandardMenuActions(bool batchSend)
+{
+    std::vector<MenuAction> actions = {
+        {"Menu_New", "New Window", "New Window", "Ctrl+N", 0, false},
+        {"Menu_Open", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
+        {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
+        {"Menu_Save", "Save", "Save A Preset", "Ctrl+S", 0, false},
+        {"Menu_SaveAs", "Save As", "Save A Preset As", "Ctrl+Alt+S", 0, true},
+        {"Menu_Load", "Load", "Load Presets From Device", nullptr, 0, false},
+        {"Menu_Send", "Send", "Send Presets To Device", nullptr, 0, true},
+        {"Menu_MIDISetup", "MIDI Setup", "Device Setup", nullptr, 0, true},
+        {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
+        {"Menu_AutoPopulateTool", "Auto Populate Tool", "Batch Edit Tool", nullptr, 1, false},
+    };
+    if (batchSend)
+        actions.push_back({"Menu_SendMultiplePresets", "Send Multiple Presets", "Batch Send Presets", nullptr, 1, false});
+    const std::vector<MenuAction> tail = {
+        {"Menu_MinimizeWindow", "Minimize Window", nullptr, "Ctrl+M", 2, false},
+        {"Menu_BringAllToFront", "Bring All To Front", "Bring All To Front", "Ctrl+F", 2, false},
+        {"Menu_OpenUserGuide", "Open User Guide", "Read User Manuals", nullptr, 3, false},
+        {"Menu_About", "About", nullptr, nullptr, 3, false},
+        {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
+    };
+    actions.insert(actions.end(), tail.begin(), tail.end());
+    return actions;
+}
+
+MenuTable StandardMenuTable(const std::vector<MenuAction>& actions)
+{
+    return {{{"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindwos", "Window"}, {"menuHelp", "Help"}},
+            actions.data(),
+            static_cast<int>(actions.size())};
+}
+
 } // namespace kit
 
 CKitMainWin::~CKitMainWin() = default;
+
+QWidget* CKitMainWin::CreateSharedWidget(const pe_layout::ControlRect& row, QWidget* parent, const QString& statusText)
+{
+    switch (row.kind) {
+    case pe_layout::ControlKind::GlobalButton:
+    case pe_layout::ControlKind::ConnectButton:
+        return new CBtnBase(parent);
+    case pe_layout::ControlKind::StatusLabel:
+        return new QLabel(statusText, parent);
+    default:
+        return nullptr;
+    }
+}
+
+void CKitMainWin::WireStandardConnection(const HardwareSteps::HardwareModel& model, int statusPoints)
+{
+    WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
+                   findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus")), model,
+                   {kit::ArialStatusStyle("green", statusPoints), kit::ArialStatusStyle("yellow", statusPoints)});
+}
 
 kit::BatchEditHost CKitMainWin::BatchHostOf(CKitMainWin* window)
 {

@@ -43,6 +43,13 @@ struct MenuTable
     int count;
 };
 
+// The menu rows most editors share, in menu order: File, Tools (Batch Edit
+// Tool, and Batch Send Presets when `batchSend`), Window and Help, with the
+// form's captions and the final ones.
+std::vector<MenuAction> StandardMenuActions(bool batchSend);
+// A table over `actions` (which must outlive it) with the four usual menus.
+MenuTable StandardMenuTable(const std::vector<MenuAction>& actions);
+
 // What the status label shows after a connection check.
 struct StatusLook
 {
@@ -85,6 +92,14 @@ protected:
     // menu bar with the table's actions under their form captions.
     void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                    const WidgetFactory& create);
+    // The form widgets every model has: the Global and Connect buttons
+    // (CBtnBase) and the status label showing `statusText`; nullptr for any
+    // other row.
+    static QWidget* CreateSharedWidget(const pe_layout::ControlRect& row, QWidget* parent, const QString& statusText);
+    // WireConnection on the form's "textConnectStatus" and
+    // "btnCheckConnectStatus", green when connected and yellow when not, in
+    // Arial at `statusPoints`.
+    void WireStandardConnection(const HardwareSteps::HardwareModel& model, int statusPoints);
     // Final captions, handlers, the hidden "Select Device Type" and the
     // menu-bar filter.
     void WireMenus(const kit::MenuTable& menus);
