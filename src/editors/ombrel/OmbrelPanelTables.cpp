@@ -8,17 +8,8 @@ namespace ombrel_panel {
 namespace {
 
 using H = OmbrelProtocolHelper;
+using kit::MakePage;
 namespace r = kit::rows;
-
-template <size_t N>
-kit::PanelPage Page(const QString& title, const kit::PanelRow (&rows)[N], int count = static_cast<int>(N))
-{
-    kit::PanelPage page;
-    page.title = title;
-    page.rows = rows;
-    page.rowCount = count;
-    return page;
-}
 
 // The transpose list reads -12..+12; a stored value outside 0..24 shows as
 // the helper reads it (0).
@@ -52,7 +43,7 @@ kit::PanelPage GlobalPage(int index, const unsigned char* record)
 {
     const auto* global = reinterpret_cast<const OmbrelGlobal*>(record);
     const int rows = global->VelocityCurve == kConstCurve ? 5 : 4;
-    return Page(QStringLiteral("Global Config %1").arg(index + 1), kGlobalRows, rows);
+    return MakePage(QStringLiteral("Global Config %1").arg(index + 1), kGlobalRows, rows);
 }
 
 // Key page, by Assign Type.
@@ -83,9 +74,9 @@ kit::PanelPage KeyPage(int index, const unsigned char* record)
     const auto* key = reinterpret_cast<const OmbrelKey*>(record);
     const QString title = QStringLiteral("Key %1").arg(index + 1);
     switch (key->AssignType) {
-    case 1: return Page(title, kKeyControlChange);
-    case 2: return Page(title, kKeyNote);
-    default: return Page(title, kKeyNote, 1);
+    case 1: return MakePage(title, kKeyControlChange);
+    case 2: return MakePage(title, kKeyNote);
+    default: return MakePage(title, kKeyNote, 1);
     }
 }
 
@@ -102,7 +93,7 @@ constexpr kit::PanelRow kKnobRows[] = {
 kit::PanelPage KnobPage(int, const unsigned char* record)
 {
     const auto* knob = reinterpret_cast<const OmbrelKnob*>(record);
-    return Page(QStringLiteral("Knob"), kKnobRows, knob->EnableFlag == 1 ? 5 : 1);
+    return MakePage(QStringLiteral("Knob"), kKnobRows, knob->EnableFlag == 1 ? 5 : 1);
 }
 
 } // namespace
