@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
@@ -108,6 +109,12 @@ QString TextOf(QWidget* w)
         return button->text() + (button->isChecked() ? QStringLiteral(" [checked]") : QString());
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return combo->currentText();
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows.join(QLatin1Char('|'));
+    }
     return w->windowTitle();
 }
 

@@ -7,6 +7,7 @@
 #include "editors/calvex/CCalvexMainWin.h"
 #include "editors/velnic/VelnicMainWin.h"
 #include "editors/fennix/CFennixMainWin.h"
+#include "editors/ombrel/OmbrelMainWin.h"
 
 #include <vector>
 
@@ -29,6 +30,7 @@ const std::vector<EditorEntry>& Editors()
         // Zelvar and Fennix: one editor, always on device type 6's configuration row.
         {5, &Create<CFennixMainWin>, false},
         {6, &Create<CFennixMainWin>, false},
+        {7, &Create<OmbrelMainWin>, false},
     };
     return editors;
 }

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -39,6 +40,34 @@ struct BatchRow
     BatchList list = BatchList::None;
     std::vector<BatchItem> items;
 };
+
+// Row builders for the model tables: a ticked list, a ticked list of the
+// row's own items, a ticked number, and the start number of a run (no tick).
+namespace batchrows {
+
+inline BatchRow List(int id, const char* caption, BatchList list)
+{
+    return {id, caption, CPopulateItem::eCheckCombo, list, {}};
+}
+inline BatchRow Items(int id, const char* caption, std::vector<BatchItem> items)
+{
+    return {id, caption, CPopulateItem::eCheckCombo, BatchList::Items, std::move(items)};
+}
+inline BatchRow Number(int id, const char* caption)
+{
+    return {id, caption, CPopulateItem::eCheckEdit, BatchList::None, {}};
+}
+inline BatchRow Start(int id, const char* caption)
+{
+    return {id, caption, CPopulateItem::eEdit, BatchList::None, {}};
+}
+// A start number with the note list beside it.
+inline BatchRow NoteStart(int id, const char* caption)
+{
+    return {id, caption, CPopulateItem::eEditCombo, BatchList::Note, {}};
+}
+
+} // namespace batchrows
 
 // A row placed on row object `row` (1 = the topmost of the section).
 struct BatchPlacement

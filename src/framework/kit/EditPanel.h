@@ -116,6 +116,22 @@ struct PageKind
     PageCorrection correct = nullptr;
 };
 
+// A record's bytes as the panel takes them, and a record back from a working
+// copy (missing bytes zero), for the named panels' typed signals.
+template <class Record>
+const unsigned char* RecordBytes(const Record& rec)
+{
+    return reinterpret_cast<const unsigned char*>(&rec);
+}
+
+template <class Record>
+Record RecordFromBytes(const QByteArray& bytes)
+{
+    Record rec {};
+    std::memcpy(&rec, bytes.constData(), std::min(sizeof rec, static_cast<size_t>(bytes.size())));
+    return rec;
+}
+
 class CEditPanelBase : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "kit/KitMainWindow.h"
 
+#include "kit/BatchEditDialog.h"
 #include "kit/RecordButton.h"
 
 #include "AppDir.h"
@@ -14,6 +15,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 
 #include <cstdlib>
 
@@ -30,44 +33,75 @@ QString AppPath(const char* relative)
 {
     return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
 }
-namespace {
 
-constexpr MenuAction kStandardActions[] = {
-    {"Menu_New", "New Window", "New Window", "Ctrl+N", 0, false},
-    {"Menu_Open", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
-    {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
-    {"Menu_Save", "Save A Preset", "Save A Preset", "Ctrl+S", 0, false},
-    {"Menu_SaveAs", "Save A Preset As", "Save A Preset As", "Ctrl+Alt+S", 0, true},
-    {"Menu_Load", "Load Presets From Device", "Load Presets From Device", nullptr, 0, false},
-    {"Menu_Send", "Send Presets To Device", "Send Presets To Device", nullptr, 0, true},
-    {"Menu_MIDISetup", "Device Setup", "Device Setup", nullptr, 0, true},
-    {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
-    {"Menu_AutoPopulateTool", "Batch Edit Tool", "Batch Edit Tool", nullptr, 1, false},
-    {"Menu_SendMultiplePresets", "Batch Send Presets", "Batch Send Presets", nullptr, 1, false},
-    {"Menu_MinimizeWindow", "Minimize Window", nullptr, "Ctrl+M", 2, false},
-    {"Menu_BringAllToFront", "Bring All To Front", "Bring All To Front", "Ctrl+F", 2, false},
-    {"Menu_OpenUserGuide", "Read User Manuals", "Read User Manuals", nullptr, 3, false},
-    {"Menu_About", "About", nullptr, nullptr, 3, false},
-    {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
-};
-
-constexpr MenuTable kStandardMenus{
-    {{"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindwos", "Window"}, {"menuHelp", "Help"}},
-    kStandardActions,
-    static_cast<int>(sizeof kStandardActions / sizeof kStandardActions[0]),
-};
-
-} // namespace
-
-const MenuTable& StandardMenus() { return kStandardMenus; }
 
 const char* const kEmbeddedBackgroundStyle = "#centralwidget {\n    background-image: url(:/images/bk.jpg);\n"
                                              "    background-position: center;\n    background-repeat: no-repeat;\n"
                                              "    background-size: cover;\n    border: none;  \n}\n";
+std::vector<MenuAction> StandardMenuActions(bool batchSend)
+{
+    std::vector<MenuAction> actions = {
+        {"Menu_New", "New Window", "New Window", "Ctrl+N", 0, false},
+        {"Menu_Open", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
+        {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
+        {"Menu_Save", "Save", "Save A Preset", "Ctrl+S", 0, false},
+        {"Menu_SaveAs", "Save As", "Save A Preset As", "Ctrl+Alt+S", 0, true},
+        {"Menu_Load", "Load", "Load Presets From Device", nullptr, 0, false},
+        {"Menu_Send", "Send", "Send Presets To Device", nullptr, 0, true},
+        {"Menu_MIDISetup", "MIDI Setup", "Device Setup", nullptr, 0, true},
+        {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
+        {"Menu_AutoPopulateTool", "Auto Populate Tool", "Batch Edit Tool", nullptr, 1, false},
+    };
+    if (batchSend)
+        actions.push_back({"Menu_SendMultiplePresets", "Send Multiple Presets", "Batch Send Presets", nullptr, 1, false});
+    const std::vector<MenuAction> tail = {
+        {"Menu_MinimizeWindow", "Minimize Window", nullptr, "Ctrl+M", 2, false},
+        {"Menu_BringAllToFront", "Bring All To Front", "Bring All To Front", "Ctrl+F", 2, false},
+        {"Menu_OpenUserGuide", "Open User Guide", "Read User Manuals", nullptr, 3, false},
+        {"Menu_About", "About", nullptr, nullptr, 3, false},
+        {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
+    };
+    actions.insert(actions.end(), tail.begin(), tail.end());
+    return actions;
+}
+
+MenuTable StandardMenuTable(const std::vector<MenuAction>& actions)
+{
+    return {{{"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindwos", "Window"}, {"menuHelp", "Help"}},
+            actions.data(),
+            static_cast<int>(actions.size())};
+}
+
+const MenuTable& StandardMenus()
+{
+    static const std::vector<MenuAction> actions = StandardMenuActions(true);
+    static const MenuTable table = StandardMenuTable(actions);
+    return table;
+}
 
 } // namespace kit
 
 CKitMainWin::~CKitMainWin() = default;
+
+QWidget* CKitMainWin::CreateSharedWidget(const pe_layout::ControlRect& row, QWidget* parent, const QString& statusText)
+{
+    switch (row.kind) {
+    case pe_layout::ControlKind::GlobalButton:
+    case pe_layout::ControlKind::ConnectButton:
+        return new CBtnBase(parent);
+    case pe_layout::ControlKind::StatusLabel:
+        return new QLabel(statusText, parent);
+    default:
+        return nullptr;
+    }
+}
+
+void CKitMainWin::WireStandardConnection(const HardwareSteps::HardwareModel& model, int statusPoints)
+{
+    WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
+                   findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus")), model,
+                   {kit::ArialStatusStyle("green", statusPoints), kit::ArialStatusStyle("yellow", statusPoints)});
+}
 
 void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                             const WidgetFactory& create)

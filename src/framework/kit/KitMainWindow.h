@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace kit {
 
+
 // One menu action of the form. `menu` is 0 File, 1 Tools, 2 Window, 3 Help, or
 // -1 for an action that the form creates but puts in no menu.
 struct MenuAction
@@ -47,6 +48,12 @@ const MenuTable& StandardMenus();
 
 // The window's own style: the embedded background picture behind the central widget.
 extern const char* const kEmbeddedBackgroundStyle;
+// The menu rows most editors share, in menu order: File, Tools (Batch Edit
+// Tool, and Batch Send Presets when `batchSend`), Window and Help, with the
+// form's captions and the final ones.
+std::vector<MenuAction> StandardMenuActions(bool batchSend);
+// A table over `actions` (which must outlive it) with the four usual menus.
+MenuTable StandardMenuTable(const std::vector<MenuAction>& actions);
 
 // What the status label shows after a connection check.
 struct StatusLook
@@ -95,6 +102,7 @@ public:
     // The connection check with the 100 ms guard: -2 when refused, else 0.
     int CheckConnection();
     int DeviceIndex() const { return m_nDeviceIndex; }
+
     QLabel* StatusLabel() const { return m_pStatusLabel; }
 
 protected:
@@ -105,6 +113,14 @@ protected:
     // menu bar with the table's actions under their form captions.
     void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                    const WidgetFactory& create);
+    // The form widgets every model has: the Global and Connect buttons
+    // (CBtnBase) and the status label showing `statusText`; nullptr for any
+    // other row.
+    static QWidget* CreateSharedWidget(const pe_layout::ControlRect& row, QWidget* parent, const QString& statusText);
+    // WireConnection on the form's "textConnectStatus" and
+    // "btnCheckConnectStatus", green when connected and yellow when not, in
+    // Arial at `statusPoints`.
+    void WireStandardConnection(const HardwareSteps::HardwareModel& model, int statusPoints);
     // Final captions, handlers, the hidden "Select Device Type" and the
     // menu-bar filter.
     void WireMenus(const kit::MenuTable& menus);
@@ -131,15 +147,12 @@ protected:
     template <class Button>
     std::vector<Button*> FindNumbered(const char* prefix, int count) const
     {
-        std::vector<Button*> buttons;
-        for (int i = 0; i < count; ++i)
-            buttons.push_back(findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
-        return buttons;
+        return kit::FindNumbered<Button>(this, prefix, count);
     }
     template <class Button>
     static std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
     {
-        return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
+        return kit::AsRecordButtons(buttons);
     }
     // Ends a panel edit, then shows the control's page (index checked).
     void ShowControl(int group, int index);
@@ -199,6 +212,7 @@ protected:
     }
     // Logs the change and addresses `deviceIndex` from now on.
     void TakeDeviceIndex(int deviceIndex);
+
 
     const std::vector<CRecordButtonBase*>& Buttons(int group) const { return m_groups[group].buttons; }
 

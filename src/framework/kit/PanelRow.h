@@ -151,6 +151,15 @@ constexpr PanelRow Signed(const char* caption, int offset, int lo, int hi, int c
     return r;
 }
 
+// A list of the numbers lo..hi stored as chosen; a stored value outside the
+// list still shows as its number.
+constexpr PanelRow NumberList(const char* caption, int offset, int lo, int hi)
+{
+    PanelRow r = Signed(caption, offset, lo, hi, 0);
+    r.showsStored = true;
+    return r;
+}
+
 constexpr PanelRow Name(const char* caption, int offset, int fieldSize)
 {
     PanelRow r = Value7(caption, offset);
@@ -164,14 +173,6 @@ constexpr PanelRow Gap()
 {
     PanelRow r;
     r.gap = true;
-    return r;
-}
-
-// A list of the numbers lo..hi stored as they are; any stored byte shows as its number.
-constexpr PanelRow NumberList(const char* caption, int offset, int lo, int hi)
-{
-    PanelRow r = Signed(caption, offset, lo, hi, 0);
-    r.showsStored = true;
     return r;
 }
 

@@ -71,7 +71,7 @@ CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent
     setCheckable(true);
     setAutoExclusive(true);
     connect(this, &QPushButton::toggled, this, &CRecordButtonBase::OnToggled);
-    setAcceptDrops(m_binding.recordSize > 0);
+    setAcceptDrops(CarriesRecord());
 }
 
 void CRecordButtonBase::Bind(int index, QObject* owner)
@@ -127,7 +127,7 @@ void CRecordButtonBase::mousePressEvent(QMouseEvent* e)
 
 void CRecordButtonBase::mouseMoveEvent(QMouseEvent* e)
 {
-    if ((e->buttons() & Qt::LeftButton) && m_binding.recordSize > 0
+    if (CarriesRecord() && (e->buttons() & Qt::LeftButton)
         && (e->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         StartDrag(e);
     QPushButton::mouseMoveEvent(e);

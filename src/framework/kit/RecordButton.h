@@ -78,6 +78,8 @@ public:
     const kit::RecordBinding& Binding() const { return m_binding; }
     // The record the button stands for now; nullptr before Bind or outside the kind.
     unsigned char* CurrentRecord() const;
+    // Whether the button carries a record (drags it and takes drops of its kind).
+    bool CarriesRecord() const { return m_binding.recordSize > 0; }
 
     // The payload a drag from this button carries (owned by the caller).
     QMimeData* MakePayload() const;

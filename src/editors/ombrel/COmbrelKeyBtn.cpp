@@ -1,0 +1,14 @@
+#include "editors/ombrel/COmbrelKeyBtn.h"
+
+#include "editors/ombrel/OmbrelMainWin.h"
+#include "editors/ombrel/OmbrelTables.h"
+
+COmbrelKeyBtn::COmbrelKeyBtn(QWidget* parent) : CRecordButtonBase(ombrel::KeyBinding(), parent)
+{
+    setStyleSheet(QStringLiteral("QPushButton { background-color:#C9C9C9 }"
+                                 "QPushButton:hover { background-color:#AAC7E9}"
+                                 "QPushButton:checked { background-color:#225E92; border:none}"));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &COmbrelKeyBtn::_OnKeyBtn_Pressed);
+}
+
+void COmbrelKeyBtn::Init(int index, OmbrelMainWin* mainWin) { Bind(index, mainWin); }

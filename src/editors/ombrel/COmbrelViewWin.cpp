@@ -1,0 +1,60 @@
+#include "editors/ombrel/COmbrelViewWin.h"
+
+using kit::RecordBytes;
+using kit::RecordFromBytes;
+
+COmbrelViewWin::COmbrelViewWin(QWidget* parent)
+    : kit::CEditPanelBase(ombrel_panel::Geometry(), ombrel_panel::PageKinds(), parent)
+{
+    ombrel_types::RegisterMetaTypes();
+    connect(this, &kit::CEditPanelBase::_OnRecordEdited, this, &COmbrelViewWin::ReEmit);
+}
+
+void COmbrelViewWin::UpdateGlobal(int index, const OmbrelGlobal& rec, bool redrawOnly)
+{
+    ShowPage(ombrel_panel::kGlobal, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void COmbrelViewWin::UpdateKeyInfo(int index, const OmbrelKey& rec, bool redrawOnly)
+{
+    ShowPage(ombrel_panel::kKey, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void COmbrelViewWin::UpdateKnobInfo(int index, const OmbrelKnob& rec, bool redrawOnly)
+{
+    ShowPage(ombrel_panel::kKnob, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void COmbrelViewWin::OnClicked_VALUE_1() { OpenRow(1); }
+void COmbrelViewWin::OnClicked_VALUE_2() { OpenRow(2); }
+void COmbrelViewWin::OnClicked_VALUE_3() { OpenRow(3); }
+void COmbrelViewWin::OnClicked_VALUE_4() { OpenRow(4); }
+void COmbrelViewWin::OnClicked_VALUE_5() { OpenRow(5); }
+void COmbrelViewWin::OnClicked_VALUE_6() { OpenRow(6); }
+
+void COmbrelViewWin::OnActivated(int) { CommitListText(); }
+void COmbrelViewWin::OnEditingFinished() { CommitLineText(); }
+
+void COmbrelViewWin::ApplyKindEdit(int kind, const char* text)
+{
+    switch (kind) {
+    case ombrel_panel::kGlobal: _OnGlobalValueChange(text); break;
+    case ombrel_panel::kKey: _OnKeyValueChange(text); break;
+    case ombrel_panel::kKnob: _OnKnobValueChange(text); break;
+    default: break;
+    }
+}
+
+void COmbrelViewWin::_OnGlobalValueChange(const char* text) { ApplyRowEdit(text); }
+void COmbrelViewWin::_OnKeyValueChange(const char* text) { ApplyRowEdit(text); }
+void COmbrelViewWin::_OnKnobValueChange(const char* text) { ApplyRowEdit(text); }
+
+void COmbrelViewWin::ReEmit(int kind, int index, const QByteArray& record)
+{
+    switch (kind) {
+    case ombrel_panel::kGlobal: emit _OnViewUpdate_Global(index, RecordFromBytes<OmbrelGlobal>(record)); break;
+    case ombrel_panel::kKey: emit _OnViewUpdate_KeyInfo(index, RecordFromBytes<OmbrelKey>(record)); break;
+    case ombrel_panel::kKnob: emit _OnViewUpdate_KnobInfo(index, RecordFromBytes<OmbrelKnob>(record)); break;
+    default: break;
+    }
+}
