@@ -4,6 +4,7 @@
 #include "MainWinBase.h"
 #include "editors/quorin/MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
+#include "editors/vintor/CVintorMainWin.h"
 
 #include <vector>
 
@@ -21,6 +22,7 @@ const std::vector<EditorEntry>& Editors()
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
         {3, &Create<CBrelvaMainWin>, false},
+        {14, &Create<CVintorMainWin>, false},
     };
     return editors;
 }

@@ -7,6 +7,7 @@
 #include "kit/BatchEditTables.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,27 @@ struct BatchEditHost
     // Redraws after an APPLY in which some row took part.
     std::function<void()> refresh;
 };
+
+// The host of a tool whose window has ResetInputStatus() and OnUpdatePopulate()
+// (every kit main window); either call is skipped once the window is gone, and
+// a null window gives an empty host.
+template <class Window>
+BatchEditHost HostOfWindow(Window* window)
+{
+    BatchEditHost host;
+    if (!window)
+        return host;
+    QPointer<Window> guarded(window);
+    host.endPanelEdit = [guarded] {
+        if (guarded)
+            guarded->ResetInputStatus();
+    };
+    host.refresh = [guarded] {
+        if (guarded)
+            guarded->OnUpdatePopulate();
+    };
+    return host;
+}
 
 class CBatchEditDlg : public QDialog
 {

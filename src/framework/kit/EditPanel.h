@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,27 @@ struct PanelForm
 // `rowCount` rows placed down one column pair, wrapping to the next pair after
 // `perColumn` rows.
 std::vector<PanelCell> ColumnCells(int rowCount, int perColumn);
+
+// A record seen as the bytes a page draws and may mend.
+template <class Record>
+const unsigned char* RecordBytes(const Record& rec)
+{
+    return reinterpret_cast<const unsigned char*>(&rec);
+}
+template <class Record>
+unsigned char* RecordBytes(Record& rec)
+{
+    return reinterpret_cast<unsigned char*>(&rec);
+}
+
+// A record filled from a working copy's bytes (zeros where the copy is short).
+template <class Record>
+Record RecordFrom(const QByteArray& bytes)
+{
+    Record rec {};
+    std::memcpy(&rec, bytes.constData(), std::min(sizeof rec, static_cast<size_t>(bytes.size())));
+    return rec;
+}
 
 // The shape of a model's panel.
 struct PanelGeometry
