@@ -92,49 +92,43 @@ const std::vector<kit::BatchItem> kFaderAssignTypes = {
     {"Continuous", kit::kFaderContinuous}, {"NRPN/RPN", kit::kFaderNrpn}, {"Aftertouch", kit::kFaderAftertouch},
     {"Off-Disabled", kit::kFaderOff}};
 
-kit::BatchSection Knobs()
+// Knobs and sliders differ in places, ids, captions and records only.
+template <class Record>
+kit::BatchSection FaderSection(kit::BatchSection s, int base, const char* upper, const char* lower,
+                               std::size_t lowerField, std::size_t upperField, Record* records, int count)
 {
-    kit::BatchSection s{"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, RowYs(80, 7),
-                        {}, {}, {}, {}, {}};
     kit::FaderSectionSpec spec;
-    spec.base = kKnobBase;
-    spec.upperCaption = "Right Value";
-    spec.lowerCaption = "Left Value";
+    spec.base = base;
+    spec.upperCaption = upper;
+    spec.lowerCaption = lower;
     spec.assignItems = kFaderAssignTypes;
     spec.aftertouch = true;
-    spec.assignField = offsetof(VintorKnob, AssignType);
-    spec.modeField = offsetof(VintorKnob, ModeOption);
-    spec.ccField = offsetof(VintorKnob, CCNumber);
-    spec.lowerField = offsetof(VintorKnob, LeftValue);
-    spec.upperField = offsetof(VintorKnob, RightValue);
-    spec.channelField = offsetof(VintorKnob, MidiChannel);
+    spec.assignField = offsetof(Record, AssignType);
+    spec.modeField = offsetof(Record, ModeOption);
+    spec.ccField = offsetof(Record, CCNumber);
+    spec.lowerField = lowerField;
+    spec.upperField = upperField;
+    spec.channelField = offsetof(Record, MidiChannel);
     kit::FillFaderSection(s, spec);
-    s.records = [](const std::vector<bool>&) { return kit::RecordsOf(vintor::Preset().knob, vintor::kKnobCount); };
+    s.records = [records, count](const std::vector<bool>&) { return kit::RecordsOf(records, count); };
     return s;
+}
+
+kit::BatchSection Knobs()
+{
+    return FaderSection({"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, RowYs(80, 7), {}, {},
+                         {}, {}, {}},
+                        kKnobBase, "Right Value", "Left Value", offsetof(VintorKnob, LeftValue),
+                        offsetof(VintorKnob, RightValue), vintor::Preset().knob, vintor::kKnobCount);
 }
 
 kit::BatchSection Sliders()
 {
     // The first five rows stand 4 pixels above the knob rows beside them.
-    kit::BatchSection s{"slider_checkBox", "SLIDERS", QRect(670, 46, 71, 19), "slider_item_", 690,
-                        {76, 102, 128, 154, 180, 210, 236}, {}, {}, {}, {}, {}};
-    kit::FaderSectionSpec spec;
-    spec.base = kSliderBase;
-    spec.upperCaption = "Upper Value";
-    spec.lowerCaption = "Lower Value";
-    spec.assignItems = kFaderAssignTypes;
-    spec.aftertouch = true;
-    spec.assignField = offsetof(VintorSlider, AssignType);
-    spec.modeField = offsetof(VintorSlider, ModeOption);
-    spec.ccField = offsetof(VintorSlider, CCNumber);
-    spec.lowerField = offsetof(VintorSlider, Min);
-    spec.upperField = offsetof(VintorSlider, Max);
-    spec.channelField = offsetof(VintorSlider, MidiChannel);
-    kit::FillFaderSection(s, spec);
-    s.records = [](const std::vector<bool>&) {
-        return kit::RecordsOf(vintor::Preset().slider, vintor::kSliderCount);
-    };
-    return s;
+    return FaderSection({"slider_checkBox", "SLIDERS", QRect(670, 46, 71, 19), "slider_item_", 690,
+                         {76, 102, 128, 154, 180, 210, 236}, {}, {}, {}, {}, {}},
+                        kSliderBase, "Upper Value", "Lower Value", offsetof(VintorSlider, Min),
+                        offsetof(VintorSlider, Max), vintor::Preset().slider, vintor::kSliderCount);
 }
 
 kit::BatchForm Build()

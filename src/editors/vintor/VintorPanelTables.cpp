@@ -25,14 +25,7 @@ constexpr Rows All(const kit::PanelRow (&rows)[N])
     return {rows, static_cast<int>(N)};
 }
 
-kit::PanelPage MakePage(const QString& title, Rows rows)
-{
-    kit::PanelPage page;
-    page.title = title;
-    page.rows = rows.rows;
-    page.rowCount = rows.count;
-    return page;
-}
+kit::PanelPage MakePage(const QString& title, Rows rows) { return kit::MakePage(title, rows.rows, rows.count); }
 
 // ---- Global page.
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -103,6 +104,21 @@ struct PanelPage
     int rowCount = 0;
     int form = 0;
 };
+
+// A page of a static row table, or of its first `count` rows.
+inline PanelPage MakePage(const QString& title, const PanelRow* rows, int count)
+{
+    PanelPage page;
+    page.title = title;
+    page.rows = rows;
+    page.rowCount = count;
+    return page;
+}
+template <std::size_t N>
+PanelPage MakePage(const QString& title, const PanelRow (&rows)[N])
+{
+    return MakePage(title, rows, static_cast<int>(N));
+}
 
 // Gives the page a record shows; its rows may depend on the record's fields.
 using PageDescriber = PanelPage (*)(int index, const unsigned char* record);
