@@ -5,6 +5,7 @@
 #include "editors/vintor/CVintorButtonBtn.h"
 #include "editors/vintor/CVintorKnobBtn.h"
 #include "editors/vintor/CVintorMainWin.h"
+#include "editors/vintor/CVintorSendPresetDlg.h"
 #include "editors/vintor/CVintorSliderBtn.h"
 #include "editors/vintor/CVintorViewWin.h"
 #include "editors/vintor/VintorModel.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <cstring>
@@ -328,6 +330,30 @@ private slots:
         m_window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
+    }
+
+    void sentSlotSurvivesTheNextGlobalEdit()
+    {
+        // Send writes the chosen slot into the preset behind the panel's back;
+        // the panel's copy follows, so a later name edit keeps that slot.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        Preset().global.preset = 0;
+        QTimer::singleShot(200, m_window.get(), [] {
+            auto* dlg = qobject_cast<CVintorSendPresetDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->findChild<QComboBox*>("cmb_preset")->setCurrentIndex(11);
+            dlg->Send(); // no controller: fails, the slot byte is written all the same
+            dlg->reject();
+        });
+        m_window->OnMenu_Send();
+        QCOMPARE(int(Preset().global.preset), 11);
+        CVintorViewWin* view = m_window->View();
+        view->OpenRow(1);
+        view->LineEdit()->setText(QStringLiteral("AfterSend"));
+        view->ResetInputStatus();
+        QCOMPARE(VintorProtocolHelper::GetInstance().GetPresetName(), QStringLiteral("AfterSend"));
+        QCOMPARE(int(Preset().global.preset), 11);
     }
 
     void startsWithItsFile()
