@@ -8,6 +8,7 @@
 #include "editors/velnic/VelnicMainWin.h"
 #include "editors/fennix/CFennixMainWin.h"
 #include "editors/ombrel/OmbrelMainWin.h"
+#include "editors/vintor/CVintorMainWin.h"
 
 #include <vector>
 
@@ -31,6 +32,7 @@ const std::vector<EditorEntry>& Editors()
         {5, &Create<CFennixMainWin>, false},
         {6, &Create<CFennixMainWin>, false},
         {7, &Create<OmbrelMainWin>, false},
+        {14, &Create<CVintorMainWin>, false},
     };
     return editors;
 }

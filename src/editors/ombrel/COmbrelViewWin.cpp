@@ -1,7 +1,7 @@
 #include "editors/ombrel/COmbrelViewWin.h"
 
-using kit::RecordBytes;
-using kit::RecordFromBytes;
+using kit::BytesOf;
+using kit::RecordFrom;
 
 COmbrelViewWin::COmbrelViewWin(QWidget* parent)
     : kit::CEditPanelBase(ombrel_panel::Geometry(), ombrel_panel::PageKinds(), parent)
@@ -12,17 +12,17 @@ COmbrelViewWin::COmbrelViewWin(QWidget* parent)
 
 void COmbrelViewWin::UpdateGlobal(int index, const OmbrelGlobal& rec, bool redrawOnly)
 {
-    ShowPage(ombrel_panel::kGlobal, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(ombrel_panel::kGlobal, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void COmbrelViewWin::UpdateKeyInfo(int index, const OmbrelKey& rec, bool redrawOnly)
 {
-    ShowPage(ombrel_panel::kKey, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(ombrel_panel::kKey, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void COmbrelViewWin::UpdateKnobInfo(int index, const OmbrelKnob& rec, bool redrawOnly)
 {
-    ShowPage(ombrel_panel::kKnob, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(ombrel_panel::kKnob, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void COmbrelViewWin::OnClicked_VALUE_1() { OpenRow(1); }
@@ -52,9 +52,9 @@ void COmbrelViewWin::_OnKnobValueChange(const char* text) { ApplyRowEdit(text); 
 void COmbrelViewWin::ReEmit(int kind, int index, const QByteArray& record)
 {
     switch (kind) {
-    case ombrel_panel::kGlobal: emit _OnViewUpdate_Global(index, RecordFromBytes<OmbrelGlobal>(record)); break;
-    case ombrel_panel::kKey: emit _OnViewUpdate_KeyInfo(index, RecordFromBytes<OmbrelKey>(record)); break;
-    case ombrel_panel::kKnob: emit _OnViewUpdate_KnobInfo(index, RecordFromBytes<OmbrelKnob>(record)); break;
+    case ombrel_panel::kGlobal: emit _OnViewUpdate_Global(index, RecordFrom<OmbrelGlobal>(record)); break;
+    case ombrel_panel::kKey: emit _OnViewUpdate_KeyInfo(index, RecordFrom<OmbrelKey>(record)); break;
+    case ombrel_panel::kKnob: emit _OnViewUpdate_KnobInfo(index, RecordFrom<OmbrelKnob>(record)); break;
     default: break;
     }
 }

@@ -21,9 +21,9 @@ public:
     void UpdateKnobInfo(int index, const OmbrelKnob& rec, bool redrawOnly);
 
     // The working copies, as the last page and commits left them.
-    OmbrelGlobal GlobalInfo() const { return kit::RecordFromBytes<OmbrelGlobal>(WorkingCopy(ombrel_panel::kGlobal)); }
-    OmbrelKey KeyInfo() const { return kit::RecordFromBytes<OmbrelKey>(WorkingCopy(ombrel_panel::kKey)); }
-    OmbrelKnob KnobInfo() const { return kit::RecordFromBytes<OmbrelKnob>(WorkingCopy(ombrel_panel::kKnob)); }
+    OmbrelGlobal GlobalInfo() const { return kit::RecordFrom<OmbrelGlobal>(WorkingCopy(ombrel_panel::kGlobal)); }
+    OmbrelKey KeyInfo() const { return kit::RecordFrom<OmbrelKey>(WorkingCopy(ombrel_panel::kKey)); }
+    OmbrelKnob KnobInfo() const { return kit::RecordFrom<OmbrelKnob>(WorkingCopy(ombrel_panel::kKnob)); }
 
 signals:
     void _OnViewUpdate_Global(int index, const OmbrelGlobal& rec);

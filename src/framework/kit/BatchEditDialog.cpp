@@ -425,12 +425,15 @@ void CBatchEditDlg::PerformAction(int section, const BatchAction& action, CPopul
         return;
     }
     int start = 0;
-    if (!StartValue(section, action.startRowId, action.startMustBeShown, start))
-        return;
+    std::size_t target = action.field;
+    if (!StartValue(section, action.startRowId, action.startMustBeShown, start)) {
+        if (action.altStartRowId == 0 || !StartValue(section, action.altStartRowId, true, start))
+            return;
+        target = action.field2;
+    }
     const int listValue = row->GetComboBoxDataInt();
     switch (action.kind) {
     case BatchAction::OrderRun: {
-        std::size_t target = action.field;
         if (action.selectorRowId != 0) {
             bool equal = false;
             for (CPopulateItem* other : m_sections[static_cast<std::size_t>(section)].rows) {

@@ -45,6 +45,15 @@ BatchAction OrderRunBySelectorAction(int rowId, int selectorRowId, int selectorV
     return a;
 }
 
+BatchAction OrderRunByStartRowAction(int rowId, int startRowId, std::size_t field, int altStartRowId,
+                                     std::size_t altField)
+{
+    BatchAction a = OrderRunAction(rowId, field, startRowId, true);
+    a.field2 = altField;
+    a.altStartRowId = altStartRowId;
+    return a;
+}
+
 BatchAction OrderRun14Action(int rowId, std::size_t msbField, std::size_t lsbField, int startRowId)
 {
     BatchAction a;

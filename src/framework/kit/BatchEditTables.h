@@ -117,6 +117,10 @@ struct BatchAction
     // this id holds `selectorValue`, else into `field2`.
     int selectorRowId = 0;
     int selectorValue = 0;
+    // Order runs: when set, a shown row of `startRowId` starts the run into
+    // `field`; else a shown row of this id starts it into `field2`; with
+    // neither shown the run writes nothing.
+    int altStartRowId = 0;
 };
 
 BatchAction SetFieldAction(int rowId, std::size_t field);
@@ -124,6 +128,10 @@ BatchAction ColorAction(int rowId, std::size_t red, std::size_t green, std::size
 BatchAction OrderRunAction(int rowId, std::size_t field, int startRowId, bool startMustBeShown = false);
 BatchAction OrderRunBySelectorAction(int rowId, int selectorRowId, int selectorValue, std::size_t fieldWhenEqual,
                                      std::size_t fieldOtherwise, int startRowId);
+// The run's start row, and so its target, is whichever of two start rows the
+// current layout shows.
+BatchAction OrderRunByStartRowAction(int rowId, int startRowId, std::size_t field, int altStartRowId,
+                                     std::size_t altField);
 BatchAction OrderRun14Action(int rowId, std::size_t msbField, std::size_t lsbField, int startRowId);
 BatchAction ScaleRunAction(int rowId, std::size_t field, int startRowId, int stepTable = kDefaultScaleTable);
 

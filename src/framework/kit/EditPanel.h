@@ -90,15 +90,19 @@ struct PanelPage
     int form = 0;
 };
 
-// A page over a static table of rows; `count` rows of it when given.
-template <std::size_t N>
-PanelPage MakePage(const QString& title, const PanelRow (&rows)[N], int count = static_cast<int>(N))
+// A page of a static row table, or of its first `count` rows.
+inline PanelPage MakePage(const QString& title, const PanelRow* rows, int count)
 {
     PanelPage page;
     page.title = title;
     page.rows = rows;
     page.rowCount = count;
     return page;
+}
+template <std::size_t N>
+PanelPage MakePage(const QString& title, const PanelRow (&rows)[N])
+{
+    return MakePage(title, rows, static_cast<int>(N));
 }
 
 // Gives the page a record shows; its rows may depend on the record's fields.
@@ -115,22 +119,6 @@ struct PageKind
     PageDescriber describe = nullptr;
     PageCorrection correct = nullptr;
 };
-
-// A record's bytes as the panel takes them, and a record back from a working
-// copy (missing bytes zero), for the named panels' typed signals.
-template <class Record>
-const unsigned char* RecordBytes(const Record& rec)
-{
-    return reinterpret_cast<const unsigned char*>(&rec);
-}
-
-template <class Record>
-Record RecordFromBytes(const QByteArray& bytes)
-{
-    Record rec {};
-    std::memcpy(&rec, bytes.constData(), std::min(sizeof rec, static_cast<size_t>(bytes.size())));
-    return rec;
-}
 
 class CEditPanelBase : public QWidget
 {

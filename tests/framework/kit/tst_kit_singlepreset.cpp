@@ -137,11 +137,11 @@ private slots:
 
     void recordFromWorkingCopy()
     {
-        const Pair pair = kit::RecordFromBytes<Pair>(QByteArray("\x01\x02", 2));
+        const Pair pair = kit::RecordFrom<Pair>(QByteArray("\x01\x02", 2));
         QCOMPARE(int(pair.a), 1);
         QCOMPARE(int(pair.b), 2);
         QCOMPARE(int(pair.c), 0); // missing bytes read as zero
-        QCOMPARE(kit::RecordBytes(pair)[1], static_cast<unsigned char>(2));
+        QCOMPARE(kit::BytesOf(pair)[1], static_cast<unsigned char>(2));
     }
 
 private:

@@ -1,0 +1,41 @@
+#include "editors/vintor/CVintorAutoPopulateToolDlg.h"
+
+#include "editors/vintor/CVintorMainWin.h"
+#include "editors/vintor/VintorBatchTables.h"
+
+using namespace vintor_batch;
+
+CVintorAutoPopulateToolDlg::CVintorAutoPopulateToolDlg(CVintorMainWin* owner, QWidget* parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHost(owner), parent)
+    , m_pMainWin(owner)
+{
+    // Without a Qt parent the tool would outlive its window.
+    FollowOwner(owner);
+}
+
+CVintorAutoPopulateToolDlg::~CVintorAutoPopulateToolDlg() = default;
+
+void CVintorAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
+void CVintorAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
+
+void CVintorAutoPopulateToolDlg::OnBtnCheckStateChanged(int state) { OnSectionCheckStateChanged(kButtons, state); }
+void CVintorAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobs, state); }
+void CVintorAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSliders, state); }
+
+void CVintorAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
+{
+    OnRowListChange(index, id, row);
+}
+
+void CVintorAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
+void CVintorAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
+
+void CVintorAutoPopulateToolDlg::OnBtnTypeChange() { OnSelectorChange(kButtons); }
+void CVintorAutoPopulateToolDlg::OnKnobTypeChange() { OnSelectorChange(kKnobs); }
+void CVintorAutoPopulateToolDlg::OnKnobModChange() { OnModeChange(kKnobs); }
+void CVintorAutoPopulateToolDlg::OnSliderTypeChange() { OnSelectorChange(kSliders); }
+void CVintorAutoPopulateToolDlg::OnSliderModChange() { OnModeChange(kSliders); }
+
+bool CVintorAutoPopulateToolDlg::_OnBtnApply() { return ApplySection(kButtons); }
+bool CVintorAutoPopulateToolDlg::_OnKnobApply() { return ApplySection(kKnobs); }
+bool CVintorAutoPopulateToolDlg::_OnSliderApply() { return ApplySection(kSliders); }

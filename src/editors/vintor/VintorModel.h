@@ -1,0 +1,42 @@
+// The Vintor control surface as its hardware dialogs, its batch send and its
+// main window see it: product code, configuration row, slots, image and files.
+#pragma once
+
+#include "HardwareSteps.h"
+#include "VintorProtocolHelper.h"
+#include "kit/BatchSend.h"
+
+namespace vintor {
+
+constexpr int kProductCode = 50;
+constexpr int kDeviceType = 14; // the configuration row of its USB ids
+constexpr int kPresetSlots = 16;
+constexpr int kImageSize = VintorProtocolHelper::kImageLength;
+static_assert(kImageSize == 536, "the controller takes 536-byte presets");
+constexpr const char* kFileExtension = "vintor";
+constexpr int kFileTag = kProductCode;
+// Two 512-byte blocks: the most a download of one preset announces.
+constexpr int kReceiveBufferSize = 1024;
+
+constexpr int kButtonCount = 26;
+constexpr int kKnobCount = 24;
+constexpr int kSliderCount = 9;
+
+inline VintorPreset& Preset() { return VintorProtocolHelper::GetInstance().m_preset; }
+
+// Every operation builds a plain connection with the configured ids.
+inline const HardwareSteps::HardwareModel& Hardware()
+{
+    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
+                                                    HardwareSteps::ConnectionKind::Generic, {}};
+    return model;
+}
+
+inline const kit::BatchSendModel& BatchSend()
+{
+    static const kit::BatchSendModel model = kit::SlotBatchSendModel<VintorProtocolHelper>(
+        kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
+    return model;
+}
+
+} // namespace vintor
