@@ -5,6 +5,7 @@
 #include "editors/quorin/MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
 #include "editors/calvex/CCalvexMainWin.h"
+#include "editors/ruskel/CRuskelMainWin.h"
 
 #include <vector>
 
@@ -23,6 +24,7 @@ const std::vector<EditorEntry>& Editors()
         {1, &Create<MainWindow>, true},
         {3, &Create<CBrelvaMainWin>, false},
         {4, &Create<CCalvexMainWin>, false},
+        {10, &Create<CRuskelMainWin>, false},
     };
     return editors;
 }

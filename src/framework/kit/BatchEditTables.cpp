@@ -80,6 +80,14 @@ RecordSequence SceneRecords(const std::vector<bool>& chosenScenes, int perScene,
     return out;
 }
 
+std::vector<int> RowTops(int first, int count)
+{
+    std::vector<int> tops;
+    for (int i = 0; i < count; ++i)
+        tops.push_back(first + 26 * i);
+    return tops;
+}
+
 std::vector<BatchItem> SharedListItems(BatchList list)
 {
     static const char* const kChannels[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",

@@ -172,6 +172,9 @@ struct BatchForm
     const char* iconFile = "image/24x24.ico"; // in the application directory
 };
 
+// `count` row tops from `first`, 26 pixels apart, as the forms space their rows.
+std::vector<int> RowTops(int first, int count);
+
 // The items a shared list holds (empty for None and Items).
 std::vector<BatchItem> SharedListItems(BatchList list);
 

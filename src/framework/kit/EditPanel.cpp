@@ -344,6 +344,10 @@ int CEditPanelBase::LineEditWidth(int row) const
 
 int CEditPanelBase::ComboWidth(int row, const PanelRow* pageRow) const
 {
+    for (const KindComboWidth& w : m_geometry.kindComboWidths) {
+        if (w.kind == m_nType && w.row == row && w.width > 0)
+            return w.width;
+    }
     if (pageRow && pageRow->comboWidth > 0)
         return pageRow->comboWidth;
     const auto& widths = m_geometry.comboWidths;
@@ -363,7 +367,8 @@ void CEditPanelBase::OpenRow(int n)
 
     m_nEditRow = n;
     const PanelRow* row = CurrentRow(n);
-    if (row && row->kind == RowKind::Name)
+    const auto& textRows = m_geometry.textRows;
+    if ((row && row->kind == RowKind::Name) || std::find(textRows.begin(), textRows.end(), n) != textRows.end())
         SetLineEditStringMode();
     else
         SetLineEditNumberMode();

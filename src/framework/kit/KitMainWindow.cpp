@@ -31,6 +31,40 @@ QString AppPath(const char* relative)
     return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
 }
 
+namespace {
+
+constexpr MenuAction kStandardActions[] = {
+    {"Menu_New", "New", "New Window", "Ctrl+N", 0, false},
+    {"Menu_Open", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
+    {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
+    {"Menu_Save", "Save", "Save A Preset", "Ctrl+S", 0, false},
+    {"Menu_SaveAs", "Save as", "Save A Preset As", "Ctrl+Alt+S", 0, true},
+    {"Menu_Load", "Load From Hardware", "Load Presets From Device", nullptr, 0, false},
+    {"Menu_Send", "Send To Hardware", "Send Presets To Device", nullptr, 0, true},
+    {"Menu_MIDISetup", "MIDI Setup", "Device Setup", nullptr, 0, true},
+    {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
+    {"Menu_AutoPopulateTool", "Auto Populate Tool", "Batch Edit Tool", nullptr, 1, false},
+    {"Menu_SendMultiplePresets", "Send Multiple Presets", "Batch Send Presets", nullptr, 1, false},
+    {"Menu_MinimizeWindow", "Minimize Window", nullptr, "Ctrl+M", 2, false},
+    {"Menu_BringAllToFront", "Bring All To Front", "Bring All To Front", "Ctrl+F", 2, false},
+    {"Menu_OpenUserGuide", "Open User Guide", "Read User Manuals", nullptr, 3, false},
+    {"Menu_About", "About", nullptr, nullptr, 3, false},
+    {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
+    // In the form, in no menu, connected to nothing: their shortcuts never fire.
+    {"Menu_ReadSceneData", "Read Scene Data", nullptr, "Ctrl+L", -1, false},
+    {"Menu_SendSceneData", "Send Scene Data", nullptr, "Ctrl+T", -1, false},
+};
+
+constexpr MenuTable kStandardMenus{
+    {{"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindwos", "Window"}, {"menuHelp", "Help"}},
+    kStandardActions,
+    static_cast<int>(sizeof kStandardActions / sizeof kStandardActions[0]),
+};
+
+} // namespace
+
+const MenuTable& StandardMenus() { return kStandardMenus; }
+
 } // namespace kit
 
 CKitMainWin::~CKitMainWin() = default;

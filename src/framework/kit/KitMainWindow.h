@@ -41,6 +41,11 @@ struct MenuTable
     int count;
 };
 
+// The File, Tools, Window and Help menus most editor forms have: the sixteen
+// connected actions under their form captions and final captions, and the two
+// scene actions of the form that sit in no menu.
+const MenuTable& StandardMenus();
+
 // What the status label shows after a connection check.
 struct StatusLook
 {
@@ -128,6 +133,16 @@ protected:
     {
         {
             LoadDialog dialog(m_strIconPath, m_nDeviceIndex, this);
+            dialog.exec();
+        }
+        ResetInitUI();
+    }
+    // The same for a load dialog that is told the number of slots.
+    template <class LoadDialog>
+    void RunLoadDialog(int slotCount)
+    {
+        {
+            LoadDialog dialog(m_strIconPath, m_nDeviceIndex, slotCount, this);
             dialog.exec();
         }
         ResetInitUI();

@@ -82,6 +82,21 @@ int LeadingInt(const char* text)
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
+const PanelRow* CalibrationRows()
+{
+    static constexpr PanelRow kRows[kMaxCalibrationRows] = {
+        rows::Number("Pad #1:", 0, 0, 255),   rows::Number("Pad #2:", 1, 0, 255),
+        rows::Number("Pad #3:", 2, 0, 255),   rows::Number("Pad #4:", 3, 0, 255),
+        rows::Number("Pad #5:", 4, 0, 255),   rows::Number("Pad #6:", 5, 0, 255),
+        rows::Number("Pad #7:", 6, 0, 255),   rows::Number("Pad #8:", 7, 0, 255),
+        rows::Number("Pad #9:", 8, 0, 255),   rows::Number("Pad #10:", 9, 0, 255),
+        rows::Number("Pad #11:", 10, 0, 255), rows::Number("Pad #12:", 11, 0, 255),
+        rows::Number("Pad #13:", 12, 0, 255), rows::Number("Pad #14:", 13, 0, 255),
+        rows::Number("Pad #15:", 14, 0, 255), rows::Number("Pad #16:", 15, 0, 255),
+    };
+    return kRows;
+}
+
 bool IsListRow(const PanelRow& row)
 {
     switch (row.kind) {
@@ -110,8 +125,10 @@ QStringList ListItems(const PanelRow& row)
         break;
     case RowKind::Option:
         if (row.toText) {
-            for (int i = 0; i < row.optionCount; ++i)
-                items << Text(row.toText(static_cast<signed char>(row.optionFirst + i)));
+            for (int i = 0; i < row.optionCount; ++i) {
+                const int code = row.optionOrder ? row.optionOrder[i] : row.optionFirst + i;
+                items << Text(row.toText(static_cast<signed char>(code)));
+            }
         }
         break;
     case RowKind::Note:

@@ -38,6 +38,9 @@ struct PanelRow
     int centre = 0;          // Signed: stored byte = shown number + centre
     int size = 1;            // bytes of the field
     int comboWidth = 0;      // width of this row's list when it differs from the table's
+    // Option: the codes the list offers, in list order, when it is not
+    // first .. first + count - 1 (optionCount entries).
+    const signed char* optionOrder = nullptr;
 };
 
 // Row builders for the model tables.
@@ -103,6 +106,22 @@ constexpr PanelRow Option(const char* caption, int offset, OptionToText toText, 
     return r;
 }
 
+// An option list that offers `count` codes in the order `order` gives.
+constexpr PanelRow OrderedOption(const char* caption, int offset, OptionToText toText, TextToOption toValue,
+                                 const signed char* order, int count, bool redraws = false)
+{
+    PanelRow r = Option(caption, offset, toText, toValue, count, redraws);
+    r.optionOrder = order;
+    return r;
+}
+
+// The same row, whose commit redraws the page.
+constexpr PanelRow Redrawing(PanelRow r)
+{
+    r.redraws = true;
+    return r;
+}
+
 constexpr PanelRow Note(const char* caption, int offset)
 {
     PanelRow r = Value7(caption, offset);
@@ -134,6 +153,12 @@ constexpr PanelRow Name(const char* caption, int offset, int fieldSize)
 }
 
 } // namespace rows
+
+// The rows of a pad-gain calibration page: "Pad #1:" .. "Pad #16:", value n a
+// typed number 0..255 at byte n - 1 of the gain values (a text without digits
+// stores 0, a longer number saturates). A page takes the first rows it has pads.
+constexpr int kMaxCalibrationRows = 16;
+const PanelRow* CalibrationRows();
 
 // The leading decimal integer of a text: blanks skipped, an optional sign, then
 // digits; 0 when there are none. Saturates instead of overflowing.

@@ -49,6 +49,11 @@ QString SkinStyleSheet(const QString& folder, const QString& stem)
         .arg(dir, folder, stem);
 }
 
+const char* const kPianoKeyStyleSheet =
+    "QPushButton { border: none; background-color:#C9C9C9; border-bottom-left-radius: 2px; "
+    "border-bottom-right-radius: 2px; }QPushButton:hover { background-color:#AAC7E9}"
+    "QPushButton:checked { background-color:#225E92; border:none}";
+
 } // namespace kit
 
 CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent)
@@ -108,7 +113,7 @@ void CRecordButtonBase::mousePressEvent(QMouseEvent* e)
 
 void CRecordButtonBase::mouseMoveEvent(QMouseEvent* e)
 {
-    if ((e->buttons() & Qt::LeftButton)
+    if ((e->buttons() & Qt::LeftButton) && m_binding.recordSize > 0
         && (e->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         StartDrag(e);
     QPushButton::mouseMoveEvent(e);

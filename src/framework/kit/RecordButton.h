@@ -24,6 +24,10 @@ struct RecordBinding
     std::function<unsigned char*(int index)> record;
 };
 
+// A binding without a record: the button selects its control and never starts
+// a drag; no drop is taken (wheels, pedal jacks, setting pages).
+inline RecordBinding SelectOnlyBinding() { return RecordBinding(); }
+
 // A binding over `count` records of type `Record`, reached by `at(index)`;
 // indexes outside 0..count-1 reach no record.
 template <class Record, class Accessor>
@@ -49,6 +53,10 @@ QByteArray DropBytes(const QMimeData* mime, const RecordBinding& binding);
 // ("pad" gives pad_normal.png, pad_hover.png, pad_pressed.png) in
 // "%1/image/<folder>/".
 QString SkinStyleSheet(const QString& folder, const QString& stem);
+
+// The flat look of piano-key buttons: grey, light blue under the mouse, dark
+// blue when selected, bottom corners rounded.
+extern const char* const kPianoKeyStyleSheet;
 
 } // namespace kit
 
