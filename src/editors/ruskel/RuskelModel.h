@@ -6,8 +6,6 @@
 #include "RuskelProtocolHelper.h"
 #include "kit/BatchSend.h"
 
-#include <memory>
-
 namespace ruskel {
 
 constexpr int kProductCode = 54;
@@ -32,16 +30,8 @@ inline const HardwareSteps::HardwareModel& Hardware()
 
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model = [] {
-        kit::BatchSendModel m;
-        m.slotCount = kPresetSlots;
-        m.extension = QLatin1String(kFileExtension);
-        m.fileTag = kFileTag;
-        m.imageSize = kImageSize;
-        m.hardware = Hardware();
-        m.makeSlotHelper = [] { return std::unique_ptr<ProtocolHelperBase>(new RuskelProtocolHelper); };
-        return m;
-    }();
+    static const kit::BatchSendModel model =
+        kit::SlotBatchSendModel<RuskelProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
     return model;
 }
 
