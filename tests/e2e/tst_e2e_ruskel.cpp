@@ -24,27 +24,10 @@ QByteArray Image(RuskelProtocolHelper& helper)
     return out;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void SetName(RuskelProtocolHelper& helper, const char* name)
 {
     std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
     std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
-}
-
-void WritePresetFile(const QString& path, RuskelProtocolHelper& helper)
-{
-    QByteArray bytes(86, '\0');
-    qToLittleEndian<qint32>(54, bytes.data());
-    qToLittleEndian<qint16>(kImage, bytes.data() + 49);
-    bytes.append(Image(helper));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace
@@ -62,10 +45,7 @@ private slots:
     void screenshotWithPadSelected();
 
 private:
-    QString Slot(int slot) const
-    {
-        return m_h.AppFile(QStringLiteral("slots/ruskel/slot_%1.bin").arg(slot, 2, 10, QChar('0')));
-    }
+    QString Slot(int slot) const { return m_h.SlotFile(QStringLiteral("ruskel"), slot); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
     void Type(qint64 pid, int row, const QString& text);
 
@@ -154,10 +134,10 @@ void TestE2eRuskel::loadEditSendSaveAndReopen()
     expected.m_preset.pad[2].Max = 90;
     expected.m_preset.global.padCalibration[11] = 255;
     expected.SetPresetIndex(7);
-    const QByteArray stored = ReadFile(Slot(7));
+    const QByteArray stored = E2eHarness::ReadFile(Slot(7));
     QCOMPARE(stored.size(), 1024);
     QCOMPARE(stored.left(kImage), Image(expected));
-    QVERIFY(ReadFile(m_h.AppFile("send.log")).contains("preset:07"));
+    QVERIFY(E2eHarness::ReadFile(m_h.AppFile("send.log")).contains("preset:07"));
 
     // A name edited after the send keeps the slot the send wrote.
     Ok(pid, "click btnGlobal");
@@ -171,7 +151,7 @@ void TestE2eRuskel::loadEditSendSaveAndReopen()
     Ok(pid, "invoke QFileDialog accept");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Ruskel Editor live.ruskel"));
-    const QByteArray saved = ReadFile(file);
+    const QByteArray saved = E2eHarness::ReadFile(file);
     QCOMPARE(saved.size(), 86 + kImage);
     QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 54);
     QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
@@ -221,25 +201,18 @@ void TestE2eRuskel::batchSendTwoFiles()
         SetName(preset, qPrintable(QStringLiteral("Batch%1").arg(i)));
         preset.m_preset.key[24].CCNumber = static_cast<unsigned char>(100 + i);
         files << m_h.AppFile(QStringLiteral("batch%1.ruskel").arg(i));
-        WritePresetFile(files.last(), preset);
+        QVERIFY(E2eHarness::WritePresetFile(files.last(), 54, Image(preset)));
         QFile::remove(Slot(targets[i]));
     }
     const qint64 pid = m_h.StartReady();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_SendMultiplePresets");
-    QVERIFY(m_h.WaitFor(pid, "visible listwidget_perset", "ok 1"));
-    for (int i = 0; i < 2; ++i)
-        Ok(pid, QStringLiteral("drop CPresetWidgetItemBase %1 %2").arg(targets[i]).arg(files[i]));
-    Ok(pid, "press btn_send2");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(4)), 20000);
-    QTest::qWait(1500);
-    Ok(pid, "press btn_close2");
+    m_h.BatchSend(pid, "CPresetWidgetItemBase", {targets[0], targets[1]}, files, Slot(4));
     for (int i = 0; i < 2; ++i) {
         RuskelProtocolHelper expected;
         SetName(expected, qPrintable(QStringLiteral("Batch%1").arg(i)));
         expected.m_preset.key[24].CCNumber = static_cast<unsigned char>(100 + i);
         expected.SetPresetIndex(targets[i]);
-        QCOMPARE(ReadFile(Slot(targets[i])).left(kImage), Image(expected));
+        QCOMPARE(E2eHarness::ReadFile(Slot(targets[i])).left(kImage), Image(expected));
     }
     QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_2.log")));
     QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_5.log")));

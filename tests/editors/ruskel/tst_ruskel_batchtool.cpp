@@ -1,5 +1,6 @@
 // The Ruskel batch-edit tool: its sections' rows by assign type and mode, and
 // what APPLY writes into the pads, knobs, keys and buttons of the preset.
+#include "../EditorTestDir.h"
 #include "editors/ruskel/CRuskelAutoPopulateToolDlg.h"
 #include "editors/ruskel/RuskelModel.h"
 #include "editors/ruskel/RuskelTables.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -49,7 +49,7 @@ class TestRuskelBatchTool : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { qputenv("PE_APP_DIR", m_appDir.path().toUtf8()); }
+    void initTestCase() { editor_test::AppDir(); }
     void init();
     void cleanup() { m_dlg.reset(); }
 
@@ -65,7 +65,6 @@ private slots:
     void nothingTickedWritesNothing();
 
 private:
-    QTemporaryDir m_appDir;
     std::unique_ptr<CRuskelAutoPopulateToolDlg> m_dlg;
 };
 

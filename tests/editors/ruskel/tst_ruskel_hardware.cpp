@@ -1,6 +1,7 @@
 // The Ruskel hardware dialogs against a simulated controller: load and send of
 // one slot, whose number the preset byte carries, and the batch send of preset
 // files from presets of their own.
+#include "../EditorTestDir.h"
 #include "HidSim.h"
 
 #include "editors/ruskel/CRuskelAutoSendPersetDlg.h"
@@ -30,18 +31,8 @@ namespace {
 
 constexpr int kPresetByte = 50; // the image byte that names the slot an upload goes to
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
-
-QString AppFile(const QString& name) { return QDir(AppDir().path()).filePath(name); }
+using editor_test::AppDir;
+using editor_test::AppFile;
 
 RuskelProtocolHelper& Edited() { return RuskelProtocolHelper::GetInstance(); }
 

@@ -1,6 +1,7 @@
 // The Ruskel window with its editing panel: pages by assign type, edits that
 // land in the preset, mode repairs while drawing, the pad-gain page, drag and
 // drop between controls, and which pages a batch edit redraws.
+#include "../EditorTestDir.h"
 #include "editors/ruskel/CRuskelAutoPopulateToolDlg.h"
 #include "editors/ruskel/CRuskelButtonBtn.h"
 #include "editors/ruskel/CRuskelMainWin.h"
@@ -19,7 +20,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -70,11 +70,10 @@ private:
     void Press(const QString& button);
     void Commit(int row, bool typed, const QString& text);
 
-    QTemporaryDir m_appDir;
     std::unique_ptr<CRuskelMainWin> m_window;
 };
 
-void TestRuskelWindow::initTestCase() { qputenv("PE_APP_DIR", m_appDir.path().toUtf8()); }
+void TestRuskelWindow::initTestCase() { editor_test::AppDir(); }
 
 void TestRuskelWindow::init()
 {
