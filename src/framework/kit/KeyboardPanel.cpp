@@ -1,5 +1,7 @@
 #include "kit/KeyboardPanel.h"
 
+#include "kit/SharedControlTables.h"
+
 #include "KeyboardFamily.h"
 
 #include <cstddef>
@@ -20,16 +22,6 @@ using S = kbfamily::SliderTexts;
 // The fields a page shows lie at the same place whatever the gain count.
 static_assert(offsetof(kbfamily::GlobalFields<8>, displayType) == offsetof(Global, displayType));
 static_assert(offsetof(kbfamily::PitchNoModeFields, MidiChannel) == offsetof(PitchFields, MidiChannel));
-
-template <size_t N>
-PanelPage Page(const QString& title, const PanelRow (&rows)[N], int count = static_cast<int>(N))
-{
-    PanelPage page;
-    page.title = title;
-    page.rows = rows;
-    page.rowCount = count;
-    return page;
-}
 
 QString Numbered(const char* word, int index) { return QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(index + 1); }
 
@@ -162,9 +154,9 @@ PanelPage ControlPage(const QString& title, const ControlRows& rows, const unsig
 {
     const auto* c = reinterpret_cast<const ControlFields*>(record);
     switch (c->AssignType) {
-    case 1: return c->ModeOption == 0 ? Page(title, rows.absolute) : Page(title, rows.relative);
-    case 2: return Page(title, rows.nrpn);
-    default: return Page(title, rows.off);
+    case 1: return c->ModeOption == 0 ? PageOf(title, rows.absolute) : PageOf(title, rows.relative);
+    case 2: return PageOf(title, rows.nrpn);
+    default: return PageOf(title, rows.off);
     }
 }
 
@@ -216,7 +208,7 @@ void Limit(unsigned char& value, unsigned char highest)
 
 } // namespace
 
-PanelPage GlobalPage(int, const unsigned char*) { return Page(QStringLiteral("Global Config"), kGlobalRows); }
+PanelPage GlobalPage(int, const unsigned char*) { return PageOf(QStringLiteral("Global Config"), kGlobalRows); }
 
 PanelPage CalibrationPage(int, const unsigned char*)
 {
@@ -232,17 +224,17 @@ PanelPage SustainPedalPage(int, const unsigned char* record)
 {
     const QString title = QStringLiteral("Sustain Pedal");
     switch (reinterpret_cast<const WheelFields*>(record)->AssignType) {
-    case 0: return Page(title, kPedalOff);
-    case 1: return Page(title, kPedalSwitched);
-    case 2: return Page(title, kPedalNote);
-    default: return Page(title, kPedalOff);
+    case 0: return PageOf(title, kPedalOff);
+    case 1: return PageOf(title, kPedalSwitched);
+    case 2: return PageOf(title, kPedalNote);
+    default: return PageOf(title, kPedalOff);
     }
 }
 
 PanelPage PitchPage(int, const unsigned char* record)
 {
     const QString title = QStringLiteral("Pitch");
-    return record[offsetof(PitchFields, AssignType)] == 1 ? Page(title, kPitchBend) : Page(title, kPitchOff);
+    return record[offsetof(PitchFields, AssignType)] == 1 ? PageOf(title, kPitchBend) : PageOf(title, kPitchOff);
 }
 
 PanelPage ModPage(int, const unsigned char* record)
@@ -250,10 +242,10 @@ PanelPage ModPage(int, const unsigned char* record)
     const QString title = QStringLiteral("Mod");
     const auto* mod = reinterpret_cast<const WheelFields*>(record);
     switch (mod->AssignType) {
-    case 1: return mod->ModeOption == 0 ? Page(title, kModAbsolute) : Page(title, kModRelative);
-    case 2: return Page(title, kModNrpn);
-    case 3: return Page(title, kModAftertouch);
-    default: return Page(title, kModOff);
+    case 1: return mod->ModeOption == 0 ? PageOf(title, kModAbsolute) : PageOf(title, kModRelative);
+    case 2: return PageOf(title, kModNrpn);
+    case 3: return PageOf(title, kModAftertouch);
+    default: return PageOf(title, kModOff);
     }
 }
 
@@ -261,9 +253,9 @@ PanelPage KeyPage(int index, const unsigned char* record)
 {
     const QString title = Numbered("Key", index);
     switch (reinterpret_cast<const KeyFields*>(record)->AssignType) {
-    case 1: return Page(title, kKeySwitched);
-    case 2: return Page(title, kKeyNote);
-    default: return Page(title, kKeyOff);
+    case 1: return PageOf(title, kKeySwitched);
+    case 2: return PageOf(title, kKeyNote);
+    default: return PageOf(title, kKeyOff);
     }
 }
 
@@ -281,12 +273,12 @@ PanelPage PadPage(int index, const unsigned char* record)
 {
     const QString title = Numbered("Trigger Pad", index);
     switch (reinterpret_cast<const PadFields*>(record)->AssignType) {
-    case 0: return Page(title, kPadOff);
-    case 1: return Page(title, kPadMmc);
-    case 2: return Page(title, kPadPatchChange);
-    case 3: return Page(title, kPadSwitched);
-    case 4: return Page(title, kPadNote);
-    default: return Page(title, kPadOff, 1);
+    case 0: return PageOf(title, kPadOff);
+    case 1: return PageOf(title, kPadMmc);
+    case 2: return PageOf(title, kPadPatchChange);
+    case 3: return PageOf(title, kPadSwitched);
+    case 4: return PageOf(title, kPadNote);
+    default: return PageOf(title, kPadOff, 1);
     }
 }
 
@@ -294,10 +286,10 @@ PanelPage ButtonPage(int index, const unsigned char* record)
 {
     const QString title = Numbered("Button", index);
     switch (reinterpret_cast<const PadFields*>(record)->AssignType) {
-    case 0: return Page(title, kButtonOff);
-    case 1: return Page(title, kButtonSwitched);
-    case 2: return Page(title, kButtonMmc);
-    default: return Page(title, kButtonOff, 1);
+    case 0: return PageOf(title, kButtonOff);
+    case 1: return PageOf(title, kButtonSwitched);
+    case 2: return PageOf(title, kButtonMmc);
+    default: return PageOf(title, kButtonOff, 1);
     }
 }
 
