@@ -9,6 +9,7 @@
 #include "editors/fennix/CFennixMainWin.h"
 #include "editors/ombrel/OmbrelMainWin.h"
 #include "editors/vintor/CVintorMainWin.h"
+#include "editors/ruskel/CRuskelMainWin.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ const std::vector<EditorEntry>& Editors()
         {6, &Create<CFennixMainWin>, false},
         {7, &Create<OmbrelMainWin>, false},
         {14, &Create<CVintorMainWin>, false},
+        {10, &Create<CRuskelMainWin>, false},
     };
     return editors;
 }

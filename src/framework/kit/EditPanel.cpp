@@ -346,6 +346,10 @@ int CEditPanelBase::LineEditWidth(int row) const
 
 int CEditPanelBase::ComboWidth(int row, const PanelRow* pageRow) const
 {
+    for (const KindComboWidth& w : m_geometry.kindComboWidths) {
+        if (w.kind == m_nType && w.row == row && w.width > 0)
+            return w.width;
+    }
     if (pageRow && pageRow->comboWidth > 0)
         return pageRow->comboWidth;
     const auto& widths = m_geometry.comboWidths;

@@ -48,6 +48,14 @@ struct PanelForm
 // `perColumn` rows.
 std::vector<PanelCell> ColumnCells(int rowCount, int perColumn);
 
+// A list width that holds for one row of one page kind only.
+struct KindComboWidth
+{
+    int kind = 0;
+    int row = 0;
+    int width = 0;
+};
+
 // The shape of a model's panel.
 struct PanelGeometry
 {
@@ -65,6 +73,8 @@ struct PanelGeometry
     // Rows whose text field takes name characters on every page (a name row
     // always does); the others take whole numbers.
     std::vector<int> textRows;
+    // Ahead of comboWidths and of a row's own width.
+    std::vector<KindComboWidth> kindComboWidths;
     QString titleText = QStringLiteral("Pad 1");
     std::vector<std::pair<QString, QString>> rowTexts; // initial caption and value texts
     QColor background {46, 127, 238};
@@ -186,6 +196,13 @@ public slots:
     void OnClicked_VALUE_7() { OpenRow(7); }
     void OnClicked_VALUE_8() { OpenRow(8); }
     void OnClicked_VALUE_9() { OpenRow(9); }
+    void OnClicked_VALUE_10() { OpenRow(10); }
+    void OnClicked_VALUE_11() { OpenRow(11); }
+    void OnClicked_VALUE_12() { OpenRow(12); }
+    void OnClicked_VALUE_13() { OpenRow(13); }
+    void OnClicked_VALUE_14() { OpenRow(14); }
+    void OnClicked_VALUE_15() { OpenRow(15); }
+    void OnClicked_VALUE_16() { OpenRow(16); }
     void OnActivated(int) { CommitListText(); }
     void OnEditingFinished() { CommitLineText(); }
 

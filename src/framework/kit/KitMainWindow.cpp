@@ -38,7 +38,7 @@ QString AppPath(const char* relative)
 const char* const kEmbeddedBackgroundStyle = "#centralwidget {\n    background-image: url(:/images/bk.jpg);\n"
                                              "    background-position: center;\n    background-repeat: no-repeat;\n"
                                              "    background-size: cover;\n    border: none;  \n}\n";
-std::vector<MenuAction> StandardMenuActions(bool batchSend)
+std::vector<MenuAction> StandardMenuActions(bool batchSend, bool sceneActions)
 {
     std::vector<MenuAction> actions = {
         {"Menu_New", "New Window", "New Window", "Ctrl+N", 0, false},
@@ -62,6 +62,11 @@ std::vector<MenuAction> StandardMenuActions(bool batchSend)
         {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
     };
     actions.insert(actions.end(), tail.begin(), tail.end());
+    if (sceneActions) {
+        // In the form, in no menu, connected to nothing: their shortcuts never fire.
+        actions.push_back({"Menu_ReadSceneData", "Read Scene Data", nullptr, "Ctrl+L", -1, false});
+        actions.push_back({"Menu_SendSceneData", "Send Scene Data", nullptr, "Ctrl+T", -1, false});
+    }
     return actions;
 }
 
@@ -74,7 +79,7 @@ MenuTable StandardMenuTable(const std::vector<MenuAction>& actions)
 
 const MenuTable& StandardMenus()
 {
-    static const std::vector<MenuAction> actions = StandardMenuActions(true);
+    static const std::vector<MenuAction> actions = StandardMenuActions(true, true);
     static const MenuTable table = StandardMenuTable(actions);
     return table;
 }

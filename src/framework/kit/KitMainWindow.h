@@ -42,16 +42,17 @@ struct MenuTable
     int count;
 };
 
-// The sixteen actions of the File, Tools, Window and Help menus every editor
-// form has, each under its final caption.
+// The File, Tools, Window and Help menus most editor forms have: the sixteen
+// connected actions and the two scene actions of the form that sit in no menu.
 const MenuTable& StandardMenus();
 
 // The window's own style: the embedded background picture behind the central widget.
 extern const char* const kEmbeddedBackgroundStyle;
 // The menu rows most editors share, in menu order: File, Tools (Batch Edit
 // Tool, and Batch Send Presets when `batchSend`), Window and Help, with the
-// form's captions and the final ones.
-std::vector<MenuAction> StandardMenuActions(bool batchSend);
+// form's captions and the final ones; with `sceneActions` also the form's two
+// scene actions, in no menu.
+std::vector<MenuAction> StandardMenuActions(bool batchSend, bool sceneActions = false);
 // A table over `actions` (which must outlive it) with the four usual menus.
 MenuTable StandardMenuTable(const std::vector<MenuAction>& actions);
 

@@ -120,6 +120,21 @@ const PanelRow* CalibrationRows()
     return rows.data();
 }
 
+const PanelRow* SaturatingCalibrationRows()
+{
+    static constexpr PanelRow kRows[kMaxCalibrationRows] = {
+        rows::Number("Pad #1:", 0, 0, 255),   rows::Number("Pad #2:", 1, 0, 255),
+        rows::Number("Pad #3:", 2, 0, 255),   rows::Number("Pad #4:", 3, 0, 255),
+        rows::Number("Pad #5:", 4, 0, 255),   rows::Number("Pad #6:", 5, 0, 255),
+        rows::Number("Pad #7:", 6, 0, 255),   rows::Number("Pad #8:", 7, 0, 255),
+        rows::Number("Pad #9:", 8, 0, 255),   rows::Number("Pad #10:", 9, 0, 255),
+        rows::Number("Pad #11:", 10, 0, 255), rows::Number("Pad #12:", 11, 0, 255),
+        rows::Number("Pad #13:", 12, 0, 255), rows::Number("Pad #14:", 13, 0, 255),
+        rows::Number("Pad #15:", 14, 0, 255), rows::Number("Pad #16:", 15, 0, 255),
+    };
+    return kRows;
+}
+
 bool IsListRow(const PanelRow& row)
 {
     switch (row.kind) {

@@ -129,6 +129,13 @@ constexpr PanelRow WithComboWidth(PanelRow r, int width)
     return r;
 }
 
+// The same row, whose commit redraws the page.
+constexpr PanelRow Redrawing(PanelRow r)
+{
+    r.redraws = true;
+    return r;
+}
+
 constexpr PanelRow Note(const char* caption, int offset)
 {
     PanelRow r = Value7(caption, offset);
@@ -195,8 +202,11 @@ constexpr PanelRow Calibration(const char* caption, int offset)
 
 // The rows of a pad-calibration page: "Pad #1:" .. "Pad #16:", value n at byte
 // n - 1 of the calibration values. Pages take the first `count` (up to 16).
-constexpr int kMaxCalibrationRows = 16;
 const PanelRow* CalibrationRows();
+// The same rows as plain numbers 0..255: a text without digits stores 0 and a
+// longer number saturates at 255.
+const PanelRow* SaturatingCalibrationRows();
+constexpr int kMaxCalibrationRows = 16;
 
 // The leading decimal integer of a text: blanks skipped, an optional sign, then
 // digits; 0 when there are none. Saturates instead of overflowing.

@@ -147,8 +147,12 @@ void TestKitAdditions::rangeSectionPages()
 void TestKitAdditions::standardMenus()
 {
     const kit::MenuTable& menus = kit::StandardMenus();
-    QCOMPARE(menus.count, 16);
-    QCOMPARE(QString(menus.actions[menus.count - 1].name), QString("Menu_SelectDeviceType"));
+    // Sixteen connected actions, then the form's two scene actions in no menu.
+    QCOMPARE(menus.count, 18);
+    QCOMPARE(QString(menus.actions[15].name), QString("Menu_SelectDeviceType"));
+    QCOMPARE(QString(menus.actions[16].name), QString("Menu_ReadSceneData"));
+    QCOMPARE(menus.actions[16].menu, -1);
+    QCOMPARE(menus.actions[17].menu, -1);
     QCOMPARE(QString(menus.menus[2][0]), QString("menuWindwos"));
 }
 

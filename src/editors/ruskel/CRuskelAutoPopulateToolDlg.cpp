@@ -1,0 +1,70 @@
+#include "editors/ruskel/CRuskelAutoPopulateToolDlg.h"
+
+#include "editors/ruskel/CRuskelMainWin.h"
+#include "editors/ruskel/RuskelTables.h"
+
+using namespace ruskel;
+
+CRuskelAutoPopulateToolDlg::CRuskelAutoPopulateToolDlg(CRuskelMainWin* mainWindow, QWidget* parent)
+    : kit::CBatchEditDlg(BatchForm(), kit::WindowHost(mainWindow), parent)
+    , m_pMainWindow(mainWindow)
+{
+    FollowOwner(mainWindow);
+}
+
+CRuskelAutoPopulateToolDlg::~CRuskelAutoPopulateToolDlg() = default;
+
+void CRuskelAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
+void CRuskelAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
+
+void CRuskelAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPadSection, state); }
+void CRuskelAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobSection, state); }
+void CRuskelAutoPopulateToolDlg::OnKeyCheckStateChanged(int state) { OnSectionCheckStateChanged(kKeySection, state); }
+void CRuskelAutoPopulateToolDlg::OnButtonCheckStateChanged(int state)
+{
+    OnSectionCheckStateChanged(kButtonSection, state);
+}
+
+void CRuskelAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
+{
+    OnRowListChange(index, id, row);
+}
+
+void CRuskelAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
+
+void CRuskelAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
+
+int CRuskelAutoPopulateToolDlg::OnPadTypeChange()
+{
+    OnSelectorChange(kPadSection);
+    return 0;
+}
+
+int CRuskelAutoPopulateToolDlg::OnKnobTypeChange()
+{
+    OnSelectorChange(kKnobSection);
+    return 0;
+}
+
+int CRuskelAutoPopulateToolDlg::OnKnobModChange()
+{
+    OnModeChange(kKnobSection);
+    return 0;
+}
+
+int CRuskelAutoPopulateToolDlg::OnKeyTypeChange()
+{
+    OnSelectorChange(kKeySection);
+    return 0;
+}
+
+int CRuskelAutoPopulateToolDlg::OnButtonTypeChange()
+{
+    OnSelectorChange(kButtonSection);
+    return 0;
+}
+
+bool CRuskelAutoPopulateToolDlg::_OnPadApply() { return ApplySection(kPadSection); }
+bool CRuskelAutoPopulateToolDlg::_OnKnobApply() { return ApplySection(kKnobSection); }
+bool CRuskelAutoPopulateToolDlg::_OnKeyApply() { return ApplySection(kKeySection); }
+bool CRuskelAutoPopulateToolDlg::_OnButtonApply() { return ApplySection(kButtonSection); }

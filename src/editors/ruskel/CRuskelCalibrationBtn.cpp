@@ -1,0 +1,15 @@
+#include "editors/ruskel/CRuskelCalibrationBtn.h"
+
+#include "editors/ruskel/CRuskelMainWin.h"
+#include "editors/ruskel/RuskelTables.h"
+
+CRuskelCalibrationBtn::CRuskelCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
+{
+    setStyleSheet(kit::SkinStyleSheet(QStringLiteral("ruskel"), QStringLiteral("calibration")));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CRuskelCalibrationBtn::_OnCalibrationBtn_Pressed);
+}
+
+void CRuskelCalibrationBtn::Init(int index, CRuskelMainWin* mainWin)
+{
+    Bind(index, mainWin);
+}

@@ -1,0 +1,15 @@
+#include "editors/ruskel/CRuskelSustainPedalBtn.h"
+
+#include "editors/ruskel/CRuskelMainWin.h"
+#include "editors/ruskel/RuskelTables.h"
+
+CRuskelSustainPedalBtn::CRuskelSustainPedalBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
+{
+    setStyleSheet(kit::SkinStyleSheet(QStringLiteral("ruskel"), QStringLiteral("sustainpedal")));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CRuskelSustainPedalBtn::_OnSustainPedalBtn_Pressed);
+}
+
+void CRuskelSustainPedalBtn::Init(int index, CRuskelMainWin* mainWin)
+{
+    Bind(index, mainWin);
+}

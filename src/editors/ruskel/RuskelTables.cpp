@@ -1,0 +1,98 @@
+#include "editors/ruskel/RuskelTables.h"
+
+#include "editors/ruskel/RuskelModel.h"
+
+#include "kit/KeyboardBatch.h"
+#include "kit/KeyboardPanel.h"
+
+namespace ruskel {
+
+kit::RecordBinding KeyBinding()
+{
+    return kit::MakeBinding<RuskelKey>("KEY", kDragFormat, kKeyCount, [](int i) { return &Preset().key[i]; });
+}
+
+kit::RecordBinding KnobBinding()
+{
+    return kit::MakeBinding<RuskelKnob>("KNOB", kDragFormat, kKnobCount, [](int i) { return &Preset().knob[i]; });
+}
+
+kit::RecordBinding PadBinding()
+{
+    return kit::MakeBinding<RuskelPad>("PAD", kDragFormat, kPadCount, [](int i) { return &Preset().pad[i]; });
+}
+
+kit::RecordBinding ButtonBinding()
+{
+    return kit::MakeBinding<RuskelButton>("BUTTON", kDragFormat, kButtonCount,
+                                          [](int i) { return &Preset().button[i]; });
+}
+
+kit::PanelGeometry PanelGeometry()
+{
+    return kit::keyboard::Geometry({QSize(160, 16), QSize(110, 16), QSize(140, 16), kPad});
+}
+
+std::vector<kit::PageKind> PageKinds()
+{
+    kit::keyboard::PageSpec spec;
+    spec.global = kGlobal;
+    spec.sustainPedal = kSustainPedal;
+    spec.calibration = kCalibration;
+    spec.pitch = kPitch;
+    spec.mod = kMod;
+    spec.key = kKey;
+    spec.knob = kKnob;
+    spec.pad = kPad;
+    spec.button = kButton;
+    spec.keyCount = kKeyCount;
+    spec.knobCount = kKnobCount;
+    spec.padCount = kPadCount;
+    spec.buttonCount = kButtonCount;
+    spec.globalSize = static_cast<int>(sizeof(RuskelGlobal));
+    spec.pitchSize = static_cast<int>(sizeof(RuskelPitch));
+    spec.calibrationCount = static_cast<int>(sizeof(RuskelGlobal::padCalibration));
+    return kit::keyboard::PageKinds(spec);
+}
+
+namespace {
+
+kit::BatchForm BuildForm()
+{
+    namespace kb = kit::keyboard;
+    kit::BatchForm form{"CRuskelAutoPopulateToolDlg",
+                        QSize(1020, 561),
+                        QRect(160, 10, 621, 20),
+                        {{"line_2", QRect(20, 30, 981, 16), false},
+                         {"line", QRect(330, 80, 20, 201), true},
+                         {"line_5", QRect(660, 80, 20, 211), true},
+                         {"line_3", QRect(20, 290, 981, 16), false},
+                         {"line_6", QRect(330, 340, 20, 211), true}},
+                        {"btn_apply", "APPLY", QRect(600, 430, 100, 30)},
+                        {},
+                        kb::NumberRules(),
+                        {},
+                        {}};
+    form.sections = {
+        kb::PadSection({"pad_checkBox", "PADS", QRect(10, 50, 61, 19), "pad_item_", 30, kit::RowTops(80, 8)},
+                       [](const std::vector<bool>&) { return kit::RecordsOf(Preset().pad, kPadCount); }),
+        kb::ControlSection(96, "Right Value", "Left Value",
+                           {"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, kit::RowTops(80, 7)},
+                           [](const std::vector<bool>&) { return kit::RecordsOf(Preset().knob, kKnobCount); }),
+        kb::KeySection({"key_checkBox", "KEYS", QRect(10, 310, 61, 19), "key_item_", 30, kit::RowTops(340, 7)},
+                       [](const std::vector<bool>&) { return kit::RecordsOf(Preset().key, kKeyCount); }),
+        kb::ButtonSection({"button_checkBox", "BUTTONS", QRect(670, 50, 81, 19), "button_item_", 690, kit::RowTops(80, 8)},
+                          [](const std::vector<bool>&) { return kit::RecordsOf(Preset().button, kButtonCount); }),
+    };
+    return form;
+}
+
+} // namespace
+
+const kit::BatchForm& BatchForm()
+{
+    static const kit::BatchForm form = BuildForm();
+    return form;
+}
+
+} // namespace ruskel

@@ -1,0 +1,251 @@
+// The Ruskel editor end to end: the real program in an X window with a
+// simulated Ruskel controller behind it, driven as a user would drive it.
+#include "E2eHarness.h"
+#include "RuskelProtocolHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kImage = 517;
+constexpr int kPresetByte = 50;
+
+QByteArray Image(RuskelProtocolHelper& helper)
+{
+    QByteArray out(kImage, '\0');
+    int len = out.size();
+    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
+    return out;
+}
+
+void SetName(RuskelProtocolHelper& helper, const char* name)
+{
+    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
+    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
+}
+
+} // namespace
+
+class TestE2eRuskel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void loadEditSendSaveAndReopen();
+    void batchEditKeys();
+    void batchSendTwoFiles();
+    void screenshotWithPadSelected();
+
+private:
+    QString Slot(int slot) const { return m_h.SlotFile(QStringLiteral("ruskel"), slot); }
+    void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
+    void Type(qint64 pid, int row, const QString& text);
+
+    E2eHarness m_h;
+};
+
+// Opens the panel's text field over value row `row`, types and commits.
+void TestE2eRuskel::Type(qint64 pid, int row, const QString& text)
+{
+    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
+    Ok(pid, "key Ctrl+A");
+    Ok(pid, "keys " + text);
+    Ok(pid, "key Return");
+}
+
+void TestE2eRuskel::initTestCase()
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        QSKIP("Xvfb is not installed");
+    QVERIFY(m_h.StartDisplay());
+    const QString sim = "store = slots\n"
+                        "[controller]\n"
+                        "name = ruskel\n"
+                        "vendor_id = 0x0218\n"
+                        "product_id = 0x0b11\n"
+                        "product_code = 54\n"
+                        "product = RUSKEL\n"
+                        "slots = 8\n"
+                        "current_slot = 4\n"
+                        "slot_offset = 50\n";
+    QVERIFY(m_h.PrepareAppDir(10, sim));
+}
+
+void TestE2eRuskel::cleanup() { m_h.CloseAll(); }
+
+void TestE2eRuskel::loadEditSendSaveAndReopen()
+{
+    RuskelProtocolHelper preset;
+    SetName(preset, "E2eLoad");
+    preset.SetPresetIndex(4);
+    preset.m_preset.pad[2].AssignType = 3; // Switched
+    preset.m_preset.pad[2].CCNumber = 21;
+    QDir().mkpath(m_h.AppFile("slots/ruskel"));
+    {
+        QFile f(Slot(4));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Image(preset));
+    }
+    QFile::remove(m_h.AppFile("receive.log"));
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    QVERIFY(m_h.Command(pid, "title").startsWith("ok Ruskel Editor Untitled "));
+
+    // The dialog opens on the controller's current slot: 4, entry 5.
+    Ok(pid, "trigger Menu_Load");
+    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
+    QTest::qWait(200);
+    Ok(pid, "press btn_load");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
+    Ok(pid, "press btn_close");
+    QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
+
+    // Pad 3 (Switched): Max on row 5. Pad gain 12 in the right column.
+    Ok(pid, "click btnPad2");
+    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Trigger Pad 3"));
+    QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 21"));
+    Type(pid, 5, "90");
+    QCOMPARE(m_h.Command(pid, "text value_5"), QString("ok 90"));
+    Ok(pid, "click btnCalibration");
+    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Pad Gain Calibration"));
+    Type(pid, 12, "300");
+    QCOMPARE(m_h.Command(pid, "text value_12"), QString("ok 255"));
+
+    // Send to the eighth slot.
+    QFile::remove(Slot(7));
+    Ok(pid, "trigger Menu_Send");
+    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
+    Ok(pid, "combo cmb_preset 7");
+    QTest::qWait(200);
+    Ok(pid, "press btn_send");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(7)), 10000);
+    Ok(pid, "press btn_close");
+
+    RuskelProtocolHelper expected;
+    expected.Parse(reinterpret_cast<const unsigned char*>(Image(preset).constData()), kImage);
+    expected.m_preset.pad[2].Max = 90;
+    expected.m_preset.global.padCalibration[11] = 255;
+    expected.SetPresetIndex(7);
+    const QByteArray stored = E2eHarness::ReadFile(Slot(7));
+    QCOMPARE(stored.size(), 1024);
+    QCOMPARE(stored.left(kImage), Image(expected));
+    QVERIFY(E2eHarness::ReadFile(m_h.AppFile("send.log")).contains("preset:07"));
+
+    // A name edited after the send keeps the slot the send wrote.
+    Ok(pid, "click btnGlobal");
+    Type(pid, 1, "Live_1");
+    SetName(expected, "Live_1");
+    const QString file = m_h.AppFile("live.ruskel");
+    Ok(pid, "trigger Menu_Save");
+    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
+    Ok(pid, "keysto fileNameEdit " + file);
+    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
+    Ok(pid, "invoke QFileDialog accept");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    QVERIFY(m_h.WaitFor(pid, "title", "ok Ruskel Editor live.ruskel"));
+    const QByteArray saved = E2eHarness::ReadFile(file);
+    QCOMPARE(saved.size(), 86 + kImage);
+    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 54);
+    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
+    QCOMPARE(saved.mid(86), Image(expected));
+    QCOMPARE(int(uchar(saved[86 + kPresetByte])), 7);
+    m_h.CloseEditor(pid);
+
+    const qint64 again = m_h.StartReady({file});
+    QVERIFY(again > 0);
+    QCOMPARE(m_h.Command(again, "title"), QString("ok Ruskel Editor live.ruskel"));
+    QCOMPARE(m_h.Command(again, "text value_1"), QString("ok Live_1"));
+    Ok(again, "click btnPad2");
+    QCOMPARE(m_h.Command(again, "text value_5"), QString("ok 90"));
+    Ok(again, "click btnCalibration");
+    QCOMPARE(m_h.Command(again, "text value_12"), QString("ok 255"));
+    m_h.CloseEditor(again);
+}
+
+void TestE2eRuskel::batchEditKeys()
+{
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    Ok(pid, "click btnKey9");
+    Ok(pid, "trigger Menu_AutoPopulateTool");
+    QVERIFY(m_h.WaitFor(pid, "visible btn_apply", "ok 1"));
+    // KEYS in the "Note" layout: Scale (row 4, Chromatic) from the Note Start of row 5.
+    Ok(pid, "click key_item_4/checkBox");
+    Ok(pid, "focus key_item_5/edit");
+    Ok(pid, "keyto key_item_5/edit Ctrl+A");
+    Ok(pid, "keysto key_item_5/edit 40");
+    Ok(pid, "keyto key_item_5/edit Return");
+    QCOMPARE(m_h.Command(pid, "text key_item_5/edit"), QString("ok 40"));
+    Ok(pid, "press btn_apply");
+    // The selected key's page shows the written note: 40 + 9 = 49, "C#3".
+    QVERIFY(m_h.WaitFor(pid, "text value_2", "ok C#3"));
+    Ok(pid, "click btnKey24");
+    QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok E4")); // 40 + 24 = 64
+    m_h.CloseEditor(pid);
+}
+
+void TestE2eRuskel::batchSendTwoFiles()
+{
+    const int targets[] = {1, 4};
+    QStringList files;
+    for (int i = 0; i < 2; ++i) {
+        RuskelProtocolHelper preset;
+        SetName(preset, qPrintable(QStringLiteral("Batch%1").arg(i)));
+        preset.m_preset.key[24].CCNumber = static_cast<unsigned char>(100 + i);
+        files << m_h.AppFile(QStringLiteral("batch%1.ruskel").arg(i));
+        QVERIFY(E2eHarness::WritePresetFile(files.last(), 54, Image(preset)));
+        QFile::remove(Slot(targets[i]));
+    }
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    m_h.BatchSend(pid, "CPresetWidgetItemBase", {targets[0], targets[1]}, files, Slot(4));
+    for (int i = 0; i < 2; ++i) {
+        RuskelProtocolHelper expected;
+        SetName(expected, qPrintable(QStringLiteral("Batch%1").arg(i)));
+        expected.m_preset.key[24].CCNumber = static_cast<unsigned char>(100 + i);
+        expected.SetPresetIndex(targets[i]);
+        QCOMPARE(E2eHarness::ReadFile(Slot(targets[i])).left(kImage), Image(expected));
+    }
+    QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_2.log")));
+    QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_5.log")));
+    // The editor's own preset is untouched.
+    QCOMPARE(m_h.Command(pid, "text value_1"), QString("ok PRESET1"));
+    m_h.CloseEditor(pid);
+}
+
+void TestE2eRuskel::screenshotWithPadSelected()
+{
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    Ok(pid, "click btnPad9");
+    QVERIFY(m_h.Command(pid, "text btnPad9").endsWith("[checked]"));
+    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Trigger Pad 10"));
+    const QString dir = QDir(m_h.BuildDir()).filePath("tests/artifacts");
+    QDir().mkpath(dir);
+    const QString shot = QDir(dir).filePath("ruskel_pad_selected.png");
+    QFile::remove(shot);
+    Ok(pid, "grab " + shot);
+    const QImage image(shot);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(684, 625));
+    // The selected pad shows another picture than its unselected neighbour.
+    const int top = m_h.Command(pid, "geometry menubar").split(' ').value(4).toInt();
+    QVERIFY(image.pixelColor(222 + 21, top + 300 + 21) != image.pixelColor(272 + 21, top + 300 + 21));
+    Ok(pid, "click btnCalibration");
+    const QString gains = QDir(dir).filePath("ruskel_calibration.png");
+    QFile::remove(gains);
+    Ok(pid, "grab " + gains);
+    QVERIFY(!QImage(gains).isNull());
+    m_h.CloseEditor(pid);
+}
+
+QTEST_MAIN(TestE2eRuskel)
+#include "tst_e2e_ruskel.moc"

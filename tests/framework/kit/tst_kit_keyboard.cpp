@@ -1,0 +1,143 @@
+// The kit's keyboard-family tables and the panel facilities they rest on:
+// page kinds by a model's numbers and counts, the slider page of the models
+// that have one, ordered option lists, rows taking names on every page, a list
+// width for one row of one page, and the pad-gain rows.
+#include "kit/EditPanel.h"
+#include "kit/KeyboardBatch.h"
+#include "kit/KeyboardPanel.h"
+#include "kit/PanelRow.h"
+
+#include "KeyboardFamily.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace kb = kit::keyboard;
+
+class TestKitKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qputenv("PE_APP_DIR", m_appDir.path().toUtf8()); }
+    void pageKindsFollowTheSpec();
+    void sliderPageAndRepair();
+    void orderedOptionList();
+    void panelInputModesAndWidths();
+    void calibrationRowsSaturate();
+    void sectionsHaveTheirRowCounts();
+
+private:
+    QTemporaryDir m_appDir;
+};
+
+void TestKitKeyboard::pageKindsFollowTheSpec()
+{
+    kb::PageSpec spec;
+    spec.global = 1;
+    spec.key = 6;
+    spec.slider = 0; // none
+    spec.pad = 9;
+    spec.keyCount = 37;
+    spec.padCount = 16;
+    spec.globalSize = 74;
+    const std::vector<kit::PageKind> kinds = kb::PageKinds(spec);
+    QCOMPARE(int(kinds.size()), 3);
+    QCOMPARE(kinds[1].kind, 6);
+    QCOMPARE(kinds[1].lastIndex, 36);
+    QCOMPARE(kinds[2].kind, 9);
+    QCOMPARE(kinds[2].recordSize, 11);
+}
+
+void TestKitKeyboard::sliderPageAndRepair()
+{
+    unsigned char slider[6] = {1, 7, 100, 5, 9, 16}; // Continuous, mode 9
+    kb::CorrectControl(slider);
+    QCOMPARE(int(slider[4]), 3);
+    const kit::PanelPage page = kb::SliderPage(3, slider);
+    QCOMPARE(page.title, QStringLiteral("Slider 4"));
+    QCOMPARE(page.rowCount, 4); // a relative mode shows no value rows
+    slider[4] = 0;
+    const kit::PanelPage absolute = kb::SliderPage(0, slider);
+    QCOMPARE(QString::fromLatin1(absolute.rows[3].caption), QStringLiteral("Lower Value:"));
+    QCOMPARE(kit::ShowRow(absolute.rows[3], slider, 6), QStringLiteral("5"));
+}
+
+void TestKitKeyboard::orderedOptionList()
+{
+    static constexpr signed char kOrder[] = {0, 2, 1};
+    const kit::PanelRow row = kit::rows::OrderedOption("Assign Type:", 0, kbfamily::ButtonTexts::ButtonAssignType2Str,
+                                                       kbfamily::ButtonTexts::Str2ButtonAssignType, kOrder, 3);
+    QCOMPARE(kit::ListItems(row), QStringList({"Off-Disabled", "MMC", "Switched"}));
+    unsigned char record[1] = {0};
+    kit::StoreRow(row, "MMC", record, 1, 23);
+    QCOMPARE(int(record[0]), 2);
+}
+
+void TestKitKeyboard::panelInputModesAndWidths()
+{
+    QWidget window;
+    kb::PageSpec spec;
+    spec.calibration = 3;
+    spec.pad = 8;
+    spec.padCount = 16;
+    kit::CEditPanelBase panel(kb::Geometry({QSize(160, 16), QSize(110, 16), QSize(140, 16), 8}), kb::PageKinds(spec),
+                              &window);
+    window.resize(700, 200);
+    panel.setGeometry(0, 0, 639, 167);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    unsigned char gains[16] = {};
+    QVERIFY(panel.ShowPage(3, 0, gains, nullptr, false));
+    panel.OpenRow(2);
+    QTest::keyClicks(panel.LineEdit(), QStringLiteral("ab7"));
+    QCOMPARE(panel.LineEdit()->text(), QStringLiteral("7")); // whole numbers only
+    panel.ResetInputStatus();
+    panel.OpenRow(10);
+    panel.LineEdit()->clear();
+    QTest::keyClicks(panel.LineEdit(), QStringLiteral("ab7"));
+    QCOMPARE(panel.LineEdit()->text(), QStringLiteral("ab7")); // rows 9-16 take names
+    panel.ResetInputStatus();
+    QCOMPARE(panel.WorkingCopy(3).at(9), char(0));
+
+    unsigned char pad[11] = {3, 1, 0, 0, 0, 127, 0, 0, 0, 0, 1}; // Switched
+    QVERIFY(panel.ShowPage(8, 0, pad, nullptr, false));
+    panel.OpenRow(3);
+    QCOMPARE(panel.ComboBox()->width(), 145); // only this row of this page
+    panel.ResetInputStatus();
+    panel.OpenRow(6);
+    QCOMPARE(panel.ComboBox()->width(), 100);
+    panel.ResetInputStatus();
+    panel.OpenRow(1);
+    QCOMPARE(panel.ComboBox()->width(), 110);
+    QCOMPARE(panel.LineEdit()->width(), 140);
+}
+
+void TestKitKeyboard::calibrationRowsSaturate()
+{
+    const kit::PanelRow* rows = kit::SaturatingCalibrationRows();
+    QCOMPARE(QString::fromLatin1(rows[15].caption), QStringLiteral("Pad #16:"));
+    unsigned char gains[16] = {};
+    QCOMPARE(kit::StoreRow(rows[15], "300", gains, 16, 23), QStringLiteral("255"));
+    QCOMPARE(int(gains[15]), 255);
+    QCOMPARE(kit::StoreRow(rows[0], "abc", gains, 16, 23), QStringLiteral("0"));
+    QCOMPARE(kit::StoreRow(rows[1], "123456789012345678901234", gains, 16, 23), QStringLiteral("255"));
+    QCOMPARE(int(gains[1]), 255);
+}
+
+void TestKitKeyboard::sectionsHaveTheirRowCounts()
+{
+    const kb::SectionPlace place{"c", "C", QRect(), "r_", 0, kit::RowTops(80, 8)};
+    QCOMPARE(kit::RowTops(80, 3), (std::vector<int>{80, 106, 132}));
+    QCOMPARE(kb::PadSection(place, {}).selector.id, 1);
+    QCOMPARE(kb::ButtonSection(place, {}).selector.id, 33);
+    QCOMPARE(kb::KeySection(place, {}).selector.id, 193);
+    const kit::BatchSection sliders = kb::ControlSection(128, "Upper Value", "Lower Value", place, {});
+    QCOMPARE(sliders.selector.id, 135);
+    QCOMPARE(sliders.mode.modeRowId, 136);
+}
+
+QTEST_MAIN(TestKitKeyboard)
+#include "tst_kit_keyboard.moc"
