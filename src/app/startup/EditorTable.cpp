@@ -4,6 +4,7 @@
 #include "MainWinBase.h"
 #include "MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
+#include "editors/harvin/CHarvinMainWin.h"
 
 #include <vector>
 
@@ -21,6 +22,7 @@ const std::vector<EditorEntry>& Editors()
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
         {3, &Create<CBrelvaMainWin>, false},
+        {8, &Create<CHarvinMainWin>, false},
     };
     return editors;
 }

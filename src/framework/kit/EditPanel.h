@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,22 @@ struct PanelGeometry
     QString labelStyle = QStringLiteral("QLabel{color:rgb(255,255,255);}");
     QString comboStyle; // %1 is the application directory
 };
+
+// A record as the bytes ShowPage takes, and back from the bytes a commit
+// reports (a short array leaves the rest of the record zero).
+template <class Record>
+const unsigned char* RecordBytes(const Record& record)
+{
+    return reinterpret_cast<const unsigned char*>(&record);
+}
+
+template <class Record>
+Record RecordFromBytes(const QByteArray& bytes)
+{
+    Record record {};
+    std::memcpy(&record, bytes.constData(), std::min(sizeof record, static_cast<std::size_t>(bytes.size())));
+    return record;
+}
 
 // The list style every panel uses, with the arrow picture of the first model.
 extern const char* const kPanelComboStyle;

@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,10 +15,24 @@
 
 namespace kit {
 
+unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int index)
+{
+    if (index < 0)
+        return nullptr;
+    if (binding.ownedRecord)
+        return binding.ownedRecord(owner, index);
+    return binding.record ? binding.record(index) : nullptr;
+}
+
 QMimeData* BuildPayload(const RecordBinding& binding, int index)
 {
+    return BuildPayload(binding, nullptr, index);
+}
+
+QMimeData* BuildPayload(const RecordBinding& binding, const QObject* owner, int index)
+{
     auto* mime = new QMimeData;
-    const unsigned char* record = (index >= 0 && binding.record) ? binding.record(index) : nullptr;
+    const unsigned char* record = RecordOf(binding, owner, index);
     if (record) {
         mime->setText(QString::fromLatin1(binding.tag));
         mime->setData(QString::fromLatin1(binding.format),
@@ -49,6 +64,16 @@ QString SkinStyleSheet(const QString& folder, const QString& stem)
         .arg(dir, folder, stem);
 }
 
+void SetOpacityEffect(QWidget* widget, double opacity)
+{
+    if (!widget)
+        return;
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(opacity);
+    // The widget takes the new effect and deletes the one it had.
+    widget->setGraphicsEffect(effect);
+}
+
 } // namespace kit
 
 CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent)
@@ -76,7 +101,17 @@ QMimeData* CRecordButtonBase::MakePayload() const
 {
     if (!m_pOwner)
         return new QMimeData;
-    return kit::BuildPayload(m_binding, m_nIndex);
+    return kit::BuildPayload(m_binding, m_pOwner, m_nIndex);
+}
+
+unsigned char* CRecordButtonBase::RecordPointer() const
+{
+    return m_pOwner ? kit::RecordOf(m_binding, m_pOwner, m_nIndex) : nullptr;
+}
+
+bool CRecordButtonBase::TakesKind(const QMimeData* mime) const
+{
+    return kit::AcceptsKind(mime, m_binding);
 }
 
 QByteArray CRecordButtonBase::ConvertDrop(const QMimeData* mime) const
@@ -87,9 +122,9 @@ QByteArray CRecordButtonBase::ConvertDrop(const QMimeData* mime) const
 bool CRecordButtonBase::TakeDrop(const QMimeData* mime)
 {
     const QByteArray bytes = ConvertDrop(mime);
-    if (bytes.size() != m_binding.recordSize || bytes.isEmpty() || !m_pOwner || m_nIndex < 0 || !m_binding.record)
+    if (bytes.size() != m_binding.recordSize || bytes.isEmpty() || !m_pOwner || m_nIndex < 0)
         return false;
-    unsigned char* record = m_binding.record(m_nIndex);
+    unsigned char* record = RecordPointer();
     if (!record)
         return false;
     std::memcpy(record, bytes.constData(), static_cast<size_t>(m_binding.recordSize));
@@ -136,7 +171,7 @@ void CRecordButtonBase::StartDrag(QMouseEvent* e)
 
 void CRecordButtonBase::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (!ConvertDrop(e->mimeData()).isEmpty() || kit::AcceptsKind(e->mimeData(), m_binding))
+    if (!ConvertDrop(e->mimeData()).isEmpty() || TakesKind(e->mimeData()))
         e->acceptProposedAction();
     else
         e->ignore();

@@ -22,6 +22,9 @@ struct RecordBinding
     int recordSize = 0;
     // The record at an index, or nullptr for an index outside the kind.
     std::function<unsigned char*(int index)> record;
+    // When set, used instead of `record`: the record at an index as the window
+    // owning the button sees it now (its current scene or bank), or nullptr.
+    std::function<unsigned char*(const QObject* owner, int index)> ownedRecord;
 };
 
 // A binding over `count` records of type `Record`, reached by `at(index)`;
@@ -36,9 +39,31 @@ RecordBinding MakeBinding(const char* tag, const char* format, int count, Access
             }};
 }
 
+// A binding whose records depend on the window that owns the button: `at(owner,
+// index)` gives the record of `Owner` (for example in its current scene), or
+// nullptr. Indexes outside 0..count-1 and owners of another type reach none.
+template <class Record, class Owner, class Accessor>
+RecordBinding MakeOwnerBinding(const char* tag, const char* format, int count, Accessor at)
+{
+    RecordBinding binding{tag, format, static_cast<int>(sizeof(Record)), {}, {}};
+    binding.ownedRecord = [count, at](const QObject* owner, int index) -> unsigned char* {
+        const auto* window = dynamic_cast<const Owner*>(owner);
+        if (!window || index < 0 || index >= count)
+            return nullptr;
+        return reinterpret_cast<unsigned char*>(at(*window, index));
+    };
+    return binding;
+}
+
+// The record `index` of the binding as `owner` sees it (ownedRecord when the
+// binding has one, else record); nullptr when there is none.
+unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int index);
+
 // The payload of a drag of record `index`: the tag as text and the record's
 // bytes under the format. Empty when the record does not exist.
 QMimeData* BuildPayload(const RecordBinding& binding, int index);
+// The same for a binding whose records depend on their window.
+QMimeData* BuildPayload(const RecordBinding& binding, const QObject* owner, int index);
 // True when the payload names this kind (tag, case-sensitive) under its format.
 bool AcceptsKind(const QMimeData* mime, const RecordBinding& binding);
 // The bytes a drop would write: the payload's data when it names this kind and
@@ -49,6 +74,10 @@ QByteArray DropBytes(const QMimeData* mime, const RecordBinding& binding);
 // ("pad" gives pad_normal.png, pad_hover.png, pad_pressed.png) in
 // "%1/image/<folder>/".
 QString SkinStyleSheet(const QString& folder, const QString& stem);
+
+// Gives `widget` a new opacity effect at `opacity`, owned by the widget, in
+// place of the one it had.
+void SetOpacityEffect(QWidget* widget, double opacity);
 
 } // namespace kit
 
@@ -82,6 +111,12 @@ protected:
     // Converts a payload of another kind into this kind's record; the default
     // takes only its own kind. Returns the bytes to write or an empty array.
     virtual QByteArray ConvertDrop(const QMimeData* mime) const;
+    // Whether a drag entering the button is taken, before its length is looked
+    // at; the default takes this kind only. A kind converting others on drop
+    // names them here too.
+    virtual bool TakesKind(const QMimeData* mime) const;
+    // This button's record as its owner sees it now; nullptr without one.
+    unsigned char* RecordPointer() const;
 
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

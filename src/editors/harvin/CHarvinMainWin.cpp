@@ -1,0 +1,255 @@
+#include "editors/harvin/CHarvinMainWin.h"
+
+#include "editors/harvin/CHarvinAutoPopulateToolDlg.h"
+#include "editors/harvin/CHarvinBankBtn.h"
+#include "editors/harvin/CHarvinButton.h"
+#include "editors/harvin/CHarvinKeyBtn.h"
+#include "editors/harvin/CHarvinKnob.h"
+#include "editors/harvin/CHarvinLoadDlg.h"
+#include "editors/harvin/CHarvinMIDISetupDlg.h"
+#include "editors/harvin/CHarvinModBtn.h"
+#include "editors/harvin/CHarvinSendDlg.h"
+#include "editors/harvin/CHarvinSlider.h"
+#include "editors/harvin/CHarvinViewWin.h"
+#include "editors/harvin/HarvinModel.h"
+#include "editors/harvin/HarvinTables.h"
+#include "editors/harvin/harvin_layout.h"
+
+#include "AppDir.h"
+#include "BtnBase.h"
+#include "Config.h"
+
+#include <QLabel>
+
+namespace {
+
+QString AppPath(const char* file)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(midi_ctrl::ApplicationDirPath(), QLatin1String(harvin::kImageFolder), QLatin1String(file));
+}
+
+template <class Button>
+std::vector<Button*> FindButtons(QWidget* window, const char* prefix, int count)
+{
+    std::vector<Button*> buttons;
+    for (int i = 0; i < count; ++i)
+        buttons.push_back(window->findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
+    return buttons;
+}
+
+template <class Button>
+std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
+{
+    return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
+}
+
+// Stores a record the panel reports at `index` of a scene's array; other indexes write nothing.
+template <class Record, std::size_t N>
+void Store(Record (&records)[N], int index, const Record& record)
+{
+    if (index >= 0 && index < static_cast<int>(N))
+        records[index] = record;
+}
+
+} // namespace
+
+CHarvinMainWin::CHarvinMainWin(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent)
+    : CKitMainWin(AppPath("32x32.ico"),
+                  QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(),
+                                              Config::GetInstance().GetPdf(harvin::kDeviceType)),
+                  AppPath("bk.jpg"), AppPath("about.jpg"), QStringLiteral("Harvin"),
+                  QLatin1String(harvin::kFileExtension), &HarvinProtocolHelper::GetInstance(), harvin::kImageSize,
+                  harvin::kProductCode, hideSelectDeviceTypeMenu, parent)
+{
+    namespace L = pe_layout::harvin;
+    BuildForm(L::kLayout, L::kMenuBarHeight, harvin::Menus(), [](const pe_layout::ControlRect& row, QWidget* parent) {
+        using K = pe_layout::ControlKind;
+        switch (row.kind) {
+        case K::Knob:
+            return static_cast<QWidget*>(new CHarvinKnob(parent));
+        case K::Slider:
+            return static_cast<QWidget*>(new CHarvinSlider(parent));
+        case K::Button:
+            return static_cast<QWidget*>(new CHarvinButton(parent));
+        case K::Transport:
+            return static_cast<QWidget*>(new CHarvinKeyBtn(parent));
+        case K::ModTrigger:
+            return static_cast<QWidget*>(new CHarvinModBtn(parent));
+        case K::SceneButton:
+            return static_cast<QWidget*>(new CHarvinBankBtn(parent));
+        case K::Panel:
+            return static_cast<QWidget*>(new CHarvinViewWin(parent));
+        case K::GlobalButton:
+        case K::ConnectButton:
+            return static_cast<QWidget*>(new CBtnBase(parent));
+        case K::StatusLabel:
+            return static_cast<QWidget*>(new QLabel(QStringLiteral("TextLabel"), parent));
+        default:
+            return static_cast<QWidget*>(nullptr);
+        }
+    });
+    InitUI();
+    if (!file.isEmpty()) {
+        const QByteArray path = file.toUtf8();
+        if (Load4PresetFile(path.constData()) == 0)
+            ResetInitUI();
+    }
+    m_pAutoPopulateToolDlg = new CHarvinAutoPopulateToolDlg(this, nullptr);
+}
+
+CHarvinMainWin::~CHarvinMainWin()
+{
+    // The tool has no Qt parent; it goes with its window so that it never
+    // keeps the process alive.
+    delete m_pAutoPopulateToolDlg;
+    m_pAutoPopulateToolDlg = nullptr;
+}
+
+HarvinScene& CHarvinMainWin::Current() { return *harvin::Scene(m_nCurrentScene); }
+
+void CHarvinMainWin::InitUI()
+{
+    setWindowTitle(QStringLiteral("%1 Editor Untitled %2").arg(m_strTitle).arg(m_nWindowNumber));
+
+    WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
+                   findChild<CBtnBase*>(QStringLiteral("btnCheckConnectStatus")), harvin::Hardware(),
+                   {kit::ArialStatusStyle("green", m_nStatusFontSize), kit::ArialStatusStyle("yellow", m_nStatusFontSize)});
+
+    m_pBtnBank = findChild<CHarvinBankBtn*>(QStringLiteral("btnBank"));
+    connect(m_pBtnBank, &CHarvinBankBtn::_OnBankStatusChange, this, &CHarvinMainWin::OnBankStatusChange);
+
+    m_pViewWin = findChild<CHarvinViewWin*>(QStringLiteral("winView"));
+    ShowGlobalPage();
+    SetPanelReset([this]() { m_pViewWin->ResetInputStatus(); });
+    connect(m_pViewWin, &CHarvinViewWin::_OnViewUpdate_Global, this, &CHarvinMainWin::OnViewUpdate_Global);
+    connect(m_pViewWin, &CHarvinViewWin::_OnViewUpdate_ModInfo, this, &CHarvinMainWin::OnViewUpdate_ModkeyInfo);
+    connect(m_pViewWin, &CHarvinViewWin::_OnViewUpdate_KnobInfo, this, &CHarvinMainWin::OnViewUpdate_KnobInfo);
+    connect(m_pViewWin, &CHarvinViewWin::_OnViewUpdate_SliderInfo, this, &CHarvinMainWin::OnViewUpdate_SliderInfo);
+    connect(m_pViewWin, &CHarvinViewWin::_OnViewUpdate_ButtonInfo, this, &CHarvinMainWin::OnViewUpdate_ButtonInfo);
+    connect(m_pViewWin, &CHarvinViewWin::_OnViewUpdate_TransportkeyInfo, this,
+            &CHarvinMainWin::OnViewUpdate_TransportkeyInfo);
+
+    WireGlobal(findChild<CBtnBase*>(QStringLiteral("btnGlobal")), [this]() { ShowGlobalPage(); });
+
+    m_vecModBtns = FindButtons<CHarvinModBtn>(this, "btnMod", HarvinScene::kModkeyCount);
+    m_vecKnobs = FindButtons<CHarvinKnob>(this, "btnKnob", HarvinScene::kKnobCount);
+    m_vecSliders = FindButtons<CHarvinSlider>(this, "btnSlider", HarvinScene::kSliderCount);
+    m_vecButtons = FindButtons<CHarvinButton>(this, "btnButton", HarvinScene::kBtnCount);
+    m_vecKeyBtns = FindButtons<CHarvinKeyBtn>(this, "btnKey", HarvinScene::kTransportkeyCount);
+    // Each page reads the record of the scene current when it is drawn.
+    AddControlGroup(AsRecordButtons(m_vecModBtns),
+                    [this](int i) { m_pViewWin->UpdateModInfo(i, Current().modkey[i], false); });
+    AddControlGroup(AsRecordButtons(m_vecKnobs),
+                    [this](int i) { m_pViewWin->UpdateKnobInfo(i, Current().knob[i], false); });
+    AddControlGroup(AsRecordButtons(m_vecSliders),
+                    [this](int i) { m_pViewWin->UpdateSliderInfo(i, Current().slider[i], false); });
+    AddControlGroup(AsRecordButtons(m_vecButtons),
+                    [this](int i) { m_pViewWin->UpdateButtonInfo(i, Current().btn[i], false); });
+    AddControlGroup(AsRecordButtons(m_vecKeyBtns),
+                    [this](int i) { m_pViewWin->UpdateTransportkeyInfo(i, Current().transportKey[i], false); });
+    for (int i = 0; i < static_cast<int>(m_vecModBtns.size()); ++i) {
+        m_vecModBtns[i]->Init(i, this);
+        connect(m_vecModBtns[i], &CHarvinModBtn::_OnModBtn_Pressed, this, &CHarvinMainWin::OnModkeyBtn_Pressed);
+    }
+    for (int i = 0; i < static_cast<int>(m_vecKnobs.size()); ++i) {
+        m_vecKnobs[i]->Init(i, this);
+        connect(m_vecKnobs[i], &CHarvinKnob::_OnKnobBtn_Pressed, this, &CHarvinMainWin::OnKnobBtn_Pressed);
+    }
+    for (int i = 0; i < static_cast<int>(m_vecSliders.size()); ++i) {
+        m_vecSliders[i]->Init(i, this);
+        connect(m_vecSliders[i], &CHarvinSlider::_OnSlider_Pressed, this, &CHarvinMainWin::OnSliderBtn_Pressed);
+    }
+    for (int i = 0; i < static_cast<int>(m_vecButtons.size()); ++i) {
+        m_vecButtons[i]->Init(i, this);
+        connect(m_vecButtons[i], &CHarvinButton::_OnButton_Pressed, this, &CHarvinMainWin::OnButton_Pressed);
+    }
+    for (int i = 0; i < static_cast<int>(m_vecKeyBtns.size()); ++i) {
+        m_vecKeyBtns[i]->Init(i, this);
+        connect(m_vecKeyBtns[i], &CHarvinKeyBtn::_OnKeyBtn_Pressed, this, &CHarvinMainWin::OnTransportkeyBtn_Pressed);
+    }
+
+    WireMenus(harvin::Menus());
+    FixWindowSize();
+    PlaceBackground();
+}
+
+void CHarvinMainWin::ShowGlobalPage() { m_pViewWin->UpdateGlobal(m_nCurrentScene, Current().global, false); }
+
+void CHarvinMainWin::ResetInitUI()
+{
+    // A new preset starts on scene 1, and the scene button shows it.
+    m_nCurrentScene = 0;
+    if (m_pBtnBank)
+        m_pBtnBank->ResetInputStatus();
+    ResetToGlobal();
+}
+
+void CHarvinMainWin::OnConnectDevice() { CheckConnection(); }
+
+void CHarvinMainWin::OnConnectBtn_Pressed()
+{
+    ResetInputStatus();
+    OnConnectDevice();
+}
+
+void CHarvinMainWin::OnGlobalBtn_Pressed()
+{
+    ResetInputStatus();
+    ShowGlobalPage();
+}
+
+void CHarvinMainWin::OnBankStatusChange(int)
+{
+    // A value still being typed belongs to the scene it was typed in.
+    ResetInputStatus();
+    m_nCurrentScene = m_pBtnBank->GetCurrentGroupIndex();
+    if (m_pGlobalButton)
+        m_pGlobalButton->setChecked(true);
+    ShowGlobalPage();
+}
+
+void CHarvinMainWin::OnModkeyBtn_Pressed(int index) { ShowControl(kModTriggers, index); }
+void CHarvinMainWin::OnKnobBtn_Pressed(int index) { ShowControl(kKnobs, index); }
+void CHarvinMainWin::OnSliderBtn_Pressed(int index) { ShowControl(kSliders, index); }
+void CHarvinMainWin::OnButton_Pressed(int index) { ShowControl(kButtons, index); }
+void CHarvinMainWin::OnTransportkeyBtn_Pressed(int index) { ShowControl(kTransportKeys, index); }
+
+void CHarvinMainWin::OnViewUpdate_Global(int, const HarvinGlobal& global) { Current().global = global; }
+
+void CHarvinMainWin::OnViewUpdate_ModkeyInfo(int index, const HarvinModkey& modkey)
+{
+    Store(Current().modkey, index, modkey);
+}
+
+void CHarvinMainWin::OnViewUpdate_KnobInfo(int index, const HarvinKnob& knob) { Store(Current().knob, index, knob); }
+
+void CHarvinMainWin::OnViewUpdate_SliderInfo(int index, const HarvinSlider& slider)
+{
+    Store(Current().slider, index, slider);
+}
+
+void CHarvinMainWin::OnViewUpdate_ButtonInfo(int index, const HarvinBtn& btn) { Store(Current().btn, index, btn); }
+
+void CHarvinMainWin::OnViewUpdate_TransportkeyInfo(int index, const HarvinTransportkey& key)
+{
+    Store(Current().transportKey, index, key);
+}
+
+void CHarvinMainWin::OnMenu_Load() { RunLoadDialog<CHarvinLoadDlg>(); }
+
+void CHarvinMainWin::OnMenu_Send()
+{
+    CHarvinSendDlg dialog(m_strIconPath, m_nDeviceIndex, this);
+    dialog.exec();
+}
+
+void CHarvinMainWin::OnMenu_MIDISetup() { RunDeviceSetupDialog<CHarvinMIDISetupDlg>(); }
+
+void CHarvinMainWin::OnMenu_AutoPopulateTool()
+{
+    if (!m_pAutoPopulateToolDlg)
+        return;
+    m_pAutoPopulateToolDlg->UpdatePresetName();
+    m_pAutoPopulateToolDlg->show();
+}

@@ -1,0 +1,89 @@
+#include "editors/harvin/CHarvinViewWin.h"
+
+using namespace harvin_panel;
+using kit::RecordBytes;
+using kit::RecordFromBytes;
+
+CHarvinViewWin::CHarvinViewWin(QWidget* parent) : kit::CEditPanelBase(Geometry(), PageKinds(), parent)
+{
+    harvin_types::RegisterMetaTypes();
+    connect(this, &kit::CEditPanelBase::_OnRecordEdited, this, &CHarvinViewWin::ReEmit);
+}
+
+void CHarvinViewWin::UpdateGlobal(int scene, const HarvinGlobal& rec, bool redrawOnly)
+{
+    ShowPage(kGlobal, scene, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void CHarvinViewWin::UpdateModInfo(int index, const HarvinModkey& rec, bool redrawOnly)
+{
+    ShowPage(kModTrigger, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void CHarvinViewWin::UpdateKnobInfo(int index, const HarvinKnob& rec, bool redrawOnly)
+{
+    ShowPage(kKnob, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void CHarvinViewWin::UpdateSliderInfo(int index, const HarvinSlider& rec, bool redrawOnly)
+{
+    ShowPage(kSlider, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void CHarvinViewWin::UpdateButtonInfo(int index, const HarvinBtn& rec, bool redrawOnly)
+{
+    ShowPage(kButton, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void CHarvinViewWin::UpdateTransportkeyInfo(int index, const HarvinTransportkey& rec, bool redrawOnly)
+{
+    ShowPage(kTransportKey, index, RecordBytes(rec), nullptr, redrawOnly);
+}
+
+void CHarvinViewWin::OnClicked_VALUE_1() { OpenRow(1); }
+void CHarvinViewWin::OnClicked_VALUE_2() { OpenRow(2); }
+void CHarvinViewWin::OnClicked_VALUE_3() { OpenRow(3); }
+void CHarvinViewWin::OnClicked_VALUE_4() { OpenRow(4); }
+void CHarvinViewWin::OnClicked_VALUE_5() { OpenRow(5); }
+void CHarvinViewWin::OnClicked_VALUE_6() { OpenRow(6); }
+void CHarvinViewWin::OnClicked_VALUE_7() { OpenRow(7); }
+void CHarvinViewWin::OnClicked_VALUE_8() { OpenRow(8); }
+void CHarvinViewWin::OnClicked_VALUE_9() { OpenRow(9); }
+
+void CHarvinViewWin::OnActivated(int) { CommitListText(); }
+void CHarvinViewWin::OnEditingFinished() { CommitLineText(); }
+
+void CHarvinViewWin::ApplyKindEdit(int kind, const char* text)
+{
+    switch (kind) {
+    case kGlobal: _OnGlobalValueChange(text); break;
+    case kModTrigger: _OnModValueChange(text); break;
+    case kKnob: _OnKnobValueChange(text); break;
+    case kSlider: _OnSliderValueChange(text); break;
+    case kButton: _OnButtonValueChange(text); break;
+    case kTransportKey: _OnTransportkeyValueChange(text); break;
+    default: break;
+    }
+}
+
+void CHarvinViewWin::_OnGlobalValueChange(const char* text) { ApplyRowEdit(text); }
+void CHarvinViewWin::_OnModValueChange(const char* text) { ApplyRowEdit(text); }
+void CHarvinViewWin::_OnKnobValueChange(const char* text) { ApplyRowEdit(text); }
+void CHarvinViewWin::_OnSliderValueChange(const char* text) { ApplyRowEdit(text); }
+void CHarvinViewWin::_OnButtonValueChange(const char* text) { ApplyRowEdit(text); }
+void CHarvinViewWin::_OnTransportkeyValueChange(const char* text) { ApplyRowEdit(text); }
+
+void CHarvinViewWin::ReEmit(int kind, int index, const QByteArray& record)
+{
+    switch (kind) {
+    case kGlobal: emit _OnViewUpdate_Global(index, RecordFromBytes<HarvinGlobal>(record)); break;
+    case kModTrigger: emit _OnViewUpdate_ModInfo(index, RecordFromBytes<HarvinModkey>(record)); break;
+    case kKnob: emit _OnViewUpdate_KnobInfo(index, RecordFromBytes<HarvinKnob>(record)); break;
+    case kSlider: emit _OnViewUpdate_SliderInfo(index, RecordFromBytes<HarvinSlider>(record)); break;
+    case kButton: emit _OnViewUpdate_ButtonInfo(index, RecordFromBytes<HarvinBtn>(record)); break;
+    case kTransportKey:
+        emit _OnViewUpdate_TransportkeyInfo(index, RecordFromBytes<HarvinTransportkey>(record));
+        break;
+    default: break;
+    }
+}
