@@ -94,7 +94,8 @@ public:
     const kit::RecordBinding& Binding() const { return m_binding; }
 
     // The payload a drag from this button carries (owned by the caller).
-    QMimeData* MakePayload() const;
+    // Invokable, so a test driver can carry it to a drop target by name.
+    Q_INVOKABLE QMimeData* MakePayload() const;
     // Writes a dropped payload into this button's record. True when written.
     bool TakeDrop(const QMimeData* mime);
 
