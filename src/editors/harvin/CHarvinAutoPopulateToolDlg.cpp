@@ -3,33 +3,10 @@
 #include "editors/harvin/CHarvinMainWin.h"
 #include "editors/harvin/HarvinBatchTables.h"
 
-#include <QPointer>
-
 using namespace harvin_batch;
 
-namespace {
-
-kit::BatchEditHost HostOf(CHarvinMainWin* mainWindow)
-{
-    kit::BatchEditHost host;
-    if (!mainWindow)
-        return host;
-    QPointer<CHarvinMainWin> window(mainWindow);
-    host.endPanelEdit = [window] {
-        if (window)
-            window->ResetInputStatus();
-    };
-    host.refresh = [window] {
-        if (window)
-            window->OnUpdatePopulate();
-    };
-    return host;
-}
-
-} // namespace
-
 CHarvinAutoPopulateToolDlg::CHarvinAutoPopulateToolDlg(CHarvinMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), HostOf(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
 {
     FollowOwner(mainWindow);
 }

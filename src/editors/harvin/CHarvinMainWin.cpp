@@ -29,19 +29,15 @@ QString AppPath(const char* file)
         .arg(midi_ctrl::ApplicationDirPath(), QLatin1String(harvin::kImageFolder), QLatin1String(file));
 }
 
+// Numbers a kind's buttons by position and connects their pressed signal.
 template <class Button>
-std::vector<Button*> FindButtons(QWidget* window, const char* prefix, int count)
+void Wire(CHarvinMainWin* window, const std::vector<Button*>& buttons, void (Button::*pressed)(int),
+          void (CHarvinMainWin::*handler)(int))
 {
-    std::vector<Button*> buttons;
-    for (int i = 0; i < count; ++i)
-        buttons.push_back(window->findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
-    return buttons;
-}
-
-template <class Button>
-std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
-{
-    return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        buttons[static_cast<size_t>(i)]->Init(i, window);
+        QObject::connect(buttons[static_cast<size_t>(i)], pressed, window, handler);
+    }
 }
 
 // Stores a record the panel reports at `index` of a scene's array; other indexes write nothing.
@@ -63,32 +59,18 @@ CHarvinMainWin::CHarvinMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                   harvin::kProductCode, hideSelectDeviceTypeMenu, parent)
 {
     namespace L = pe_layout::harvin;
-    BuildForm(L::kLayout, L::kMenuBarHeight, harvin::Menus(), [](const pe_layout::ControlRect& row, QWidget* parent) {
-        using K = pe_layout::ControlKind;
-        switch (row.kind) {
-        case K::Knob:
-            return static_cast<QWidget*>(new CHarvinKnob(parent));
-        case K::Slider:
-            return static_cast<QWidget*>(new CHarvinSlider(parent));
-        case K::Button:
-            return static_cast<QWidget*>(new CHarvinButton(parent));
-        case K::Transport:
-            return static_cast<QWidget*>(new CHarvinKeyBtn(parent));
-        case K::ModTrigger:
-            return static_cast<QWidget*>(new CHarvinModBtn(parent));
-        case K::SceneButton:
-            return static_cast<QWidget*>(new CHarvinBankBtn(parent));
-        case K::Panel:
-            return static_cast<QWidget*>(new CHarvinViewWin(parent));
-        case K::GlobalButton:
-        case K::ConnectButton:
-            return static_cast<QWidget*>(new CBtnBase(parent));
-        case K::StatusLabel:
-            return static_cast<QWidget*>(new QLabel(QStringLiteral("TextLabel"), parent));
-        default:
-            return static_cast<QWidget*>(nullptr);
-        }
-    });
+    using K = pe_layout::ControlKind;
+    BuildForm(L::kLayout, L::kMenuBarHeight, harvin::Menus(),
+              {{K::Knob, kit::Make<CHarvinKnob>},
+               {K::Slider, kit::Make<CHarvinSlider>},
+               {K::Button, kit::Make<CHarvinButton>},
+               {K::Transport, kit::Make<CHarvinKeyBtn>},
+               {K::ModTrigger, kit::Make<CHarvinModBtn>},
+               {K::SceneButton, kit::Make<CHarvinBankBtn>},
+               {K::Panel, kit::Make<CHarvinViewWin>},
+               {K::GlobalButton, kit::Make<CBtnBase>},
+               {K::ConnectButton, kit::Make<CBtnBase>},
+               {K::StatusLabel, kit::MakeStatusLabel}});
     InitUI();
     if (!file.isEmpty()) {
         const QByteArray path = file.toUtf8();
@@ -132,42 +114,27 @@ void CHarvinMainWin::InitUI()
 
     WireGlobal(findChild<CBtnBase*>(QStringLiteral("btnGlobal")), [this]() { ShowGlobalPage(); });
 
-    m_vecModBtns = FindButtons<CHarvinModBtn>(this, "btnMod", HarvinScene::kModkeyCount);
-    m_vecKnobs = FindButtons<CHarvinKnob>(this, "btnKnob", HarvinScene::kKnobCount);
-    m_vecSliders = FindButtons<CHarvinSlider>(this, "btnSlider", HarvinScene::kSliderCount);
-    m_vecButtons = FindButtons<CHarvinButton>(this, "btnButton", HarvinScene::kBtnCount);
-    m_vecKeyBtns = FindButtons<CHarvinKeyBtn>(this, "btnKey", HarvinScene::kTransportkeyCount);
+    m_vecModBtns = kit::NumberedChildren<CHarvinModBtn>(this, "btnMod", HarvinScene::kModkeyCount);
+    m_vecKnobs = kit::NumberedChildren<CHarvinKnob>(this, "btnKnob", HarvinScene::kKnobCount);
+    m_vecSliders = kit::NumberedChildren<CHarvinSlider>(this, "btnSlider", HarvinScene::kSliderCount);
+    m_vecButtons = kit::NumberedChildren<CHarvinButton>(this, "btnButton", HarvinScene::kBtnCount);
+    m_vecKeyBtns = kit::NumberedChildren<CHarvinKeyBtn>(this, "btnKey", HarvinScene::kTransportkeyCount);
     // Each page reads the record of the scene current when it is drawn.
-    AddControlGroup(AsRecordButtons(m_vecModBtns),
+    AddControlGroup(m_vecModBtns,
                     [this](int i) { m_pViewWin->UpdateModInfo(i, Current().modkey[i], false); });
-    AddControlGroup(AsRecordButtons(m_vecKnobs),
+    AddControlGroup(m_vecKnobs,
                     [this](int i) { m_pViewWin->UpdateKnobInfo(i, Current().knob[i], false); });
-    AddControlGroup(AsRecordButtons(m_vecSliders),
+    AddControlGroup(m_vecSliders,
                     [this](int i) { m_pViewWin->UpdateSliderInfo(i, Current().slider[i], false); });
-    AddControlGroup(AsRecordButtons(m_vecButtons),
+    AddControlGroup(m_vecButtons,
                     [this](int i) { m_pViewWin->UpdateButtonInfo(i, Current().btn[i], false); });
-    AddControlGroup(AsRecordButtons(m_vecKeyBtns),
+    AddControlGroup(m_vecKeyBtns,
                     [this](int i) { m_pViewWin->UpdateTransportkeyInfo(i, Current().transportKey[i], false); });
-    for (int i = 0; i < static_cast<int>(m_vecModBtns.size()); ++i) {
-        m_vecModBtns[i]->Init(i, this);
-        connect(m_vecModBtns[i], &CHarvinModBtn::_OnModBtn_Pressed, this, &CHarvinMainWin::OnModkeyBtn_Pressed);
-    }
-    for (int i = 0; i < static_cast<int>(m_vecKnobs.size()); ++i) {
-        m_vecKnobs[i]->Init(i, this);
-        connect(m_vecKnobs[i], &CHarvinKnob::_OnKnobBtn_Pressed, this, &CHarvinMainWin::OnKnobBtn_Pressed);
-    }
-    for (int i = 0; i < static_cast<int>(m_vecSliders.size()); ++i) {
-        m_vecSliders[i]->Init(i, this);
-        connect(m_vecSliders[i], &CHarvinSlider::_OnSlider_Pressed, this, &CHarvinMainWin::OnSliderBtn_Pressed);
-    }
-    for (int i = 0; i < static_cast<int>(m_vecButtons.size()); ++i) {
-        m_vecButtons[i]->Init(i, this);
-        connect(m_vecButtons[i], &CHarvinButton::_OnButton_Pressed, this, &CHarvinMainWin::OnButton_Pressed);
-    }
-    for (int i = 0; i < static_cast<int>(m_vecKeyBtns.size()); ++i) {
-        m_vecKeyBtns[i]->Init(i, this);
-        connect(m_vecKeyBtns[i], &CHarvinKeyBtn::_OnKeyBtn_Pressed, this, &CHarvinMainWin::OnTransportkeyBtn_Pressed);
-    }
+    Wire(this, m_vecModBtns, &CHarvinModBtn::_OnModBtn_Pressed, &CHarvinMainWin::OnModkeyBtn_Pressed);
+    Wire(this, m_vecKnobs, &CHarvinKnob::_OnKnobBtn_Pressed, &CHarvinMainWin::OnKnobBtn_Pressed);
+    Wire(this, m_vecSliders, &CHarvinSlider::_OnSlider_Pressed, &CHarvinMainWin::OnSliderBtn_Pressed);
+    Wire(this, m_vecButtons, &CHarvinButton::_OnButton_Pressed, &CHarvinMainWin::OnButton_Pressed);
+    Wire(this, m_vecKeyBtns, &CHarvinKeyBtn::_OnKeyBtn_Pressed, &CHarvinMainWin::OnTransportkeyBtn_Pressed);
 
     WireMenus(harvin::Menus());
     FixWindowSize();

@@ -2,6 +2,8 @@
 
 #include "editors/harvin/HarvinModel.h"
 
+#include "kit/TransportKeyTables.h"
+
 #include <cstddef>
 
 namespace harvin_panel {
@@ -145,29 +147,8 @@ kit::PanelPage SliderPage(int index, const unsigned char* record)
 
 // Transport-key page, by Assign Type.
 
-using Key = HarvinTransportkey;
-constexpr kit::PanelRow kKeyAssign = r::Option("Assign Type:", offsetof(Key, AssignType), H::TransportAssignType2Str,
-                                               H::Str2TransportAssignType, 3, true);
-constexpr kit::PanelRow kKeyR = r::Colour("Color R:", offsetof(Key, R));
-constexpr kit::PanelRow kKeyG = r::Colour("Color G:", offsetof(Key, G));
-constexpr kit::PanelRow kKeyB = r::Colour("Color B:", offsetof(Key, B));
-
-constexpr kit::PanelRow kKeyNone[] = {kKeyAssign, kKeyR, kKeyG, kKeyB};
-constexpr kit::PanelRow kKeyControlChange[] = {
-    kKeyAssign,
-    r::Value7("CC Number:", offsetof(Key, CCNumber)),
-    r::Option("Button Behavior:", offsetof(Key, Behavior), H::Behavior2Str, H::Str2Behavior, 2),
-    r::Value7("ON Value:", offsetof(Key, OnValue)),
-    r::Value7("OFF Value:", offsetof(Key, OffValue)),
-    r::Channel("MIDI Channel:", offsetof(Key, MidiChannel)),
-    kKeyR, kKeyG, kKeyB,
-};
-constexpr kit::PanelRow kKeyMmc[] = {
-    kKeyAssign,
-    r::Value7("MMC Device ID:", offsetof(Key, MMCID)),
-    r::Mmc("MMC Command:", offsetof(Key, MMCCommand)),
-    kKeyR, kKeyG, kKeyB,
-};
+constexpr kit::TransportKeyRows kKeyRows = kit::MakeTransportKeyRows(
+    H::TransportAssignType2Str, H::Str2TransportAssignType, H::Behavior2Str, H::Str2Behavior, "Button Behavior:");
 
 constexpr const char* kKeyNames[HarvinScene::kTransportkeyCount] = {"LOOP", "REW", "FF", "STOP", "PLAY", "REC"};
 
@@ -175,13 +156,7 @@ kit::PanelPage TransportKeyPage(int index, const unsigned char* record)
 {
     const QString name =
         index >= 0 && index < HarvinScene::kTransportkeyCount ? QLatin1String(kKeyNames[index]) : QString();
-    const QString title = QStringLiteral("Transport-%1").arg(name);
-    switch (record[offsetof(Key, AssignType)]) {
-    case 0: return Page(title, kKeyNone);
-    case 1: return Page(title, kKeyControlChange);
-    case 2: return Page(title, kKeyMmc);
-    default: return Page(title, kKeyNone, 1);
-    }
+    return kit::TransportKeyPage(name, kKeyRows, record);
 }
 
 } // namespace

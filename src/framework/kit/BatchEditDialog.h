@@ -7,6 +7,7 @@
 #include "kit/BatchEditTables.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,26 @@ struct BatchEditHost
     // Redraws after an APPLY in which some row took part.
     std::function<void()> refresh;
 };
+
+// The host a main window of type Window gives its tool: the window's own
+// ResetInputStatus() and OnUpdatePopulate(), skipped once the window is gone.
+template <class Window>
+BatchEditHost WindowHost(Window* window)
+{
+    BatchEditHost host;
+    if (!window)
+        return host;
+    QPointer<Window> guarded(window);
+    host.endPanelEdit = [guarded] {
+        if (guarded)
+            guarded->ResetInputStatus();
+    };
+    host.refresh = [guarded] {
+        if (guarded)
+            guarded->OnUpdatePopulate();
+    };
+    return host;
+}
 
 class CBatchEditDlg : public QDialog
 {

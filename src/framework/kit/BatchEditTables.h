@@ -116,6 +116,23 @@ RecordSequence RecordsOf(Record* first, int count)
 RecordSequence SceneRecords(const std::vector<bool>& chosenScenes, int perScene,
                             const std::function<unsigned char*(int scene, int index)>& at);
 
+// The records of one array member of a scene record (`&Scene::knob`) in every
+// chosen scene, scene by scene; `sceneAt(index)` gives scene `index`, or
+// nullptr for one that does not exist (which adds no records).
+template <class Scene, class Record, std::size_t N, class SceneAt>
+RecordSource SceneArrayRecords(SceneAt sceneAt, Record (Scene::*array)[N])
+{
+    return [sceneAt, array](const std::vector<bool>& chosenScenes) {
+        RecordSequence out;
+        for (std::size_t scene = 0; scene < chosenScenes.size(); ++scene) {
+            Scene* s = chosenScenes[scene] ? sceneAt(static_cast<int>(scene)) : nullptr;
+            for (std::size_t i = 0; s && i < N; ++i)
+                out.push_back(reinterpret_cast<unsigned char*>(&(s->*array)[i]));
+        }
+        return out;
+    };
+}
+
 struct BatchSection
 {
     const char* checkBoxName;
@@ -174,5 +191,33 @@ struct BatchForm
 
 // The items a shared list holds (empty for None and Items).
 std::vector<BatchItem> SharedListItems(BatchList list);
+
+// Row builders for the model tables.
+namespace batchrows {
+
+inline BatchRow List(int id, const char* caption, BatchList list)
+{
+    return {id, caption, CPopulateItem::eCheckCombo, list, {}};
+}
+inline BatchRow Items(int id, const char* caption, const std::vector<BatchItem>& items)
+{
+    return {id, caption, CPopulateItem::eCheckCombo, BatchList::Items, items};
+}
+inline BatchRow Number(int id, const char* caption)
+{
+    return {id, caption, CPopulateItem::eCheckEdit, BatchList::None, {}};
+}
+// A start row: no check box, read by the runs of its section.
+inline BatchRow Start(int id, const char* caption) { return {id, caption, CPopulateItem::eEdit, BatchList::None, {}}; }
+inline BatchRow NoteStart(int id, const char* caption)
+{
+    return {id, caption, CPopulateItem::eEditCombo, BatchList::Note, {}};
+}
+inline BatchRow Color(int id) { return {id, "Color", CPopulateItem::eCheckColor, BatchList::None, {}}; }
+
+} // namespace batchrows
+
+// `count` row positions `step` pixels apart from `first`.
+std::vector<int> EvenRows(int first, int count, int step = 26);
 
 } // namespace kit

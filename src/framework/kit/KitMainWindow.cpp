@@ -25,9 +25,23 @@ QString ArialStatusStyle(const char* color, int points)
         .arg(points);
 }
 
+QWidget* MakeStatusLabel(QWidget* parent) { return new QLabel(QStringLiteral("TextLabel"), parent); }
+
 } // namespace kit
 
 CKitMainWin::~CKitMainWin() = default;
+
+void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
+                            const std::vector<kit::FormWidget>& widgets)
+{
+    BuildForm(layout, menuBarHeight, menus, [&widgets](const pe_layout::ControlRect& row, QWidget* parent) {
+        for (const kit::FormWidget& w : widgets) {
+            if (w.kind == row.kind)
+                return w.create(parent);
+        }
+        return static_cast<QWidget*>(nullptr);
+    });
+}
 
 void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                             const WidgetFactory& create)

@@ -51,6 +51,32 @@ struct StatusLook
 // The label style "QLabel{ color:%1; font-family:'Arial'; ...}" in `color` at `points`.
 QString ArialStatusStyle(const char* color, int points);
 
+// One kind of the layout table and the widget the form makes for it.
+struct FormWidget
+{
+    pe_layout::ControlKind kind;
+    QWidget* (*create)(QWidget* parent);
+};
+
+template <class Widget>
+QWidget* Make(QWidget* parent)
+{
+    return new Widget(parent);
+}
+// The status label as a designer form leaves it, "TextLabel".
+QWidget* MakeStatusLabel(QWidget* parent);
+
+// The widgets `prefix`0 .. `prefix`(count - 1) of type Button below `parent`,
+// in index order (nullptr where one is missing).
+template <class Button>
+std::vector<Button*> NumberedChildren(const QWidget* parent, const char* prefix, int count)
+{
+    std::vector<Button*> buttons;
+    for (int i = 0; i < count; ++i)
+        buttons.push_back(parent->findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
+    return buttons;
+}
+
 } // namespace kit
 
 class CKitMainWin : public CMainWinBase
@@ -78,6 +104,9 @@ protected:
     // menu bar with the table's actions under their form captions.
     void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                    const WidgetFactory& create);
+    // The same with the widgets made by kind from a table; kinds it lacks are skipped.
+    void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
+                   const std::vector<kit::FormWidget>& widgets);
     // Final captions, handlers, the hidden "Select Device Type" and the
     // menu-bar filter.
     void WireMenus(const kit::MenuTable& menus);
@@ -94,6 +123,11 @@ protected:
     void WireGlobal(CBtnBase* global, std::function<void()> showGlobal);
     // Binds a kind's buttons (index = position) and shows `showPage(index)` on selection.
     int AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int index)> showPage);
+    template <class Button>
+    int AddControlGroup(const std::vector<Button*>& buttons, std::function<void(int index)> showPage)
+    {
+        return AddControlGroup(std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end()), std::move(showPage));
+    }
     // Ends a panel edit, then shows the control's page (index checked).
     void ShowControl(int group, int index);
     // Shows the global page and checks the Global button; titles the window
