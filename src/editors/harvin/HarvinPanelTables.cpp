@@ -12,15 +12,7 @@ namespace {
 using H = HarvinProtocolHelper;
 namespace r = kit::rows;
 
-template <size_t N>
-kit::PanelPage Page(const QString& title, const kit::PanelRow (&rows)[N], int count = static_cast<int>(N))
-{
-    kit::PanelPage page;
-    page.title = title;
-    page.rows = rows;
-    page.rowCount = count;
-    return page;
-}
+using kit::MakePage;
 
 // Global page: the scene's name and channel; the index is the scene.
 
@@ -31,7 +23,7 @@ constexpr kit::PanelRow kGlobalRows[] = {
 
 kit::PanelPage GlobalPage(int scene, const unsigned char*)
 {
-    return Page(QStringLiteral("Global Config %1").arg(scene + 1), kGlobalRows);
+    return MakePage(QStringLiteral("Global Config %1").arg(scene + 1), kGlobalRows);
 }
 
 // Buttons and mod triggers: one family of rows by Assign Type over the fields
@@ -84,10 +76,10 @@ constexpr SwitchRows kButtonRows = MakeSwitchRows(
 kit::PanelPage SwitchPage(const QString& title, const SwitchRows& rows, const unsigned char* record)
 {
     switch (record[0]) {
-    case 0: return Page(title, rows.none);
-    case 1: return Page(title, rows.controlChange);
-    case 2: return Page(title, rows.note);
-    default: return Page(title, rows.none, 1);
+    case 0: return MakePage(title, rows.none);
+    case 1: return MakePage(title, rows.controlChange);
+    case 2: return MakePage(title, rows.note);
+    default: return MakePage(title, rows.none, 1);
     }
 }
 
@@ -131,7 +123,7 @@ constexpr int kSideSlider = 9;
 
 kit::PanelPage RangePage(const QString& title, const RangeRows& rows, const unsigned char* record)
 {
-    return Page(title, rows.rows, record[offsetof(HarvinKnob, EnableFlag)] == 1 ? 5 : 1);
+    return MakePage(title, rows.rows, record[offsetof(HarvinKnob, EnableFlag)] == 1 ? 5 : 1);
 }
 
 kit::PanelPage KnobPage(int index, const unsigned char* record)

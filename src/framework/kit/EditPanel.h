@@ -99,6 +99,17 @@ struct PanelPage
     int form = 0;
 };
 
+// A page over a static table of rows (all of them, or the first `count`).
+template <std::size_t N>
+PanelPage MakePage(const QString& title, const PanelRow (&rows)[N], int count = static_cast<int>(N))
+{
+    PanelPage page;
+    page.title = title;
+    page.rows = rows;
+    page.rowCount = count;
+    return page;
+}
+
 // Gives the page a record shows; its rows may depend on the record's fields.
 using PageDescriber = PanelPage (*)(int index, const unsigned char* record);
 // Mends a record before it is drawn (out-of-range options); applied to the

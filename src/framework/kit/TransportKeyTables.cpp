@@ -4,27 +4,13 @@ namespace kit {
 
 PanelPage TransportKeyPage(const QString& name, const TransportKeyRows& rows, const unsigned char* record)
 {
-    PanelPage page;
-    page.title = QStringLiteral("Transport-%1").arg(name);
+    const QString title = QStringLiteral("Transport-%1").arg(name);
     switch (record[offsetof(control_records::TransportkeyFields, AssignType)]) {
-    case 0:
-        page.rows = rows.none;
-        page.rowCount = 4;
-        break;
-    case 1:
-        page.rows = rows.switched;
-        page.rowCount = 9;
-        break;
-    case 2:
-        page.rows = rows.mmc;
-        page.rowCount = 6;
-        break;
-    default:
-        page.rows = rows.none;
-        page.rowCount = 1;
-        break;
+    case 0: return MakePage(title, rows.none);
+    case 1: return MakePage(title, rows.switched);
+    case 2: return MakePage(title, rows.mmc);
+    default: return MakePage(title, rows.none, 1);
     }
-    return page;
 }
 
 BatchSection TransportKeySection(const SectionPlace& place, int base, const std::vector<BatchItem>& assignItems,
