@@ -8,7 +8,10 @@ pe_ensure_packages
 
 # shellcheck disable=SC2046
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release $(pe_launcher_args)
-cmake --build build-release -j "$(nproc)"
+# Only what the editor needs to run: the program (with its embedded background
+# and translation) and the pictures and guides it reads at run time. The tests
+# and benchmarks are ./test.sh's business.
+cmake --build build-release -j "$(nproc)" --target preset_editor artwork
 
 app="build-release/preset_editor"
 if [ ! -x "$app" ]; then

@@ -3,11 +3,13 @@
 // to front" requests from window to window in registration order.
 #pragma once
 
+#include <QByteArray>
 #include <QSharedMemory>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 struct CentralCacheBlock
 {
@@ -42,6 +44,11 @@ public:
     CCentralCache(const CCentralCache&) = delete;
     CCentralCache& operator=(const CCentralCache&) = delete;
 
+    // A window whose process ended without unregistering (a crash, a kill)
+    // stays in the block, which outlives the process; at the head of a queue
+    // it would stall the request for every window. Registering drops every
+    // such window; reading a request and unregistering drop those that head
+    // a queue.
     int RegisterWindow(int& windowNumber);
     int UnRegisterWindow(int windowNumber);
     int SetNeedClose(bool on);
@@ -58,8 +65,29 @@ private:
     // Runs one locked read-change-write of the block; `change` returns whether
     // the copy must be written back.
     int Access(const std::function<bool(CentralCacheBlock&)>& change);
+    // Joins the block or creates it, retrying transient failures.
+    bool JoinBlock();
     // One attempt to join the block or create it; false when neither worked.
     bool TryAttachOrCreate();
 
+    // Each listed window number has a lock file beside the block, held by the
+    // process of that window; the system releases it when the process ends,
+    // however it ends. The block's layout stays as other editors know it.
+    QByteArray WindowLockPath(int windowNumber) const;
+    void HoldWindowLock(int windowNumber);
+    void ReleaseWindowLock(int windowNumber);
+    bool HasWindowEnded(int windowNumber);
+    // Take ended windows out of every list: any listed one, or those at the
+    // head of `queue` until a live one heads it. Called under the block's
+    // lock; they return whether the block changed.
+    bool DropEndedWindows(CentralCacheBlock& block);
+    bool DropEndedHeads(CentralCacheBlock& block, const int16_t* queue);
+
     QSharedMemory m_sharedMemory;
+    QString m_lockPrefix;
+    // False when the lock folder cannot be written: nobody can hold a lock
+    // there, so a missing one proves nothing and no window is dropped.
+    bool m_lockFolderUsable = false;
+    // The descriptors of this registry's window locks, by window number.
+    std::map<int, int> m_windowLocks;
 };

@@ -90,19 +90,3 @@ private:
     QColor m_color;
 };
 
-// One row id of the scheme every batch-edit dialog shares: its kind and the
-// captions a dialog may give it ('|'-separated; which one follows the section's
-// assign type). Parameter-2 "start" rows are `eEditCombo` for notes and
-// `alternateKind` (`eEdit`) for the other assign types.
-struct PopulateRowInfo
-{
-    int id;
-    CPopulateItem::eCtrlType kind;
-    const char* captions;
-    int alternateKind; // -1 when the row has one kind only
-};
-
-// Every row id in use, in id order.
-const std::vector<PopulateRowInfo>& PopulateRowTable();
-// The row of `id`, or null when no dialog uses that id.
-const PopulateRowInfo* FindPopulateRow(int id);

@@ -1,6 +1,7 @@
 #include "E2eHarness.h"
 
 #include <QTest>
+#include <QtEndian>
 
 #include "Config.h"
 
@@ -239,4 +240,40 @@ void E2eHarness::CloseAll()
         Command(editor.first, QStringLiteral("trigger Menu_CloseWindow"), 2000);
         WaitExit(editor.first, 5000);
     }
+}
+
+void E2eHarness::BatchSend(qint64 pid, const QString& rowName, const QList<int>& slotRows, const QStringList& files,
+                           const QString& lastStored)
+{
+    QFile::remove(lastStored);
+    Ok(pid, QStringLiteral("trigger Menu_SendMultiplePresets"));
+    QVERIFY(WaitFor(pid, QStringLiteral("visible listwidget_perset"), QStringLiteral("ok 1")));
+    for (int i = 0; i < slotRows.size() && i < files.size(); ++i)
+        Ok(pid, QStringLiteral("drop %1 %2 %3").arg(rowName).arg(slotRows[i]).arg(files[i]));
+    Ok(pid, QStringLiteral("press btn_send2"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lastStored), 20000);
+    // The last per-slot dialog closes itself a second after its success.
+    QTest::qWait(1500);
+    Ok(pid, QStringLiteral("press btn_close2"));
+}
+
+QString E2eHarness::SlotFile(const QString& controller, int slot) const
+{
+    return AppFile(QStringLiteral("slots/%1/slot_%2.bin").arg(controller).arg(slot, 2, 10, QChar('0')));
+}
+
+bool E2eHarness::WritePresetFile(const QString& path, int fileTag, const QByteArray& image)
+{
+    QByteArray bytes(86, '\0');
+    qToLittleEndian<qint32>(fileTag, bytes.data());
+    qToLittleEndian<qint16>(static_cast<qint16>(image.size()), bytes.data() + 49);
+    bytes.append(image);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray E2eHarness::ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

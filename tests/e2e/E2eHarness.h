@@ -50,6 +50,16 @@ public:
     // Closes every editor StartReady started that still runs.
     void CloseAll();
 
+    // "Batch Send Presets": drops files[i] on the slotRows[i]-th row named
+    // `rowName`, sends, waits until `lastStored` exists and closes the dialog.
+    void BatchSend(qint64 pid, const QString& rowName, const QList<int>& slotRows, const QStringList& files,
+                   const QString& lastStored);
+    // The slot file the simulated controller named `controller` keeps.
+    QString SlotFile(const QString& controller, int slot) const;
+    // A preset file: the 86-byte header (file tag, image length) and the image.
+    static bool WritePresetFile(const QString& path, int fileTag, const QByteArray& image);
+    static QByteArray ReadFile(const QString& path);
+
     // The shared-memory key the editors of this harness register under.
     QString ShmKey() const { return QString::fromLatin1(m_shmKey); }
 

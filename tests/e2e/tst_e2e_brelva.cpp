@@ -23,21 +23,11 @@ QByteArray Image(BrelvaProtocolHelper& helper)
     return out;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, BrelvaProtocolHelper& helper)
 {
-    QByteArray bytes(86, '\0');
-    qToLittleEndian<qint32>(50, bytes.data());
-    qToLittleEndian<qint16>(kImage, bytes.data() + 49);
-    bytes.append(Image(helper));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(E2eHarness::WritePresetFile(path, 50, Image(helper)));
 }
 
 } // namespace
@@ -58,7 +48,7 @@ private slots:
 private:
     QString Slot(int slot) const
     {
-        return m_h.AppFile(QStringLiteral("slots/brelva/slot_%1.bin").arg(slot, 2, 10, QChar('0')));
+        return m_h.SlotFile("brelva", slot);
     }
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
@@ -235,14 +225,7 @@ void TestE2eBrelva::batchSendThreeFiles()
     }
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_SendMultiplePresets");
-    QVERIFY(m_h.WaitFor(pid, "visible listwidget_perset", "ok 1"));
-    for (int i = 0; i < 3; ++i)
-        Ok(pid, QStringLiteral("drop CPresetWidgetItemBase %1 %2").arg(targets[i]).arg(files[i]));
-    Ok(pid, "press btn_send2");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(15)), 20000);
-    QTest::qWait(1500);
-    Ok(pid, "press btn_close2");
+    m_h.BatchSend(pid, "CPresetWidgetItemBase", {0, 4, 15}, files, Slot(15));
     for (int i = 0; i < 3; ++i) {
         BrelvaProtocolHelper expected;
         std::snprintf(expected.m_preset.global.SceneName, sizeof expected.m_preset.global.SceneName, "Batch%d", i);

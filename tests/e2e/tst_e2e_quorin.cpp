@@ -37,21 +37,11 @@ void EditorDefaults(ProtocolHelper& helper)
     std::strcpy(helper.m_preset.name, "Preset00");
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, ProtocolHelper& helper)
 {
-    QByteArray bytes(86, '\0');
-    qToLittleEndian<qint32>(52, bytes.data());
-    qToLittleEndian<qint16>(kImage, bytes.data() + 49);
-    bytes.append(SerializedOf(helper).mid(2));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(E2eHarness::WritePresetFile(path, 52, SerializedOf(helper).mid(2)));
 }
 
 } // namespace
@@ -67,6 +57,7 @@ private slots:
     void editPadSendSaveAndReopen();
     void batchSendThreeFiles();
     void quitAllClosesBothWindows();
+    void quitAllAfterAnEditorWasKilled();
     void bringAllToFrontRaisesTheOther();
     void screenshotWithPadSelected();
     void sendEditedPresetAndLoadItBack();
@@ -74,42 +65,14 @@ private slots:
 private:
     QString Slot(int slot) const
     {
-        return m_h.AppFile(QStringLiteral("slots/quorin/slot_%1.bin").arg(slot, 2, 10, QChar('0')));
+        return m_h.SlotFile("quorin", slot);
     }
-    qint64 Start(const QStringList& args = {});
-    void Close(qint64 pid);
-    void Ok(qint64 pid, const QString& command);
+    qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
+    void Close(qint64 pid) { m_h.CloseEditor(pid); }
+    void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
 
     E2eHarness m_h;
-    QList<qint64> m_running;
 };
-
-qint64 TestE2eQuorin::Start(const QStringList& args)
-{
-    const qint64 pid = m_h.StartEditor(args);
-    if (pid <= 0)
-        return -1;
-    m_running << pid;
-    if (m_h.WaitReady(pid) < 0) {
-        qWarning("%s", m_h.Output(pid).constData());
-        return -1;
-    }
-    return pid;
-}
-
-void TestE2eQuorin::Ok(qint64 pid, const QString& command)
-{
-    const QString answer = m_h.Command(pid, command);
-    QVERIFY2(answer.startsWith("ok"), qPrintable(command + " -> " + answer));
-}
-
-void TestE2eQuorin::Close(qint64 pid)
-{
-    m_h.Command(pid, "answer No");
-    m_h.Command(pid, "trigger Menu_CloseWindow");
-    QVERIFY(m_h.WaitExit(pid));
-    m_running.removeAll(pid);
-}
 
 void TestE2eQuorin::initTestCase()
 {
@@ -130,15 +93,7 @@ void TestE2eQuorin::initTestCase()
     QVERIFY(m_h.PrepareAppDir(1, sim));
 }
 
-void TestE2eQuorin::cleanup()
-{
-    for (qint64 pid : m_running) {
-        m_h.Command(pid, "answer No", 2000);
-        m_h.Command(pid, "trigger Menu_CloseWindow", 2000);
-        m_h.WaitExit(pid, 5000);
-    }
-    m_running.clear();
-}
+void TestE2eQuorin::cleanup() { m_h.CloseAll(); }
 
 void TestE2eQuorin::loadFromController()
 {
@@ -247,14 +202,7 @@ void TestE2eQuorin::batchSendThreeFiles()
     }
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_SendMultiplePresets");
-    QVERIFY(m_h.WaitFor(pid, "visible listwidget_perset", "ok 1"));
-    for (int i = 0; i < 3; ++i)
-        Ok(pid, QStringLiteral("drop CPresetWidgetItem %1 %2").arg(targets[i]).arg(files[i]));
-    Ok(pid, "press btn_send2");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(15)), 20000);
-    QTest::qWait(1500);
-    Ok(pid, "press btn_close2");
+    m_h.BatchSend(pid, "CPresetWidgetItem", {0, 4, 15}, files, Slot(15));
     for (int i = 0; i < 3; ++i) {
         const QByteArray stored = ReadFile(Slot(targets[i]));
         QVERIFY2(stored.size() >= kImage, qPrintable(Slot(targets[i])));
@@ -283,7 +231,27 @@ void TestE2eQuorin::quitAllClosesBothWindows()
     QVERIFY(m_h.WaitExit(second, 20000));
     QCOMPARE(m_h.ExitCode(first), 0);
     QCOMPARE(m_h.ExitCode(second), 0);
-    m_running.clear();
+}
+
+void TestE2eQuorin::quitAllAfterAnEditorWasKilled()
+{
+    const qint64 first = Start();
+    const qint64 second = Start();
+    QVERIFY(first > 0 && second > 0);
+    const QString title = m_h.Command(second, "title");
+    QVERIFY2(title.startsWith("ok Quorin Editor Untitled "), qPrintable(title));
+    // The first editor ends without unregistering, as in a crash: its number
+    // stays listed, ahead of the second's.
+    QCOMPARE(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+    QVERIFY(m_h.WaitExit(first));
+
+    Ok(second, "trigger Menu_Quit");
+    // The second editor still gets its turn and asks about its own preset.
+    QTRY_COMPARE_WITH_TIMEOUT(m_h.Command(second, "text qt_msgbox_label"),
+                              "ok Save Preset: Untitled " + title.section(' ', -1), 10000);
+    Ok(second, "answer No");
+    QVERIFY(m_h.WaitExit(second, 20000));
+    QCOMPARE(m_h.ExitCode(second), 0);
 }
 
 void TestE2eQuorin::bringAllToFrontRaisesTheOther()

@@ -1,5 +1,6 @@
 // The window registry: numbering, the three packed lists, the two request
-// queues, the block's byte layout and two processes registering at once.
+// queues, the block's byte layout, two processes registering at once and
+// windows whose process ended without unregistering.
 #include "CentralCache.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+
+#include <signal.h>
 
 namespace {
 
@@ -72,6 +75,8 @@ private slots:
     void counterWraps();
     void tooSmallBlockRefusesEveryCall();
     void twoProcessesRegisterAtOnce();
+    void endedWindowLeavesRequests_data();
+    void endedWindowLeavesRequests();
 };
 
 void TestCentralCache::sequences_data()
@@ -357,6 +362,134 @@ void TestCentralCache::twoProcessesRegisterAtOnce()
             QCOMPARE(child.exitCode(), 0);
         }
     }
+}
+
+void TestCentralCache::endedWindowLeavesRequests_data()
+{
+    QTest::addColumn<QString>("request"); // quit, front or register
+    QTest::addColumn<int>("endedAt");     // its place among the three windows
+    QTest::addColumn<bool>("killed");     // a child killed, else a registry dropped without unregistering
+
+    QTest::newRow("quit, head killed") << "quit" << 0 << true;
+    QTest::newRow("quit, middle killed") << "quit" << 1 << true;
+    QTest::newRow("quit, last killed") << "quit" << 2 << true;
+    QTest::newRow("front, head killed") << "front" << 0 << true;
+    QTest::newRow("front, middle killed") << "front" << 1 << true;
+    QTest::newRow("front, last killed") << "front" << 2 << true;
+    QTest::newRow("register after middle killed") << "register" << 1 << true;
+    // No lock file at all: a registry that ended without unregistering.
+    QTest::newRow("quit, head left without lock") << "quit" << 0 << false;
+    QTest::newRow("register after head left without lock") << "register" << 0 << false;
+}
+
+// Three windows, one of which ends without unregistering while the others
+// stay. The live windows poll as the main windows do (only the head acts),
+// last-registered first, so each round lets at most one of them act and the
+// order seen is the queue's.
+void TestCentralCache::endedWindowLeavesRequests()
+{
+    QFETCH(QString, request);
+    QFETCH(int, endedAt);
+    QFETCH(bool, killed);
+
+    const QString key = UniqueKey("ended");
+    struct Window
+    {
+        std::unique_ptr<CCentralCache> registry;
+        int number = 0;
+        bool open = true;
+    };
+    QList<std::shared_ptr<Window>> live;
+    QProcess child;
+    std::unique_ptr<CCentralCache> leaving;
+    for (int place = 0; place < 3; ++place) {
+        if (place != endedAt) {
+            auto window = std::make_shared<Window>();
+            window->registry = std::make_unique<CCentralCache>(key);
+            QCOMPARE(window->registry->RegisterWindow(window->number), 0);
+            live << window;
+        } else if (killed) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("PE_REGISTRY_CHILD"), key);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), QStringList());
+            QVERIFY(child.waitForStarted(5000));
+            QTRY_VERIFY_WITH_TIMEOUT((child.waitForReadyRead(50), child.canReadLine()), 10000);
+            QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+            child.write("go\n");
+            QTRY_VERIFY_WITH_TIMEOUT((child.waitForReadyRead(50), child.canReadLine()), 10000);
+            QCOMPARE(child.readLine().trimmed(), QByteArray("0 ") + QByteArray::number(place + 1));
+        } else {
+            leaving = std::make_unique<CCentralCache>(key);
+            int number = 0;
+            QCOMPARE(leaving->RegisterWindow(number), 0);
+            QCOMPARE(number, place + 1);
+        }
+    }
+    if (killed) {
+        QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+        QVERIFY(child.waitForFinished(5000));
+    } else {
+        leaving.reset();
+    }
+    QStringList liveNumbers;
+    for (const auto& window : live)
+        liveNumbers << QString::number(window->number);
+    const QString expected = liveNumbers.join(QLatin1Char(','));
+
+    CCentralCache& first = *live.first()->registry;
+    CentralCacheBlock block;
+    QCOMPARE(first.Snapshot(block), 0);
+    QCOMPARE(ListText(block.windowIds), QStringLiteral("1,2,3"));
+
+    if (request == QLatin1String("register")) {
+        // Both requests are raised while the ended window is still listed.
+        QCOMPARE(first.SetNeedClose(true), 0);
+        QCOMPARE(first.SetNeedToFront(true), 0);
+        CCentralCache newcomer(key);
+        int number = 0;
+        QCOMPARE(newcomer.RegisterWindow(number), 0);
+        QCOMPARE(number, 4);
+        QCOMPARE(newcomer.Snapshot(block), 0);
+        QCOMPARE(ListText(block.windowIds), expected + QStringLiteral(",4"));
+        QCOMPARE(ListText(block.closeQueue), expected);
+        QCOMPARE(ListText(block.frontQueue), expected);
+        QCOMPARE(newcomer.UnRegisterWindow(number), 0);
+        return;
+    }
+
+    const bool quit = request == QLatin1String("quit");
+    QCOMPARE(quit ? live.last()->registry->SetNeedClose(true) : live.last()->registry->SetNeedToFront(true), 0);
+    QStringList served;
+    for (int round = 0; round < 10 && served.size() < live.size(); ++round) {
+        for (auto it = live.crbegin(); it != live.crend(); ++it) {
+            Window& window = **it;
+            if (!window.open)
+                continue;
+            bool pending = false;
+            int head = 0;
+            const int result = quit ? window.registry->GetNeedClose(pending, head)
+                                    : window.registry->GetNeedToFront(pending, head);
+            QCOMPARE(result, 0);
+            if (!pending || head != window.number)
+                continue;
+            served << QString::number(window.number);
+            if (quit) {
+                QCOMPARE(window.registry->UnRegisterWindow(window.number), 0);
+                window.open = false;
+            } else {
+                QCOMPARE(window.registry->AlreadyToFront(window.number), 0);
+            }
+        }
+    }
+    QCOMPARE(served.join(QLatin1Char(',')), expected);
+    QCOMPARE(first.Snapshot(block), 0);
+    QCOMPARE(int(block.needClose), 0);
+    QCOMPARE(int(block.needToFront), 0);
+    QCOMPARE(ListText(block.closeQueue), QString());
+    QCOMPARE(ListText(block.frontQueue), QString());
+    QCOMPARE(ListText(block.windowIds), quit ? QString() : expected);
 }
 
 int main(int argc, char** argv)

@@ -62,9 +62,6 @@ private slots:
     void editSignals();
     void colourButton_data();
     void colourButton();
-    void rowScheme_data();
-    void rowScheme();
-    void rowSchemeConsistency();
 };
 
 void TestWidgetsPopulate::initialForm()
@@ -387,68 +384,6 @@ void TestWidgetsPopulate::colourButton()
     QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_VERIFY(!(dialog.windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(dialog.isVisible());
-}
-
-void TestWidgetsPopulate::rowScheme_data()
-{
-    QTest::addColumn<int>("section");
-    QTest::addColumn<int>("parameter");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("pad colour") << int(CPopulateItem::eSectionPad) << 5 << int(CPopulateItem::eCheckColor) << "Color";
-    QTest::newRow("button colour") << int(CPopulateItem::eSectionButton) << 9 << int(CPopulateItem::eCheckColor)
-                                   << "Color";
-    QTest::newRow("transport colour") << int(CPopulateItem::eSectionTransport) << 8
-                                      << int(CPopulateItem::eCheckColor) << "Color";
-    QTest::newRow("knob right value") << int(CPopulateItem::eSectionKnob) << 4 << int(CPopulateItem::eCheckEdit)
-                                      << "Right Value";
-    QTest::newRow("key note start") << int(CPopulateItem::eSectionKey) << 2 << int(CPopulateItem::eEditCombo)
-                                    << "Note Start";
-    QTest::newRow("mod trigger key behaviour") << int(CPopulateItem::eSectionModTrigger) << 3
-                                               << int(CPopulateItem::eCheckCombo) << "Key Behavior";
-    QTest::newRow("slider start") << int(CPopulateItem::eSectionSlider) << 6 << int(CPopulateItem::eEdit) << "Start";
-    QTest::newRow("unused knob parameter") << int(CPopulateItem::eSectionKnob) << 9 << -1 << "";
-    QTest::newRow("unused pad parameter 0") << int(CPopulateItem::eSectionPad) << 0 << -1 << "";
-}
-
-void TestWidgetsPopulate::rowScheme()
-{
-    QFETCH(int, section);
-    QFETCH(int, parameter);
-    QFETCH(int, kind);
-    QFETCH(QString, caption);
-    const PopulateRowInfo* row = FindPopulateRow(CPopulateItem::RowId(section, parameter));
-    QCOMPARE(row != nullptr, kind >= 0);
-    if (!row)
-        return;
-    QCOMPARE(row->id, section * 32 + parameter);
-    QCOMPARE(int(row->kind), kind);
-    QVERIFY(QString::fromLatin1(row->captions).split('|').contains(caption));
-}
-
-void TestWidgetsPopulate::rowSchemeConsistency()
-{
-    const std::vector<PopulateRowInfo>& rows = PopulateRowTable();
-    QCOMPARE(int(rows.size()), 67);
-    int previous = 0;
-    int startsAtMaximum = 0;
-    for (const PopulateRowInfo& row : rows) {
-        QVERIFY2(row.id > previous, qPrintable(QString::number(row.id)));
-        previous = row.id;
-        const int parameter = row.id % 32;
-        QVERIFY(parameter >= 1 && parameter <= 31);
-        QVERIFY(row.id / 32 <= CPopulateItem::eSectionKey);
-        // Only the "start" rows switch kind with the assign type.
-        QCOMPARE(row.alternateKind >= 0, parameter == 2 && row.kind == CPopulateItem::eEditCombo);
-        // The rows that start at 127 are the upper or "on" values.
-        if (CPopulateItem::StartsAtMaximum(row.id)) {
-            ++startsAtMaximum;
-            QCOMPARE(row.kind, CPopulateItem::eCheckEdit);
-            const QString first = QString::fromLatin1(row.captions).section('|', 0, 0);
-            QVERIFY2(QStringList({"On Value", "Right Value", "Upper Value"}).contains(first), row.captions);
-        }
-    }
-    QCOMPARE(startsAtMaximum, 7);
 }
 
 QTEST_MAIN(TestWidgetsPopulate)

@@ -2,8 +2,9 @@
 #include "EditorTable.h"
 
 #include "MainWinBase.h"
-#include "MainWindow.h"
+#include "editors/quorin/MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
+#include "editors/calvex/CCalvexMainWin.h"
 #include "editors/harvin/CHarvinMainWin.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ const std::vector<EditorEntry>& Editors()
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
         {3, &Create<CBrelvaMainWin>, false},
+        {4, &Create<CCalvexMainWin>, false},
         {8, &Create<CHarvinMainWin>, false},
     };
     return editors;

@@ -2,105 +2,37 @@
 
 #include "BrelvaProtocolHelper.h"
 
+#include "kit/SharedControlTables.h"
+
 #include <cstddef>
 
 namespace brelva_batch {
 
 namespace {
 
-using kit::BatchAction;
 using kit::BatchLayout;
 using kit::BatchList;
 using kit::BatchRow;
-using T = CPopulateItem;
+using namespace kit::batch_rows;
 
-const std::vector<kit::BatchItem> kMomentaryToggle = {{"Momentary", 0}, {"Toggle", 1}};
 const std::vector<kit::BatchItem> kContinuousModes = {
     {"Absolute", 0}, {"Relative1", 1}, {"Relative2", 2}, {"Relative3", 3}};
 const std::vector<kit::BatchItem> kNrpnModes = {{"NRPN", 0}, {"RPN", 1}};
 const std::vector<kit::BatchItem> kRangeAssignTypes = {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Off-Disabled", 0}};
 
-BatchRow List(int id, const char* caption, BatchList list) { return {id, caption, T::eCheckCombo, list, {}}; }
-BatchRow Items(int id, const char* caption, const std::vector<kit::BatchItem>& items)
-{
-    return {id, caption, T::eCheckCombo, BatchList::Items, items};
-}
-BatchRow Number(int id, const char* caption) { return {id, caption, T::eCheckEdit, BatchList::None, {}}; }
-BatchRow Start(int id, const char* caption) { return {id, caption, T::eEdit, BatchList::None, {}}; }
-BatchRow Color(int id) { return {id, "Color", T::eCheckColor, BatchList::None, {}}; }
-
-std::vector<int> RowYs(int first, int count)
-{
-    std::vector<int> ys;
-    for (int i = 0; i < count; ++i)
-        ys.push_back(first + 26 * i);
-    return ys;
-}
-
 kit::BatchSection Pads()
 {
-    kit::BatchSection s{"btn_checkBox", "PADS", QRect(10, 50, 91, 19), "pad_item_", 30, RowYs(80, 8),
-                        Items(1, "Assign Type", {{"Note", 3}, {"Patch Change", 1}, {"Switched", 2}, {"Off-Disabled", 0}}),
-                        {}, {}, {}, {}};
-    const BatchRow mode = Items(10, "Mode Option", kMomentaryToggle);
-    const BatchRow channel = List(4, "Midi Channel", BatchList::Channel);
-    const BatchRow order = List(9, "Order", BatchList::Order);
-    s.layouts = {
-        {3, {{2, mode}, {3, channel}, {4, Color(5)}, {5, List(8, "Scale", BatchList::Scale)},
-             {6, {2, "Note Start", T::eEditCombo, BatchList::Note, {}}}}},
-        {1, {{2, Number(7, "LSB")}, {3, Number(6, "MSB")}, {4, channel}, {5, Color(5)}, {6, order},
-             {7, Start(2, "Program Start")}}},
-        {2, {{2, mode}, {3, channel}, {4, Number(6, "Max")}, {5, Number(7, "Min")}, {6, Color(5)}, {7, order},
-             {8, Start(2, "CC Number Start")}}},
-        {0, {{2, Color(5)}}},
-    };
-    s.actions = {
-        kit::SetFieldAction(1, offsetof(BrelvaPad, AssignType)),
-        kit::SetFieldAction(4, offsetof(BrelvaPad, MidiChannel)),
-        kit::ColorAction(5, offsetof(BrelvaPad, R), offsetof(BrelvaPad, G), offsetof(BrelvaPad, B)),
-        kit::SetFieldAction(6, offsetof(BrelvaPad, OnValue)),
-        kit::SetFieldAction(7, offsetof(BrelvaPad, OffValue)),
-        kit::ScaleRunAction(8, offsetof(BrelvaPad, CCNumber), 2),
-        kit::OrderRunAction(9, offsetof(BrelvaPad, CCNumber), 2),
-        kit::SetFieldAction(10, offsetof(BrelvaPad, ModeOption)),
-    };
-    s.records = [](const std::vector<bool>&) {
+    return kit::LitPadBatchSection("btn_checkBox", kit::LitPadFieldsOf<BrelvaPad>(), [](const std::vector<bool>&) {
         return kit::RecordsOf(BrelvaProtocolHelper::GetInstance().m_preset.pad, 48);
-    };
-    return s;
+    });
 }
 
 kit::BatchSection Transports()
 {
-    kit::BatchSection s{"transport_checkBox", "TRANSPORTS", QRect(670, 50, 111, 19), "transport_item_", 690,
-                        RowYs(80, 8), Items(161, "Assign Type", {{"Switched", 1}, {"MMC", 2}, {"Off-Disabled", 0}}),
-                        {}, {}, {}, {}};
-    const BatchRow order = List(167, "Order", BatchList::Order);
-    s.layouts = {
-        {1, {{2, Items(163, "Mode Option", kMomentaryToggle)}, {3, List(164, "Midi Channel", BatchList::Channel)},
-             {4, Number(165, "On Value")}, {5, Number(166, "Off Value")}, {6, Color(168)}, {7, order},
-             {8, Start(162, "CC Number Start")}}},
-        {2, {{2, List(169, "MMC Command", BatchList::Mmc)}, {3, Color(168)}, {4, order},
-             {5, Start(162, "Device ID Start")}}},
-        {0, {{2, Color(168)}}},
-    };
-    using Key = BrelvaTransportKey;
-    s.actions = {
-        kit::SetFieldAction(161, offsetof(Key, AssignType)),
-        kit::SetFieldAction(163, offsetof(Key, Behavior)),
-        kit::SetFieldAction(164, offsetof(Key, MidiChannel)),
-        kit::SetFieldAction(165, offsetof(Key, OnValue)),
-        kit::SetFieldAction(166, offsetof(Key, OffValue)),
-        // "Switched" keys number their CC, the others their MMC device id.
-        kit::OrderRunBySelectorAction(167, 161, 1, offsetof(Key, CCNumber), offsetof(Key, MMCID), 162),
-        kit::ColorAction(168, offsetof(Key, R), offsetof(Key, G), offsetof(Key, B)),
-        kit::SetFieldAction(169, offsetof(Key, MMCCommand)),
-    };
-    s.records = [](const std::vector<bool>&) {
+    return kit::TransportKeyBatchSection([](const std::vector<bool>&) {
         return kit::RecordsOf(BrelvaProtocolHelper::GetInstance().m_preset.transportKey,
                               brelva_family::kTransportKeyCount);
-    };
-    return s;
+    });
 }
 
 // Sliders and knobs differ in ids, captions, field names and place only.
@@ -117,7 +49,7 @@ kit::BatchSection RangeSection(const RangeIds& ids, const char* checkBoxName, co
                                std::size_t upperField, std::size_t lowerField, Record* records)
 {
     const int b = ids.base;
-    kit::BatchSection s{checkBoxName, checkBoxText, checkBoxRect, rowPrefix, rowX, RowYs(rowY, 7),
+    kit::BatchSection s{checkBoxName, checkBoxText, checkBoxRect, rowPrefix, rowX, kit::BatchRowYs(rowY, 7),
                         Items(b + 7, "Assign Type", kRangeAssignTypes), {}, {}, {}, {}};
     const BatchRow channel = List(b + 2, "Midi Channel", BatchList::Channel);
     const BatchRow order = List(b + 5, "Order", BatchList::Order);

@@ -6,7 +6,6 @@
 #include "HardwareSteps.h"
 #include "kit/BatchSend.h"
 
-#include <memory>
 
 namespace brelva {
 
@@ -30,16 +29,8 @@ inline const HardwareSteps::HardwareModel& Hardware()
 
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model = [] {
-        kit::BatchSendModel m;
-        m.slotCount = kPresetSlots;
-        m.extension = QLatin1String(kFileExtension);
-        m.fileTag = kFileTag;
-        m.imageSize = kImageSize;
-        m.hardware = Hardware();
-        m.makeSlotHelper = [] { return std::unique_ptr<ProtocolHelperBase>(new BrelvaProtocolHelper); };
-        return m;
-    }();
+    static const kit::BatchSendModel model =
+        kit::SlotBatchSendModel<BrelvaProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
     return model;
 }
 

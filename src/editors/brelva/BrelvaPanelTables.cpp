@@ -2,92 +2,16 @@
 
 #include "BrelvaProtocolHelper.h"
 
+#include "kit/SharedControlTables.h"
+
 #include <climits>
 #include <cstddef>
-#include <cstring>
 
 namespace brelva_panel {
 namespace {
 
 using H = BrelvaProtocolHelper;
-using Key = control_records::TransportkeyFields;
 namespace r = kit::rows;
-
-template <size_t N>
-kit::PanelPage Page(const QString& title, const kit::PanelRow (&rows)[N], int count = static_cast<int>(N))
-{
-    kit::PanelPage page;
-    page.title = title;
-    page.rows = rows;
-    page.rowCount = count;
-    return page;
-}
-
-// Global page.
-
-constexpr kit::PanelRow kGlobalRows[] = {
-    r::Name("Preset Name:", offsetof(BrelvaGlobal, SceneName), sizeof(BrelvaGlobal::SceneName)),
-    r::PlainChannel("Global MIDI Ch:", offsetof(BrelvaGlobal, MidiChannel)),
-};
-
-kit::PanelPage GlobalPage(int, const unsigned char*)
-{
-    return Page(QStringLiteral("Global Config"), kGlobalRows);
-}
-
-// Pad page, by Assign Type.
-
-constexpr kit::PanelRow kPadAssign =
-    r::Option("Assign Type:", offsetof(BrelvaPad, AssignType), H::PadAssignType2Str, H::Str2PadAssignType, 4, true);
-constexpr kit::PanelRow kPadMode =
-    r::Option("Mode Option:", offsetof(BrelvaPad, ModeOption), H::PadModeOption2Str, H::Str2PadModeOption, 2);
-constexpr kit::PanelRow kPadChannel = r::Channel("MIDI Channel:", offsetof(BrelvaPad, MidiChannel));
-constexpr kit::PanelRow kPadR = r::Colour("Color R:", offsetof(BrelvaPad, R));
-constexpr kit::PanelRow kPadG = r::Colour("Color G:", offsetof(BrelvaPad, G));
-constexpr kit::PanelRow kPadB = r::Colour("Color B:", offsetof(BrelvaPad, B));
-
-constexpr kit::PanelRow kPadOff[] = {kPadAssign, kPadR, kPadG, kPadB};
-constexpr kit::PanelRow kPadPatchChange[] = {
-    kPadAssign,
-    r::Value7("Program Number:", offsetof(BrelvaPad, CCNumber)),
-    r::Value7("LSB:", offsetof(BrelvaPad, OffValue)),
-    r::Value7("MSB:", offsetof(BrelvaPad, OnValue)),
-    kPadChannel, kPadR, kPadG, kPadB,
-};
-constexpr kit::PanelRow kPadSwitched[] = {
-    kPadAssign,
-    r::Value7("CC Number:", offsetof(BrelvaPad, CCNumber)),
-    kPadMode,
-    r::Value7("Max:", offsetof(BrelvaPad, OnValue)),
-    r::Value7("Min:", offsetof(BrelvaPad, OffValue)),
-    kPadChannel, kPadR, kPadG, kPadB,
-};
-constexpr kit::PanelRow kPadNote[] = {
-    kPadAssign,
-    r::Note("Note Number:", offsetof(BrelvaPad, CCNumber)),
-    kPadMode, kPadChannel, kPadR, kPadG, kPadB,
-};
-
-kit::PanelPage PadPage(int index, const unsigned char* record)
-{
-    const auto* pad = reinterpret_cast<const BrelvaPad*>(record);
-    const QString title = QStringLiteral("Pad %1").arg(index + 1);
-    switch (pad->AssignType) {
-    case 0: return Page(title, kPadOff);
-    case 1: return Page(title, kPadPatchChange);
-    case 2: return Page(title, kPadSwitched);
-    case 3: return Page(title, kPadNote);
-    default: return Page(title, kPadOff, 1);
-    }
-}
-
-// Switched and Note pads know two modes; a larger one is shown, and kept, as Toggle.
-void CorrectPad(unsigned char* record)
-{
-    auto* pad = reinterpret_cast<BrelvaPad*>(record);
-    if ((pad->AssignType == 2 || pad->AssignType == 3) && pad->ModeOption > 1)
-        pad->ModeOption = 1;
-}
 
 // Knob and slider pages: one family of rows over the same byte layout.
 
@@ -154,11 +78,11 @@ kit::PanelPage FaderPage(const QString& title, const FaderRows& rows, const unsi
     const auto* fader = reinterpret_cast<const BrelvaKnob*>(record);
     switch (fader->AssignType) {
     case 1:
-        return fader->ModeOption == 0 ? Page(title, rows.absolute) : Page(title, rows.relative);
+        return fader->ModeOption == 0 ? kit::PageOf(title, rows.absolute) : kit::PageOf(title, rows.relative);
     case 2:
-        return Page(title, rows.nrpn);
+        return kit::PageOf(title, rows.nrpn);
     default:
-        return Page(title, rows.off);
+        return kit::PageOf(title, rows.off);
     }
 }
 
@@ -183,66 +107,24 @@ void CorrectFader(unsigned char* record)
         knob->ModeOption = 1;
 }
 
-// Transport-key page, by Assign Type.
-
-constexpr kit::PanelRow kKeyAssign = r::Option("Assign Type:", offsetof(Key, AssignType), H::TransportAssignType2Str,
-                                               H::Str2TransportAssignType, 3, true);
-constexpr kit::PanelRow kKeyR = r::Colour("Color R:", offsetof(Key, R));
-constexpr kit::PanelRow kKeyG = r::Colour("Color G:", offsetof(Key, G));
-constexpr kit::PanelRow kKeyB = r::Colour("Color B:", offsetof(Key, B));
-
-constexpr kit::PanelRow kKeyOff[] = {kKeyAssign, kKeyR, kKeyG, kKeyB};
-constexpr kit::PanelRow kKeySwitched[] = {
-    kKeyAssign,
-    r::Value7("CC Number:", offsetof(Key, CCNumber)),
-    r::Option("Mode Option:", offsetof(Key, Behavior), H::Behavior2Str, H::Str2Behavior, 2),
-    r::Value7("ON Value:", offsetof(Key, OnValue)),
-    r::Value7("OFF Value:", offsetof(Key, OffValue)),
-    r::Channel("MIDI Channel:", offsetof(Key, MidiChannel)),
-    kKeyR, kKeyG, kKeyB,
-};
-constexpr kit::PanelRow kKeyMmc[] = {
-    kKeyAssign,
-    r::Value7("MMC Device ID:", offsetof(Key, MMCID)),
-    r::Mmc("MMC Command:", offsetof(Key, MMCCommand)),
-    kKeyR, kKeyG, kKeyB,
-};
-
-constexpr const char* kKeyNames[kTransportKeyCount] = {"PLAY", "FF", "REW", "REC", "STOP", "LOOP"};
-
-kit::PanelPage TransportKeyPage(int index, const unsigned char* record)
-{
-    const auto* key = reinterpret_cast<const Key*>(record);
-    const QString name = index >= 0 && index < kTransportKeyCount ? QLatin1String(kKeyNames[index]) : QString();
-    const QString title = QStringLiteral("Transport-%1").arg(name);
-    switch (key->AssignType) {
-    case 0: return Page(title, kKeyOff);
-    case 1: return Page(title, kKeySwitched);
-    case 2: return Page(title, kKeyMmc);
-    default: return Page(title, kKeyOff, 1);
-    }
-}
-
 } // namespace
 
 kit::PanelGeometry Geometry()
 {
-    kit::PanelGeometry g = kit::StandardGeometry();
-    g.forms[0].margins = QMargins(10, 10, 50, 20);
     // The first row's list is as wide as the captions.
-    g.comboWidths = {130};
-    return g;
+    return kit::StandardGeometry(QMargins(10, 10, 50, 20), 130);
 }
 
 std::vector<kit::PageKind> PageKinds()
 {
     return {
-        {kGlobal, INT_MAX, static_cast<int>(sizeof(BrelvaGlobal)), GlobalPage, nullptr},
-        {kPad, kPadCount - 1, static_cast<int>(sizeof(BrelvaPad)), PadPage, CorrectPad},
+        {kGlobal, INT_MAX, static_cast<int>(sizeof(BrelvaGlobal)), kit::NamedGlobalPage<BrelvaGlobal>, nullptr},
+        {kPad, kPadCount - 1, static_cast<int>(sizeof(BrelvaPad)), kit::LitPadPage<BrelvaPad, H>,
+         kit::CorrectLitPad<BrelvaPad>},
         {kKnob, kKnobCount - 1, static_cast<int>(sizeof(BrelvaKnob)), KnobPage, CorrectFader},
         {kSlider, kSliderCount - 1, static_cast<int>(sizeof(BrelvaSlider)), SliderPage, CorrectFader},
-        {kTransportKey, kTransportKeyCount - 1, static_cast<int>(sizeof(BrelvaTransportKey)), TransportKeyPage,
-         nullptr},
+        {kTransportKey, kTransportKeyCount - 1, static_cast<int>(sizeof(BrelvaTransportKey)),
+         kit::TransportKeyPage<H>, nullptr},
     };
 }
 

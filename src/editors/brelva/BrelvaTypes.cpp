@@ -1,18 +1,12 @@
 #include "editors/brelva/BrelvaTypes.h"
 
+#include "kit/RecordBytes.h"
+
 namespace brelva_types {
 
 void RegisterMetaTypes()
 {
-    static const bool registered = [] {
-        qRegisterMetaType<BrelvaGlobal>("BrelvaGlobal");
-        qRegisterMetaType<BrelvaPad>("BrelvaPad");
-        qRegisterMetaType<BrelvaKnob>("BrelvaKnob");
-        qRegisterMetaType<BrelvaSlider>("BrelvaSlider");
-        qRegisterMetaType<BrelvaTransportKey>("BrelvaTransportKey");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    kit::RegisterRecordMetaTypes<BrelvaGlobal, BrelvaPad, BrelvaKnob, BrelvaSlider, BrelvaTransportKey>();
 }
 
 } // namespace brelva_types

@@ -3,33 +3,10 @@
 #include "editors/brelva/BrelvaBatchTables.h"
 #include "editors/brelva/CBrelvaMainWin.h"
 
-#include <QPointer>
-
 using namespace brelva_batch;
 
-namespace {
-
-kit::BatchEditHost HostOf(CBrelvaMainWin* mainWindow)
-{
-    kit::BatchEditHost host;
-    if (!mainWindow)
-        return host;
-    QPointer<CBrelvaMainWin> window(mainWindow);
-    host.endPanelEdit = [window] {
-        if (window)
-            window->ResetInputStatus();
-    };
-    host.refresh = [window] {
-        if (window)
-            window->OnUpdatePopulate();
-    };
-    return host;
-}
-
-} // namespace
-
 CBrelvaAutoPopulateToolDlg::CBrelvaAutoPopulateToolDlg(CBrelvaMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), HostOf(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowBatchHost(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
     FollowOwner(mainWindow);

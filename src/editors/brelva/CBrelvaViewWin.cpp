@@ -1,31 +1,9 @@
 #include "editors/brelva/CBrelvaViewWin.h"
 
-#include <algorithm>
-#include <cstring>
+#include "kit/RecordBytes.h"
 
-namespace {
-
-template <class Record>
-const unsigned char* Bytes(const Record& rec)
-{
-    return reinterpret_cast<const unsigned char*>(&rec);
-}
-
-template <class Record>
-unsigned char* Bytes(Record& rec)
-{
-    return reinterpret_cast<unsigned char*>(&rec);
-}
-
-template <class Record>
-Record FromBytes(const QByteArray& bytes)
-{
-    Record rec {};
-    std::memcpy(&rec, bytes.constData(), std::min(sizeof rec, static_cast<size_t>(bytes.size())));
-    return rec;
-}
-
-} // namespace
+using kit::BytesOf;
+using kit::RecordFrom;
 
 CBrelvaViewWin::CBrelvaViewWin(QWidget* parent)
     : kit::CEditPanelBase(brelva_panel::Geometry(), brelva_panel::PageKinds(), parent)
@@ -36,41 +14,28 @@ CBrelvaViewWin::CBrelvaViewWin(QWidget* parent)
 
 void CBrelvaViewWin::UpdateGlobal(int index, const BrelvaGlobal& rec, bool redrawOnly)
 {
-    ShowPage(brelva_panel::kGlobal, index, Bytes(rec), nullptr, redrawOnly);
+    ShowPage(brelva_panel::kGlobal, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void CBrelvaViewWin::UpdatePadInfo(int index, BrelvaPad& rec, bool redrawOnly)
 {
-    ShowPage(brelva_panel::kPad, index, Bytes(rec), Bytes(rec), redrawOnly);
+    ShowPage(brelva_panel::kPad, index, BytesOf(rec), BytesOf(rec), redrawOnly);
 }
 
 void CBrelvaViewWin::UpdateKnobInfo(int index, BrelvaKnob& rec, bool redrawOnly)
 {
-    ShowPage(brelva_panel::kKnob, index, Bytes(rec), Bytes(rec), redrawOnly);
+    ShowPage(brelva_panel::kKnob, index, BytesOf(rec), BytesOf(rec), redrawOnly);
 }
 
 void CBrelvaViewWin::UpdateSliderInfo(int index, BrelvaSlider& rec, bool redrawOnly)
 {
-    ShowPage(brelva_panel::kSlider, index, Bytes(rec), Bytes(rec), redrawOnly);
+    ShowPage(brelva_panel::kSlider, index, BytesOf(rec), BytesOf(rec), redrawOnly);
 }
 
 void CBrelvaViewWin::UpdateTransportKeyInfo(int index, BrelvaTransportKey& rec, bool redrawOnly)
 {
-    ShowPage(brelva_panel::kTransportKey, index, Bytes(rec), Bytes(rec), redrawOnly);
+    ShowPage(brelva_panel::kTransportKey, index, BytesOf(rec), BytesOf(rec), redrawOnly);
 }
-
-void CBrelvaViewWin::OnClicked_VALUE_1() { OpenRow(1); }
-void CBrelvaViewWin::OnClicked_VALUE_2() { OpenRow(2); }
-void CBrelvaViewWin::OnClicked_VALUE_3() { OpenRow(3); }
-void CBrelvaViewWin::OnClicked_VALUE_4() { OpenRow(4); }
-void CBrelvaViewWin::OnClicked_VALUE_5() { OpenRow(5); }
-void CBrelvaViewWin::OnClicked_VALUE_6() { OpenRow(6); }
-void CBrelvaViewWin::OnClicked_VALUE_7() { OpenRow(7); }
-void CBrelvaViewWin::OnClicked_VALUE_8() { OpenRow(8); }
-void CBrelvaViewWin::OnClicked_VALUE_9() { OpenRow(9); }
-
-void CBrelvaViewWin::OnActivated(int) { CommitListText(); }
-void CBrelvaViewWin::OnEditingFinished() { CommitLineText(); }
 
 void CBrelvaViewWin::ApplyKindEdit(int kind, const char* text)
 {
@@ -93,12 +58,12 @@ void CBrelvaViewWin::_OnTransportKeyValueChange(const char* text) { ApplyRowEdit
 void CBrelvaViewWin::ReEmit(int kind, int index, const QByteArray& record)
 {
     switch (kind) {
-    case brelva_panel::kGlobal: emit _OnViewUpdate_Global(index, FromBytes<BrelvaGlobal>(record)); break;
-    case brelva_panel::kPad: emit _OnViewUpdate_PadInfo(index, FromBytes<BrelvaPad>(record)); break;
-    case brelva_panel::kKnob: emit _OnViewUpdate_KnobInfo(index, FromBytes<BrelvaKnob>(record)); break;
-    case brelva_panel::kSlider: emit _OnViewUpdate_SliderInfo(index, FromBytes<BrelvaSlider>(record)); break;
+    case brelva_panel::kGlobal: emit _OnViewUpdate_Global(index, RecordFrom<BrelvaGlobal>(record)); break;
+    case brelva_panel::kPad: emit _OnViewUpdate_PadInfo(index, RecordFrom<BrelvaPad>(record)); break;
+    case brelva_panel::kKnob: emit _OnViewUpdate_KnobInfo(index, RecordFrom<BrelvaKnob>(record)); break;
+    case brelva_panel::kSlider: emit _OnViewUpdate_SliderInfo(index, RecordFrom<BrelvaSlider>(record)); break;
     case brelva_panel::kTransportKey:
-        emit _OnViewUpdate_TransportKeytInfo(index, FromBytes<BrelvaTransportKey>(record));
+        emit _OnViewUpdate_TransportKeytInfo(index, RecordFrom<BrelvaTransportKey>(record));
         break;
     default: break;
     }

@@ -27,13 +27,13 @@ public:
     void UpdateTransportKeyInfo(int index, BrelvaTransportKey& rec, bool redrawOnly);
 
     // The working copies, as the last page and commits left them.
-    const BrelvaGlobal& GlobalInfo() const { return Copy<BrelvaGlobal>(brelva_panel::kGlobal); }
-    const BrelvaPad& PadInfo() const { return Copy<BrelvaPad>(brelva_panel::kPad); }
-    const BrelvaKnob& KnobInfo() const { return Copy<BrelvaKnob>(brelva_panel::kKnob); }
-    const BrelvaSlider& SliderInfo() const { return Copy<BrelvaSlider>(brelva_panel::kSlider); }
+    const BrelvaGlobal& GlobalInfo() const { return WorkingRecord<BrelvaGlobal>(brelva_panel::kGlobal); }
+    const BrelvaPad& PadInfo() const { return WorkingRecord<BrelvaPad>(brelva_panel::kPad); }
+    const BrelvaKnob& KnobInfo() const { return WorkingRecord<BrelvaKnob>(brelva_panel::kKnob); }
+    const BrelvaSlider& SliderInfo() const { return WorkingRecord<BrelvaSlider>(brelva_panel::kSlider); }
     const BrelvaTransportKey& TransportKeyInfo() const
     {
-        return Copy<BrelvaTransportKey>(brelva_panel::kTransportKey);
+        return WorkingRecord<BrelvaTransportKey>(brelva_panel::kTransportKey);
     }
     const QString& SceneName() const { return NameText(); }
 
@@ -44,29 +44,10 @@ signals:
     void _OnViewUpdate_SliderInfo(int index, const BrelvaSlider& rec);
     void _OnViewUpdate_TransportKeytInfo(int index, const BrelvaTransportKey& rec);
 
-public slots:
-    void OnClicked_VALUE_1();
-    void OnClicked_VALUE_2();
-    void OnClicked_VALUE_3();
-    void OnClicked_VALUE_4();
-    void OnClicked_VALUE_5();
-    void OnClicked_VALUE_6();
-    void OnClicked_VALUE_7();
-    void OnClicked_VALUE_8();
-    void OnClicked_VALUE_9();
-    void OnActivated(int index);
-    void OnEditingFinished();
-
 protected:
     void ApplyKindEdit(int kind, const char* text) override;
 
 private:
-    template <class Record>
-    const Record& Copy(int kind) const
-    {
-        return *reinterpret_cast<const Record*>(WorkingCopy(kind).constData());
-    }
-
     void _OnGlobalValueChange(const char* text);
     void _OnPadValueChange(const char* text);
     void _OnKnobValueChange(const char* text);

@@ -15,6 +15,8 @@
 #include "editors/harvin/HarvinTables.h"
 #include "editors/harvin/harvin_layout.h"
 
+#include "kit/RecordBytes.h"
+
 #include "AppDir.h"
 #include "BtnBase.h"
 #include "Config.h"
@@ -22,12 +24,6 @@
 #include <QLabel>
 
 namespace {
-
-QString AppPath(const char* file)
-{
-    return QStringLiteral("%1/%2/%3")
-        .arg(midi_ctrl::ApplicationDirPath(), QLatin1String(harvin::kImageFolder), QLatin1String(file));
-}
 
 // Numbers a kind's buttons by position and connects their pressed signal.
 template <class Button>
@@ -40,21 +36,13 @@ void Wire(CHarvinMainWin* window, const std::vector<Button*>& buttons, void (But
     }
 }
 
-// Stores a record the panel reports at `index` of a scene's array; other indexes write nothing.
-template <class Record, std::size_t N>
-void Store(Record (&records)[N], int index, const Record& record)
-{
-    if (index >= 0 && index < static_cast<int>(N))
-        records[index] = record;
-}
-
 } // namespace
 
 CHarvinMainWin::CHarvinMainWin(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent)
-    : CKitMainWin(AppPath("32x32.ico"),
+    : CKitMainWin(kit::AppPath("image/Harvin/32x32.ico"),
                   QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(),
                                               Config::GetInstance().GetPdf(harvin::kDeviceType)),
-                  AppPath("bk.jpg"), AppPath("about.jpg"), QStringLiteral("Harvin"),
+                  kit::AppPath("image/Harvin/bk.jpg"), kit::AppPath("image/Harvin/about.jpg"), QStringLiteral("Harvin"),
                   QLatin1String(harvin::kFileExtension), &HarvinProtocolHelper::GetInstance(), harvin::kImageSize,
                   harvin::kProductCode, hideSelectDeviceTypeMenu, parent)
 {
@@ -114,11 +102,11 @@ void CHarvinMainWin::InitUI()
 
     WireGlobal(findChild<CBtnBase*>(QStringLiteral("btnGlobal")), [this]() { ShowGlobalPage(); });
 
-    m_vecModBtns = kit::NumberedChildren<CHarvinModBtn>(this, "btnMod", HarvinScene::kModkeyCount);
-    m_vecKnobs = kit::NumberedChildren<CHarvinKnob>(this, "btnKnob", HarvinScene::kKnobCount);
-    m_vecSliders = kit::NumberedChildren<CHarvinSlider>(this, "btnSlider", HarvinScene::kSliderCount);
-    m_vecButtons = kit::NumberedChildren<CHarvinButton>(this, "btnButton", HarvinScene::kBtnCount);
-    m_vecKeyBtns = kit::NumberedChildren<CHarvinKeyBtn>(this, "btnKey", HarvinScene::kTransportkeyCount);
+    m_vecModBtns = kit::FindNumbered<CHarvinModBtn>(this, "btnMod", HarvinScene::kModkeyCount);
+    m_vecKnobs = kit::FindNumbered<CHarvinKnob>(this, "btnKnob", HarvinScene::kKnobCount);
+    m_vecSliders = kit::FindNumbered<CHarvinSlider>(this, "btnSlider", HarvinScene::kSliderCount);
+    m_vecButtons = kit::FindNumbered<CHarvinButton>(this, "btnButton", HarvinScene::kBtnCount);
+    m_vecKeyBtns = kit::FindNumbered<CHarvinKeyBtn>(this, "btnKey", HarvinScene::kTransportkeyCount);
     // Each page reads the record of the scene current when it is drawn.
     AddControlGroup(m_vecModBtns,
                     [this](int i) { m_pViewWin->UpdateModInfo(i, Current().modkey[i], false); });
@@ -186,21 +174,21 @@ void CHarvinMainWin::OnViewUpdate_Global(int, const HarvinGlobal& global) { Curr
 
 void CHarvinMainWin::OnViewUpdate_ModkeyInfo(int index, const HarvinModkey& modkey)
 {
-    Store(Current().modkey, index, modkey);
+    kit::StoreRecord(Current().modkey, index, modkey);
 }
 
-void CHarvinMainWin::OnViewUpdate_KnobInfo(int index, const HarvinKnob& knob) { Store(Current().knob, index, knob); }
+void CHarvinMainWin::OnViewUpdate_KnobInfo(int index, const HarvinKnob& knob) { kit::StoreRecord(Current().knob, index, knob); }
 
 void CHarvinMainWin::OnViewUpdate_SliderInfo(int index, const HarvinSlider& slider)
 {
-    Store(Current().slider, index, slider);
+    kit::StoreRecord(Current().slider, index, slider);
 }
 
-void CHarvinMainWin::OnViewUpdate_ButtonInfo(int index, const HarvinBtn& btn) { Store(Current().btn, index, btn); }
+void CHarvinMainWin::OnViewUpdate_ButtonInfo(int index, const HarvinBtn& btn) { kit::StoreRecord(Current().btn, index, btn); }
 
 void CHarvinMainWin::OnViewUpdate_TransportkeyInfo(int index, const HarvinTransportkey& key)
 {
-    Store(Current().transportKey, index, key);
+    kit::StoreRecord(Current().transportKey, index, key);
 }
 
 void CHarvinMainWin::OnMenu_Load() { RunLoadDialog<CHarvinLoadDlg>(); }

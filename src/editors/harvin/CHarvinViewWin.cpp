@@ -1,8 +1,10 @@
 #include "editors/harvin/CHarvinViewWin.h"
 
+#include "kit/RecordBytes.h"
+
 using namespace harvin_panel;
-using kit::RecordBytes;
-using kit::RecordFromBytes;
+using kit::BytesOf;
+using kit::RecordFrom;
 
 CHarvinViewWin::CHarvinViewWin(QWidget* parent) : kit::CEditPanelBase(Geometry(), PageKinds(), parent)
 {
@@ -12,32 +14,32 @@ CHarvinViewWin::CHarvinViewWin(QWidget* parent) : kit::CEditPanelBase(Geometry()
 
 void CHarvinViewWin::UpdateGlobal(int scene, const HarvinGlobal& rec, bool redrawOnly)
 {
-    ShowPage(kGlobal, scene, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(kGlobal, scene, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void CHarvinViewWin::UpdateModInfo(int index, const HarvinModkey& rec, bool redrawOnly)
 {
-    ShowPage(kModTrigger, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(kModTrigger, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void CHarvinViewWin::UpdateKnobInfo(int index, const HarvinKnob& rec, bool redrawOnly)
 {
-    ShowPage(kKnob, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(kKnob, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void CHarvinViewWin::UpdateSliderInfo(int index, const HarvinSlider& rec, bool redrawOnly)
 {
-    ShowPage(kSlider, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(kSlider, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void CHarvinViewWin::UpdateButtonInfo(int index, const HarvinBtn& rec, bool redrawOnly)
 {
-    ShowPage(kButton, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(kButton, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void CHarvinViewWin::UpdateTransportkeyInfo(int index, const HarvinTransportkey& rec, bool redrawOnly)
 {
-    ShowPage(kTransportKey, index, RecordBytes(rec), nullptr, redrawOnly);
+    ShowPage(kTransportKey, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
 void CHarvinViewWin::OnClicked_VALUE_1() { OpenRow(1); }
@@ -76,13 +78,13 @@ void CHarvinViewWin::_OnTransportkeyValueChange(const char* text) { ApplyRowEdit
 void CHarvinViewWin::ReEmit(int kind, int index, const QByteArray& record)
 {
     switch (kind) {
-    case kGlobal: emit _OnViewUpdate_Global(index, RecordFromBytes<HarvinGlobal>(record)); break;
-    case kModTrigger: emit _OnViewUpdate_ModInfo(index, RecordFromBytes<HarvinModkey>(record)); break;
-    case kKnob: emit _OnViewUpdate_KnobInfo(index, RecordFromBytes<HarvinKnob>(record)); break;
-    case kSlider: emit _OnViewUpdate_SliderInfo(index, RecordFromBytes<HarvinSlider>(record)); break;
-    case kButton: emit _OnViewUpdate_ButtonInfo(index, RecordFromBytes<HarvinBtn>(record)); break;
+    case kGlobal: emit _OnViewUpdate_Global(index, RecordFrom<HarvinGlobal>(record)); break;
+    case kModTrigger: emit _OnViewUpdate_ModInfo(index, RecordFrom<HarvinModkey>(record)); break;
+    case kKnob: emit _OnViewUpdate_KnobInfo(index, RecordFrom<HarvinKnob>(record)); break;
+    case kSlider: emit _OnViewUpdate_SliderInfo(index, RecordFrom<HarvinSlider>(record)); break;
+    case kButton: emit _OnViewUpdate_ButtonInfo(index, RecordFrom<HarvinBtn>(record)); break;
     case kTransportKey:
-        emit _OnViewUpdate_TransportkeyInfo(index, RecordFromBytes<HarvinTransportkey>(record));
+        emit _OnViewUpdate_TransportkeyInfo(index, RecordFrom<HarvinTransportkey>(record));
         break;
     default: break;
     }

@@ -2,7 +2,7 @@
 
 #include "editors/harvin/HarvinModel.h"
 
-#include "kit/TransportKeyTables.h"
+#include "kit/SharedControlTables.h"
 
 #include <cstddef>
 
@@ -12,7 +12,7 @@ namespace {
 
 using kit::BatchList;
 using kit::BatchRow;
-using namespace kit::batchrows;
+using namespace kit::batch_rows;
 
 // The records of one kind in every chosen scene, scene by scene.
 template <class Record, std::size_t N>
@@ -21,17 +21,26 @@ kit::RecordSource SceneSource(Record (HarvinScene::*array)[N])
     return kit::SceneArrayRecords(&harvin::Scene, array);
 }
 
-const std::vector<kit::BatchItem> kBehaviors = {{"Momentary", 0}, {"Toggle", 1}};
+// Where a section stands in the dialog.
+struct Place
+{
+    const char* checkBoxName;
+    const char* checkBoxText;
+    QRect checkBoxRect;
+    const char* rowPrefix;
+    int rowX;
+    int rowY;
+};
 
 // Buttons and mod triggers: the same rows, ids from their section base, over
 // the fields both records name alike.
 template <class Record, std::size_t N>
-kit::BatchSection SwitchSection(const kit::SectionPlace& p, int b, Record (HarvinScene::*array)[N])
+kit::BatchSection SwitchSection(const Place& p, int b, Record (HarvinScene::*array)[N])
 {
-    kit::BatchSection s{p.checkBoxName, p.checkBoxText, p.checkBoxRect, p.rowPrefix, p.rowX, kit::EvenRows(p.rowY, 8),
+    kit::BatchSection s{p.checkBoxName, p.checkBoxText, p.checkBoxRect, p.rowPrefix, p.rowX, kit::BatchRowYs(p.rowY, 8),
                         Items(b + 1, "Assign Type", {{"Note", 2}, {"Control Change", 1}, {"No Assign", 0}}),
                         {}, {}, {}, {}};
-    const BatchRow behavior = Items(b + 3, "Behavior", kBehaviors);
+    const BatchRow behavior = Items(b + 3, "Behavior", kit::MomentaryToggleItems());
     const BatchRow channel = List(b + 4, "Midi Channel", BatchList::Channel);
     const BatchRow on = Number(b + 5, "On Value");
     s.layouts = {
@@ -65,10 +74,10 @@ struct RangeFields
 };
 
 template <class Record, std::size_t N>
-kit::BatchSection RangeSection(const kit::SectionPlace& p, int b, const RangeFields& f,
+kit::BatchSection RangeSection(const Place& p, int b, const RangeFields& f,
                                Record (HarvinScene::*array)[N])
 {
-    kit::BatchSection s{p.checkBoxName, p.checkBoxText, p.checkBoxRect, p.rowPrefix, p.rowX, kit::EvenRows(p.rowY, 6),
+    kit::BatchSection s{p.checkBoxName, p.checkBoxText, p.checkBoxRect, p.rowPrefix, p.rowX, kit::BatchRowYs(p.rowY, 6),
                         Items(b + 1, "Enable", {{"Enable", 1}, {"Disable", 0}}), {}, {}, {}, {}};
     s.layouts = {
         {1, {{2, List(b + 2, "Midi Channel", BatchList::Channel)}, {3, Number(b + 4, f.upperCaption)},
@@ -113,10 +122,8 @@ kit::BatchForm Build()
                       &HarvinScene::btn),
         SwitchSection({"modkey_checkBox", "MOD TRIGGERS", QRect(340, 50, 131, 19), "modkey_item_", 360, 80}, 64,
                       &HarvinScene::modkey),
-        kit::TransportKeySection({"transport_checkBox", "TRANSPORTS", QRect(670, 50, 111, 19), "transport_item_", 690,
-                                  80},
-                                 160, {{"Control Change", 1}, {"MMC", 2}, {"No Assign", 0}}, "Behavior",
-                                 SceneSource(&HarvinScene::transportKey)),
+        kit::TransportKeyBatchSection(SceneSource(&HarvinScene::transportKey),
+                                      {{"Control Change", 1}, {"MMC", 2}, {"No Assign", 0}}, "Behavior"),
         RangeSection({"slider_checkBox", "SLIDERS", QRect(10, 310, 81, 19), "slider_item_", 30, 340}, 128,
                      {"Upper Value", "Lower Value", offsetof(HarvinSlider, URValue), offsetof(HarvinSlider, LLValue)},
                      &HarvinScene::slider),

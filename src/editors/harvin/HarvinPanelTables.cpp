@@ -2,7 +2,7 @@
 
 #include "editors/harvin/HarvinModel.h"
 
-#include "kit/TransportKeyTables.h"
+#include "kit/SharedControlTables.h"
 
 #include <cstddef>
 
@@ -12,7 +12,7 @@ namespace {
 using H = HarvinProtocolHelper;
 namespace r = kit::rows;
 
-using kit::MakePage;
+using kit::PageOf;
 
 // Global page: the scene's name and channel; the index is the scene.
 
@@ -23,7 +23,7 @@ constexpr kit::PanelRow kGlobalRows[] = {
 
 kit::PanelPage GlobalPage(int scene, const unsigned char*)
 {
-    return MakePage(QStringLiteral("Global Config %1").arg(scene + 1), kGlobalRows);
+    return PageOf(QStringLiteral("Global Config %1").arg(scene + 1), kGlobalRows);
 }
 
 // Buttons and mod triggers: one family of rows by Assign Type over the fields
@@ -76,10 +76,10 @@ constexpr SwitchRows kButtonRows = MakeSwitchRows(
 kit::PanelPage SwitchPage(const QString& title, const SwitchRows& rows, const unsigned char* record)
 {
     switch (record[0]) {
-    case 0: return MakePage(title, rows.none);
-    case 1: return MakePage(title, rows.controlChange);
-    case 2: return MakePage(title, rows.note);
-    default: return MakePage(title, rows.none, 1);
+    case 0: return PageOf(title, rows.none);
+    case 1: return PageOf(title, rows.controlChange);
+    case 2: return PageOf(title, rows.note);
+    default: return PageOf(title, rows.none, 1);
     }
 }
 
@@ -123,7 +123,7 @@ constexpr int kSideSlider = 9;
 
 kit::PanelPage RangePage(const QString& title, const RangeRows& rows, const unsigned char* record)
 {
-    return MakePage(title, rows.rows, record[offsetof(HarvinKnob, EnableFlag)] == 1 ? 5 : 1);
+    return PageOf(title, rows.rows, record[offsetof(HarvinKnob, EnableFlag)] == 1 ? 5 : 1);
 }
 
 kit::PanelPage KnobPage(int index, const unsigned char* record)
@@ -139,16 +139,16 @@ kit::PanelPage SliderPage(int index, const unsigned char* record)
 
 // Transport-key page, by Assign Type.
 
-constexpr kit::TransportKeyRows kKeyRows = kit::MakeTransportKeyRows(
-    H::TransportAssignType2Str, H::Str2TransportAssignType, H::Behavior2Str, H::Str2Behavior, "Button Behavior:");
+constexpr kit::TransportKeyRows kKeyRows =
+    kit::MakeTransportKeyRows({H::TransportAssignType2Str, H::Str2TransportAssignType},
+                              {H::Behavior2Str, H::Str2Behavior}, "Button Behavior:");
 
 constexpr const char* kKeyNames[HarvinScene::kTransportkeyCount] = {"LOOP", "REW", "FF", "STOP", "PLAY", "REC"};
 
 kit::PanelPage TransportKeyPage(int index, const unsigned char* record)
 {
-    const QString name =
-        index >= 0 && index < HarvinScene::kTransportkeyCount ? QLatin1String(kKeyNames[index]) : QString();
-    return kit::TransportKeyPage(name, kKeyRows, record);
+    return kit::TransportKeyPageFor(kKeyRows, kKeyNames, HarvinScene::kTransportkeyCount, index,
+                                    record[offsetof(HarvinTransportkey, AssignType)]);
 }
 
 } // namespace

@@ -1,19 +1,12 @@
 #include "editors/harvin/HarvinTypes.h"
 
+#include "kit/RecordBytes.h"
+
 namespace harvin_types {
 
 void RegisterMetaTypes()
 {
-    static const bool registered = [] {
-        qRegisterMetaType<HarvinGlobal>("HarvinGlobal");
-        qRegisterMetaType<HarvinModkey>("HarvinModkey");
-        qRegisterMetaType<HarvinKnob>("HarvinKnob");
-        qRegisterMetaType<HarvinSlider>("HarvinSlider");
-        qRegisterMetaType<HarvinBtn>("HarvinBtn");
-        qRegisterMetaType<HarvinTransportkey>("HarvinTransportkey");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    kit::RegisterRecordMetaTypes<HarvinGlobal, HarvinModkey, HarvinKnob, HarvinSlider, HarvinBtn, HarvinTransportkey>();
 }
 
 } // namespace harvin_types

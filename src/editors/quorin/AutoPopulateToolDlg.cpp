@@ -1,11 +1,11 @@
-#include "AutoPopulateToolDlg.h"
+#include "editors/quorin/AutoPopulateToolDlg.h"
 
 #include "AppDir.h"
 #include "CommUtils.h"
 #include "LogHelper.h"
-#include "MainWindow.h"
-#include "QuorinBatchRuns.h"
-#include "QuorinPreset.h"
+#include "editors/quorin/MainWindow.h"
+#include "editors/quorin/QuorinBatchRuns.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,15 +1,17 @@
-#include "MainWindow.h"
+#include "editors/quorin/MainWindow.h"
 
 #include "AppDir.h"
-#include "AutoPopulateToolDlg.h"
+#include "editors/quorin/AutoPopulateToolDlg.h"
 #include "Config.h"
 #include "HardwareSteps.h"
 #include "ConnectHid.h"
 #include "LogHelper.h"
-#include "QuorinButtons.h"
+#include "editors/quorin/QuorinButtons.h"
+#include "editors/quorin/QuorinHardwareDlgs.h"
+#include "editors/quorin/SendMultiplePresetsDlg.h"
 #include "ScaleHelper.h"
-#include "ViewWindow.h"
-#include "quorin_layout.h"
+#include "editors/quorin/ViewWindow.h"
+#include "editors/quorin/quorin_layout.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -310,6 +312,21 @@ void MainWindow::OnUpdatePopulateKnob()
             m_pView->UpdateKnobInfo(k, quorin::KnobRecord(helper, k), false);
     }
 }
+
+void MainWindow::OnMenu_Load() { RunLoadDialog<CLoadPresetDlg>(); }
+
+void MainWindow::OnMenu_Send()
+{
+    // A slot byte outside 0..15 (read from a file) would leave the list with
+    // no selection; start on the first slot, visibly, instead.
+    RunSendDialog<CSendPresetDlg>(
+        quorin::kPresetSlots,
+        HardwareSteps::VisibleSlot(ProtocolHelper::GetInstance().m_preset.Preset, quorin::kPresetSlots));
+}
+
+void MainWindow::OnMenu_MIDISetup() { RunDeviceSetupDialog<CMIDISetupDlg>(); }
+
+void MainWindow::OnMenu_SendMultiplePresets() { RunBatchSendDialog<SendMultiplePresetsDlg>(); }
 
 void MainWindow::OnMenu_AutoPopulateTool()
 {

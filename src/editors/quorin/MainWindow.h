@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kit/KitMainWindow.h"
-#include "QuorinPreset.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "QuorinBatchRuns.h"
+#include "editors/quorin/QuorinBatchRuns.h"
 
 #include "CommUtils.h"
 #include "kit/BatchRuns.h"

@@ -1,4 +1,4 @@
-#include "QuorinButtons.h"
+#include "editors/quorin/QuorinButtons.h"
 
 #include "AppDir.h"
 #include "CommUtils.h"

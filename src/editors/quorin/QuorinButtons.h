@@ -2,7 +2,7 @@
 // Pads and knobs copy whole records by drag and drop, also between windows.
 #pragma once
 
-#include "QuorinPreset.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include "kit/RecordButton.h"
 #include "kit/StepButton.h"

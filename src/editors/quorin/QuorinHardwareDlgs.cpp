@@ -1,8 +1,6 @@
-#include "QuorinHardwareDlgs.h"
+#include "editors/quorin/QuorinHardwareDlgs.h"
 
 #include "HardwareSteps.h"
-#include "LogHelper.h"
-#include "MainWindow.h"
 
 const HardwareSteps::HardwareModel& QuorinHardware()
 {
@@ -48,28 +46,3 @@ CMIDISetupDlg::CMIDISetupDlg(int currentDeviceIndex, QWidget* parent)
 void CMIDISetupDlg::OnClickBtn_Refresh() { RefreshWith(QuorinHardware()); }
 int CMIDISetupDlg::OnClickBtn_OK() { return OKWith(QuorinHardware()); }
 int CMIDISetupDlg::OnClickBtn_Apply() { return ApplyWith(QuorinHardware()); }
-
-void MainWindow::OnMenu_Load()
-{
-    CLoadPresetDlg dlg(m_strIconPath, m_nDeviceIndex, this);
-    dlg.exec();
-    ResetInitUI();
-}
-
-void MainWindow::OnMenu_Send()
-{
-    // A slot byte outside 0..15 (read from a file) would leave the list with
-    // no selection; start on the first slot, visibly, instead.
-    const int current = HardwareSteps::VisibleSlot(ProtocolHelper::GetInstance().m_preset.Preset, quorin::kPresetSlots);
-    CSendPresetDlg dlg(m_strIconPath, quorin::kPresetSlots, current, m_nDeviceIndex, this);
-    dlg.exec();
-}
-
-void MainWindow::OnMenu_MIDISetup()
-{
-    CMIDISetupDlg dlg(m_nDeviceIndex, this);
-    dlg.exec();
-    const int index = dlg.GetCurrentDeviceIndex();
-    g_LogHelper.OutputLogInfo(4, "Current Device Change: %d -> %d", m_nDeviceIndex, index);
-    m_nDeviceIndex = index;
-}

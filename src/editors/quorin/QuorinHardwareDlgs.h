@@ -2,7 +2,7 @@
 // on top of the shared hardware dialog bases.
 #pragma once
 
-#include "QuorinPreset.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include <QString>
 

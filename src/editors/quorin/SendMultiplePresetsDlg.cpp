@@ -1,12 +1,11 @@
-#include "SendMultiplePresetsDlg.h"
+#include "editors/quorin/SendMultiplePresetsDlg.h"
 
 #include "AutoCloseMessageBox.h"
 #include "HardwareSteps.h"
 #include "LogHelper.h"
 #include "BatchSendPresetsDlgBase.h"
-#include "MainWindow.h"
 #include "PresetWidgetItemBase.h"
-#include "QuorinHardwareDlgs.h"
+#include "editors/quorin/QuorinHardwareDlgs.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -298,10 +297,4 @@ void SendMultiplePresetsDlg::OnDropFiles(int iListIndex, std::vector<std::string
                                                   return row ? row->OnDropFile(path)
                                                              : CBatchSendPresetsDlgBase::kRowMissing;
                                               });
-}
-
-void MainWindow::OnMenu_SendMultiplePresets()
-{
-    SendMultiplePresetsDlg dlg(m_nDeviceIndex, this);
-    dlg.exec();
 }

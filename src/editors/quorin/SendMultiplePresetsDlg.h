@@ -2,7 +2,7 @@
 // a preset holder of its own, sent slot after slot in one run.
 #pragma once
 
-#include "QuorinPreset.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ViewWindow.h"
+#include "editors/quorin/ViewWindow.h"
 
 #include "AppDir.h"
 #include "LableEx.h"

@@ -2,7 +2,7 @@
 // the left, the preset's global settings on the right, edited in place.
 #pragma once
 
-#include "QuorinPreset.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,7 @@
 #include "kit/BatchEditDialog.h"
 
+#include "kit/KitMainWindow.h"
+
 #include "AppDir.h"
 #include "CommUtils.h"
 #include "PopulateItem.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -19,6 +22,23 @@
 #include <algorithm>
 
 namespace kit {
+
+BatchEditHost WindowBatchHost(CKitMainWin* window)
+{
+    BatchEditHost host;
+    if (!window)
+        return host;
+    QPointer<CKitMainWin> guarded(window);
+    host.endPanelEdit = [guarded] {
+        if (guarded)
+            guarded->ResetInputStatus();
+    };
+    host.refresh = [guarded] {
+        if (guarded)
+            guarded->OnUpdatePopulate();
+    };
+    return host;
+}
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "kit/BatchEditTables.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <functional>
 #include <vector>
 
+class CKitMainWin;
 class CPopulateItem;
 class QCheckBox;
 class QPushButton;
@@ -28,25 +28,10 @@ struct BatchEditHost
     std::function<void()> refresh;
 };
 
-// The host a main window of type Window gives its tool: the window's own
-// ResetInputStatus() and OnUpdatePopulate(), skipped once the window is gone.
-template <class Window>
-BatchEditHost WindowHost(Window* window)
-{
-    BatchEditHost host;
-    if (!window)
-        return host;
-    QPointer<Window> guarded(window);
-    host.endPanelEdit = [guarded] {
-        if (guarded)
-            guarded->ResetInputStatus();
-    };
-    host.refresh = [guarded] {
-        if (guarded)
-            guarded->OnUpdatePopulate();
-    };
-    return host;
-}
+// The host a main window of the kit offers: its panel reset and its
+// OnUpdatePopulate, both doing nothing once the window is gone; an empty host
+// for a null window.
+BatchEditHost WindowBatchHost(CKitMainWin* window);
 
 class CBatchEditDlg : public QDialog
 {

@@ -80,14 +80,6 @@ RecordSequence SceneRecords(const std::vector<bool>& chosenScenes, int perScene,
     return out;
 }
 
-std::vector<int> EvenRows(int first, int count, int step)
-{
-    std::vector<int> ys;
-    for (int i = 0; i < count; ++i)
-        ys.push_back(first + step * i);
-    return ys;
-}
-
 std::vector<BatchItem> SharedListItems(BatchList list)
 {
     static const char* const kChannels[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",

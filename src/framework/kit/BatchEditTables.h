@@ -192,32 +192,4 @@ struct BatchForm
 // The items a shared list holds (empty for None and Items).
 std::vector<BatchItem> SharedListItems(BatchList list);
 
-// Row builders for the model tables.
-namespace batchrows {
-
-inline BatchRow List(int id, const char* caption, BatchList list)
-{
-    return {id, caption, CPopulateItem::eCheckCombo, list, {}};
-}
-inline BatchRow Items(int id, const char* caption, const std::vector<BatchItem>& items)
-{
-    return {id, caption, CPopulateItem::eCheckCombo, BatchList::Items, items};
-}
-inline BatchRow Number(int id, const char* caption)
-{
-    return {id, caption, CPopulateItem::eCheckEdit, BatchList::None, {}};
-}
-// A start row: no check box, read by the runs of its section.
-inline BatchRow Start(int id, const char* caption) { return {id, caption, CPopulateItem::eEdit, BatchList::None, {}}; }
-inline BatchRow NoteStart(int id, const char* caption)
-{
-    return {id, caption, CPopulateItem::eEditCombo, BatchList::Note, {}};
-}
-inline BatchRow Color(int id) { return {id, "Color", CPopulateItem::eCheckColor, BatchList::None, {}}; }
-
-} // namespace batchrows
-
-// `count` row positions `step` pixels apart from `first`.
-std::vector<int> EvenRows(int first, int count, int step = 26);
-
 } // namespace kit

@@ -30,6 +30,22 @@ struct BatchSendModel
     std::function<std::unique_ptr<ProtocolHelperBase>()> makeSlotHelper;
 };
 
+// The batch send of a model whose rows each hold a new `Helper` (a protocol
+// helper in its default state).
+template <class Helper>
+BatchSendModel SlotBatchSendModel(int slotCount, const char* extension, int fileTag, int imageSize,
+                                  const HardwareSteps::HardwareModel& hardware)
+{
+    BatchSendModel m;
+    m.slotCount = slotCount;
+    m.extension = QLatin1String(extension);
+    m.fileTag = fileTag;
+    m.imageSize = imageSize;
+    m.hardware = hardware;
+    m.makeSlotHelper = [] { return std::unique_ptr<ProtocolHelperBase>(new Helper); };
+    return m;
+}
+
 // The batch dialog of a model: one row per slot, each parsing into and sending
 // from a private protocol helper made with the dialog and dropped with it.
 class BatchSendDlg : public CBatchSendPresetsDlgBase

@@ -50,6 +50,14 @@ std::vector<PanelCell> ColumnCells(int rowCount, int perColumn)
     return cells;
 }
 
+PanelGeometry StandardGeometry(const QMargins& margins, int firstListWidth)
+{
+    PanelGeometry g = StandardGeometry();
+    g.forms[0].margins = margins;
+    g.comboWidths = {firstListWidth};
+    return g;
+}
+
 PanelGeometry StandardGeometry()
 {
     PanelGeometry g;

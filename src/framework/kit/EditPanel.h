@@ -12,8 +12,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -67,28 +65,14 @@ struct PanelGeometry
     QString comboStyle; // %1 is the application directory
 };
 
-// A record as the bytes ShowPage takes, and back from the bytes a commit
-// reports (a short array leaves the rest of the record zero).
-template <class Record>
-const unsigned char* RecordBytes(const Record& record)
-{
-    return reinterpret_cast<const unsigned char*>(&record);
-}
-
-template <class Record>
-Record RecordFromBytes(const QByteArray& bytes)
-{
-    Record record {};
-    std::memcpy(&record, bytes.constData(), std::min(sizeof record, static_cast<std::size_t>(bytes.size())));
-    return record;
-}
-
 // The list style every panel uses, with the arrow picture of the first model.
 extern const char* const kPanelComboStyle;
 
 // Nine rows in one column pair, as most panels have them, with the shared
 // texts, sizes and styles.
 PanelGeometry StandardGeometry();
+// The same with other grid margins and the first row's list `firstListWidth` wide.
+PanelGeometry StandardGeometry(const QMargins& margins, int firstListWidth);
 
 // One page: its title and its rows, row n being rows[n - 1].
 struct PanelPage
@@ -98,17 +82,6 @@ struct PanelPage
     int rowCount = 0;
     int form = 0;
 };
-
-// A page over a static table of rows (all of them, or the first `count`).
-template <std::size_t N>
-PanelPage MakePage(const QString& title, const PanelRow (&rows)[N], int count = static_cast<int>(N))
-{
-    PanelPage page;
-    page.title = title;
-    page.rows = rows;
-    page.rowCount = count;
-    return page;
-}
 
 // Gives the page a record shows; its rows may depend on the record's fields.
 using PageDescriber = PanelPage (*)(int index, const unsigned char* record);
@@ -166,12 +139,33 @@ public:
     // The name the shown page carries, as last drawn or typed.
     const QString& NameText() const { return m_strName; }
     const QByteArray& WorkingCopy(int kind) const;
+    // The working copy of `kind` read as its record type.
+    template <class Record>
+    const Record& WorkingRecord(int kind) const
+    {
+        return *reinterpret_cast<const Record*>(WorkingCopy(kind).constData());
+    }
 
     CLableEx* TitleLabel() const { return m_pTitle; }
     CLableEx* CaptionLabel(int row) const;
     CLableEx* ValueLabel(int row) const;
     QLineEdit* LineEdit() const { return m_pLineEdit; }
     QComboBox* ComboBox() const { return m_pComboBox; }
+
+public slots:
+    // The panel's named slots: a click on value n, a pick in the list, the end
+    // of typing. The widgets reach the same code directly.
+    void OnClicked_VALUE_1() { OpenRow(1); }
+    void OnClicked_VALUE_2() { OpenRow(2); }
+    void OnClicked_VALUE_3() { OpenRow(3); }
+    void OnClicked_VALUE_4() { OpenRow(4); }
+    void OnClicked_VALUE_5() { OpenRow(5); }
+    void OnClicked_VALUE_6() { OpenRow(6); }
+    void OnClicked_VALUE_7() { OpenRow(7); }
+    void OnClicked_VALUE_8() { OpenRow(8); }
+    void OnClicked_VALUE_9() { OpenRow(9); }
+    void OnActivated(int) { CommitListText(); }
+    void OnEditingFinished() { CommitLineText(); }
 
 signals:
     // Every commit: the kind, the control's index and its whole working copy.

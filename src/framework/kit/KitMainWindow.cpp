@@ -2,6 +2,7 @@
 
 #include "kit/RecordButton.h"
 
+#include "AppDir.h"
 #include "BtnBase.h"
 #include "LogHelper.h"
 
@@ -26,6 +27,11 @@ QString ArialStatusStyle(const char* color, int points)
 }
 
 QWidget* MakeStatusLabel(QWidget* parent) { return new QLabel(QStringLiteral("TextLabel"), parent); }
+
+QString AppPath(const char* relative)
+{
+    return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
+}
 
 } // namespace kit
 

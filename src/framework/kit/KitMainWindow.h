@@ -66,15 +66,24 @@ QWidget* Make(QWidget* parent)
 // The status label as a designer form leaves it, "TextLabel".
 QWidget* MakeStatusLabel(QWidget* parent);
 
-// The widgets `prefix`0 .. `prefix`(count - 1) of type Button below `parent`,
-// in index order (nullptr where one is missing).
-template <class Button>
-std::vector<Button*> NumberedChildren(const QWidget* parent, const char* prefix, int count)
+// "<application directory>/<relative>".
+QString AppPath(const char* relative);
+
+// The children `<prefix>0` .. `<prefix><count - 1>` of `window`, in that
+// order (null where one is missing).
+template <class Child>
+std::vector<Child*> FindNumbered(const QWidget* window, const char* prefix, int count)
 {
-    std::vector<Button*> buttons;
+    std::vector<Child*> children;
     for (int i = 0; i < count; ++i)
-        buttons.push_back(parent->findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
-    return buttons;
+        children.push_back(window->findChild<Child*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
+    return children;
+}
+
+template <class Button>
+std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
+{
+    return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
 }
 
 } // namespace kit

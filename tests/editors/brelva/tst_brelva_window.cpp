@@ -10,6 +10,8 @@
 
 #include "BtnBase.h"
 
+#include "../EditorTestDir.h"
+
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -26,16 +28,7 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
 BrelvaPreset& Preset() { return BrelvaProtocolHelper::GetInstance().m_preset; }
 

@@ -4,6 +4,7 @@
 #include "HarvinProtocolHelper.h"
 #include "LableEx.h"
 #include "editors/harvin/CHarvinViewWin.h"
+#include "kit/RecordBytes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ QByteArray Bytes(std::initializer_list<int> values)
 template <class Record>
 Record As(const QByteArray& bytes)
 {
-    return kit::RecordFromBytes<Record>(bytes);
+    return kit::RecordFrom<Record>(bytes);
 }
 
 // Draws the page of a record given as bytes, as the window does.

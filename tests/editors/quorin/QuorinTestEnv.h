@@ -2,10 +2,11 @@
 // and a simulated controller of the model.
 #pragma once
 
+#include "../EditorTestDir.h"
 #include "HidSim.h"
 
 #include "Config.h"
-#include "QuorinPreset.h"
+#include "editors/quorin/QuorinPreset.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,20 +14,8 @@
 
 namespace quorin_test {
 
-// Points the application directory at a fresh folder; call before any
-// singleton that reads it is created.
-inline QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
-
-inline QString AppFile(const QString& name) { return QDir(AppDir().path()).filePath(name); }
+using editor_test::AppDir;
+using editor_test::AppFile;
 
 inline ProtocolHelper& Helper() { return ProtocolHelper::GetInstance(); }
 

@@ -2,7 +2,7 @@
 // what a type change keeps, the start state, and the runs that APPLY writes.
 #include "QuorinTestEnv.h"
 
-#include "AutoPopulateToolDlg.h"
+#include "editors/quorin/AutoPopulateToolDlg.h"
 #include "CommUtils.h"
 
 #include <QCheckBox>

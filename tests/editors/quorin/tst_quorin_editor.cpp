@@ -3,13 +3,13 @@
 // tool writing through to the preset.
 #include "QuorinTestEnv.h"
 
-#include "AutoPopulateToolDlg.h"
+#include "editors/quorin/AutoPopulateToolDlg.h"
 #include "CommUtils.h"
 #include "LableEx.h"
-#include "MainWindow.h"
-#include "QuorinButtons.h"
+#include "editors/quorin/MainWindow.h"
+#include "editors/quorin/QuorinButtons.h"
 #include "ScaleHelper.h"
-#include "ViewWindow.h"
+#include "editors/quorin/ViewWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

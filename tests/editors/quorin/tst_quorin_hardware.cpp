@@ -2,11 +2,11 @@
 // setup, and the batch send of preset files with their own preset holders.
 #include "QuorinTestEnv.h"
 
-#include "MainWindow.h"
+#include "editors/quorin/MainWindow.h"
 #include "CommUtils.h"
-#include "QuorinButtons.h"
-#include "QuorinHardwareDlgs.h"
-#include "SendMultiplePresetsDlg.h"
+#include "editors/quorin/QuorinButtons.h"
+#include "editors/quorin/QuorinHardwareDlgs.h"
+#include "editors/quorin/SendMultiplePresetsDlg.h"
 
 #include "AutoSendPersetDlgBase.h"
 #include "BatchSendPresetsDlgBase.h"

@@ -1,6 +1,6 @@
 // Value runs of the batch edit tool: order, 14-bit and scale runs over the
 // chosen banks, and the clamp rule of the tool's edits.
-#include "QuorinBatchRuns.h"
+#include "editors/quorin/QuorinBatchRuns.h"
 
 #include <QMap>
 #include <QtTest>

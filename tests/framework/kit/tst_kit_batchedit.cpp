@@ -3,7 +3,7 @@
 // selector and mode, which rows take part, scenes, the host calls).
 #include "kit/BatchEditDialog.h"
 #include "kit/BatchRuns.h"
-#include "kit/TransportKeyTables.h"
+#include "kit/SharedControlTables.h"
 
 #include "PopulateItem.h"
 
@@ -460,7 +460,7 @@ void TestKitBatchEdit::sceneArrayRecordsFollowTheChosenScenes()
     kit::WriteOrderRun(records, offsetof(RunRecord, cc), false, 126);
     QCOMPARE(int(scenes[0].knob[1].cc), 127);
     QCOMPARE(int(scenes[2].knob[0].cc), 0); // the run ended at 127
-    QCOMPARE(kit::EvenRows(80, 3), (std::vector<int> {80, 106, 132}));
+    QCOMPARE(kit::BatchRowYs(80, 3), (std::vector<int> {80, 106, 132}));
 }
 
 QTEST_MAIN(TestKitBatchEdit)

@@ -1,0 +1,30 @@
+#include "editors/calvex/CCalvexAutoPopulateToolDlg.h"
+
+#include "editors/calvex/CCalvexMainWin.h"
+#include "editors/calvex/CalvexBatchTables.h"
+
+using namespace calvex_batch;
+
+CCalvexAutoPopulateToolDlg::CCalvexAutoPopulateToolDlg(CCalvexMainWin* mainWindow, QWidget* parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowBatchHost(mainWindow), parent)
+    , m_pMainWindow(mainWindow)
+{
+    FollowOwner(mainWindow);
+}
+
+CCalvexAutoPopulateToolDlg::~CCalvexAutoPopulateToolDlg() = default;
+
+void CCalvexAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPads, state); }
+void CCalvexAutoPopulateToolDlg::OnTransportCheckStateChanged(int state)
+{
+    OnSectionCheckStateChanged(kTransports, state);
+}
+void CCalvexAutoPopulateToolDlg::OnButtonCheckStateChanged(int state) { OnSectionCheckStateChanged(kButtons, state); }
+
+void CCalvexAutoPopulateToolDlg::OnPadTypeChange() { OnSelectorChange(kPads); }
+void CCalvexAutoPopulateToolDlg::OnTransportTypeChange() { OnSelectorChange(kTransports); }
+void CCalvexAutoPopulateToolDlg::OnButtonTypeChange() { OnSelectorChange(kButtons); }
+
+bool CCalvexAutoPopulateToolDlg::_OnPadApply() { return ApplySection(kPads); }
+bool CCalvexAutoPopulateToolDlg::_OnTransportApply() { return ApplySection(kTransports); }
+bool CCalvexAutoPopulateToolDlg::_OnButtonApply() { return ApplySection(kButtons); }

@@ -1,0 +1,12 @@
+#include "editors/calvex/CCalvexPadBtn.h"
+
+#include "editors/calvex/CalvexTables.h"
+#include "editors/calvex/CCalvexMainWin.h"
+
+CCalvexPadBtn::CCalvexPadBtn(QWidget* parent) : CRecordButtonBase(calvex::PadBinding(), parent)
+{
+    setStyleSheet(kit::SkinStyleSheet(QStringLiteral("calvex"), QStringLiteral("pad")));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CCalvexPadBtn::_OnPadBtn_Pressed);
+}
+
+void CCalvexPadBtn::Init(int index, CCalvexMainWin* mainWin) { Bind(index, mainWin); }
