@@ -42,19 +42,6 @@ void CHarvinViewWin::UpdateTransportkeyInfo(int index, const HarvinTransportkey&
     ShowPage(kTransportKey, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
-void CHarvinViewWin::OnClicked_VALUE_1() { OpenRow(1); }
-void CHarvinViewWin::OnClicked_VALUE_2() { OpenRow(2); }
-void CHarvinViewWin::OnClicked_VALUE_3() { OpenRow(3); }
-void CHarvinViewWin::OnClicked_VALUE_4() { OpenRow(4); }
-void CHarvinViewWin::OnClicked_VALUE_5() { OpenRow(5); }
-void CHarvinViewWin::OnClicked_VALUE_6() { OpenRow(6); }
-void CHarvinViewWin::OnClicked_VALUE_7() { OpenRow(7); }
-void CHarvinViewWin::OnClicked_VALUE_8() { OpenRow(8); }
-void CHarvinViewWin::OnClicked_VALUE_9() { OpenRow(9); }
-
-void CHarvinViewWin::OnActivated(int) { CommitListText(); }
-void CHarvinViewWin::OnEditingFinished() { CommitLineText(); }
-
 void CHarvinViewWin::ApplyKindEdit(int kind, const char* text)
 {
     switch (kind) {
