@@ -103,7 +103,7 @@ inline int ParseBytes(ProtocolHelperBase& h, const QByteArray& image)
 }
 
 // The records of `h` (a helper of model `m`) as bytes.
-inline QByteArray RecordBytes(const FamilyModel& m, ProtocolHelperBase& h)
+inline QByteArray BytesOf(const FamilyModel& m, ProtocolHelperBase& h)
 {
     return QByteArray(reinterpret_cast<const char*>(m.records(h)), static_cast<int>(m.recordSize));
 }

@@ -390,11 +390,11 @@ private slots:
         auto helper = m.make();
         std::mt19937 rng(7);
         const QByteArray image = RandomImage(rng, m.imageLength);
-        const QByteArray before = RecordBytes(m, *helper);
+        const QByteArray before = BytesOf(m, *helper);
         const auto* data = reinterpret_cast<const unsigned char*>(image.constData());
         QCOMPARE(helper->Parse(data, m.imageLength - 1), -1);
         QCOMPARE(helper->Parse(nullptr, m.imageLength), -1);
-        QCOMPARE(RecordBytes(m, *helper), before);
+        QCOMPARE(BytesOf(m, *helper), before);
         QCOMPARE(helper->Parse(data, m.imageLength), 0);
         QCOMPARE(SerializeOf(*helper, m.imageLength), image);
     }
@@ -544,7 +544,7 @@ private slots:
         m.records(*shared)[50] = 'Q';
         m.restoreInstance();
         auto fresh = m.make();
-        QCOMPARE(RecordBytes(m, *shared), RecordBytes(m, *fresh));
+        QCOMPARE(BytesOf(m, *shared), BytesOf(m, *fresh));
     }
 
     void filesHoldTheImageAndTheDump_data() { AddModelRows(); }

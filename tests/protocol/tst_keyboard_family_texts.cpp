@@ -403,7 +403,7 @@ private slots:
         for (int i = 0; i < 9; ++i)
             fresh.m_preset.slider[i].ModeOption = 3;
         const FamilyModel& m = FamilyModelNamed("Vintor");
-        QCOMPARE(RecordBytes(m, helper).mid(kbfamily::kNameFieldBytes), RecordBytes(m, fresh).mid(kbfamily::kNameFieldBytes));
+        QCOMPARE(BytesOf(m, helper).mid(kbfamily::kNameFieldBytes), BytesOf(m, fresh).mid(kbfamily::kNameFieldBytes));
         QCOMPARE(helper.GetPresetName(), QString("PRESET1"));
     }
 
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(ParseBytes(*helper, image), 0);
         helper->Reset();
         // Parse zeroed what the image leaves out (the Fennix sliders), as a new helper has.
-        QCOMPARE(RecordBytes(m, *helper), RecordBytes(m, *fresh));
+        QCOMPARE(BytesOf(m, *helper), BytesOf(m, *fresh));
     }
 };
 

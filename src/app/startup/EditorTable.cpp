@@ -5,6 +5,8 @@
 #include "editors/quorin/MainWindow.h"
 #include "editors/brelva/CBrelvaMainWin.h"
 #include "editors/calvex/CCalvexMainWin.h"
+#include "editors/velnic/VelnicMainWin.h"
+#include "editors/fennix/CFennixMainWin.h"
 #include "editors/harvin/CHarvinMainWin.h"
 
 #include <vector>
@@ -22,8 +24,12 @@ const std::vector<EditorEntry>& Editors()
     // {device type, &Create<main window class>, shrunk on small screens}
     static const std::vector<EditorEntry> editors = {
         {1, &Create<MainWindow>, true},
+        {2, &Create<VelnicMainWin>, false},
         {3, &Create<CBrelvaMainWin>, false},
         {4, &Create<CCalvexMainWin>, false},
+        // Zelvar and Fennix: one editor, always on device type 6's configuration row.
+        {5, &Create<CFennixMainWin>, false},
+        {6, &Create<CFennixMainWin>, false},
         {8, &Create<CHarvinMainWin>, false},
     };
     return editors;

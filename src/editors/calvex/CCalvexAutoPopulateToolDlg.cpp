@@ -6,7 +6,7 @@
 using namespace calvex_batch;
 
 CCalvexAutoPopulateToolDlg::CCalvexAutoPopulateToolDlg(CCalvexMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowBatchHost(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
     FollowOwner(mainWindow);

@@ -6,7 +6,7 @@
 using namespace harvin_batch;
 
 CHarvinAutoPopulateToolDlg::CHarvinAutoPopulateToolDlg(CHarvinMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowBatchHost(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
 {
     FollowOwner(mainWindow);
 }

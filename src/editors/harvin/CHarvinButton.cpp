@@ -11,6 +11,6 @@ CHarvinButton::CHarvinButton(QWidget* parent) : CRecordButtonBase(harvin::Button
 
 void CHarvinButton::Init(int index, CHarvinMainWin* mainWin) { Bind(index, mainWin); }
 
-QByteArray CHarvinButton::ConvertDrop(const QMimeData* mime) const { return harvin::DropOnButton(mime, RecordPointer()); }
+QByteArray CHarvinButton::ConvertDrop(const QMimeData* mime) const { return harvin::DropOnButton(mime, CurrentRecord()); }
 
 bool CHarvinButton::TakesKind(const QMimeData* mime) const { return harvin::IsButtonOrModTrigger(mime); }

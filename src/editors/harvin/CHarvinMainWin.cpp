@@ -102,21 +102,21 @@ void CHarvinMainWin::InitUI()
 
     WireGlobal(findChild<CBtnBase*>(QStringLiteral("btnGlobal")), [this]() { ShowGlobalPage(); });
 
-    m_vecModBtns = kit::FindNumbered<CHarvinModBtn>(this, "btnMod", HarvinScene::kModkeyCount);
-    m_vecKnobs = kit::FindNumbered<CHarvinKnob>(this, "btnKnob", HarvinScene::kKnobCount);
-    m_vecSliders = kit::FindNumbered<CHarvinSlider>(this, "btnSlider", HarvinScene::kSliderCount);
-    m_vecButtons = kit::FindNumbered<CHarvinButton>(this, "btnButton", HarvinScene::kBtnCount);
-    m_vecKeyBtns = kit::FindNumbered<CHarvinKeyBtn>(this, "btnKey", HarvinScene::kTransportkeyCount);
+    m_vecModBtns = FindNumbered<CHarvinModBtn>("btnMod", HarvinScene::kModkeyCount);
+    m_vecKnobs = FindNumbered<CHarvinKnob>("btnKnob", HarvinScene::kKnobCount);
+    m_vecSliders = FindNumbered<CHarvinSlider>("btnSlider", HarvinScene::kSliderCount);
+    m_vecButtons = FindNumbered<CHarvinButton>("btnButton", HarvinScene::kBtnCount);
+    m_vecKeyBtns = FindNumbered<CHarvinKeyBtn>("btnKey", HarvinScene::kTransportkeyCount);
     // Each page reads the record of the scene current when it is drawn.
-    AddControlGroup(m_vecModBtns,
+    AddControlGroup(AsRecordButtons(m_vecModBtns),
                     [this](int i) { m_pViewWin->UpdateModInfo(i, Current().modkey[i], false); });
-    AddControlGroup(m_vecKnobs,
+    AddControlGroup(AsRecordButtons(m_vecKnobs),
                     [this](int i) { m_pViewWin->UpdateKnobInfo(i, Current().knob[i], false); });
-    AddControlGroup(m_vecSliders,
+    AddControlGroup(AsRecordButtons(m_vecSliders),
                     [this](int i) { m_pViewWin->UpdateSliderInfo(i, Current().slider[i], false); });
-    AddControlGroup(m_vecButtons,
+    AddControlGroup(AsRecordButtons(m_vecButtons),
                     [this](int i) { m_pViewWin->UpdateButtonInfo(i, Current().btn[i], false); });
-    AddControlGroup(m_vecKeyBtns,
+    AddControlGroup(AsRecordButtons(m_vecKeyBtns),
                     [this](int i) { m_pViewWin->UpdateTransportkeyInfo(i, Current().transportKey[i], false); });
     Wire(this, m_vecModBtns, &CHarvinModBtn::_OnModBtn_Pressed, &CHarvinMainWin::OnModkeyBtn_Pressed);
     Wire(this, m_vecKnobs, &CHarvinKnob::_OnKnobBtn_Pressed, &CHarvinMainWin::OnKnobBtn_Pressed);

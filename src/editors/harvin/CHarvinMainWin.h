@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/KitMainWindow.h"
+#include "kit/Scenes.h"
 
 #include "HarvinProtocolHelper.h"
 
@@ -18,7 +19,7 @@ class CHarvinModBtn;
 class CHarvinSlider;
 class CHarvinViewWin;
 
-class CHarvinMainWin : public CKitMainWin
+class CHarvinMainWin : public CKitMainWin, public kit::SceneHost
 {
     Q_OBJECT
 public:
@@ -50,7 +51,7 @@ public:
     void OnTransportkeyBtn_Pressed(int index);
 
     // The scene shown and edited, 0 to 3; the control buttons drag and drop in it.
-    int CurrentScene() const { return m_nCurrentScene; }
+    int CurrentScene() const override { return m_nCurrentScene; }
 
     CHarvinViewWin* View() const { return m_pViewWin; }
     CHarvinBankBtn* SceneButton() const { return m_pBtnBank; }

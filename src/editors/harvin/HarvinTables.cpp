@@ -1,7 +1,8 @@
 #include "editors/harvin/HarvinTables.h"
 
-#include "editors/harvin/CHarvinMainWin.h"
 #include "editors/harvin/HarvinModel.h"
+
+#include "kit/Scenes.h"
 
 #include <QMimeData>
 
@@ -58,11 +59,8 @@ constexpr SharedField kSharedFields[] = {
 template <class Record, class Accessor>
 kit::RecordBinding SceneBinding(const char* tag, int count, Accessor at)
 {
-    return kit::MakeOwnerBinding<Record, CHarvinMainWin>(tag, kDragFormat, count,
-                                                        [at](const CHarvinMainWin& window, int index) -> Record* {
-                                                            HarvinScene* scene = Scene(window.CurrentScene());
-                                                            return scene ? at(*scene, index) : nullptr;
-                                                        });
+    return kit::MakeSceneBinding<Record>(tag, kDragFormat, kSceneCount, count,
+                                         [at](int scene, int index) { return at(*Scene(scene), index); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "kit/BatchEditDialog.h"
 
-#include "kit/KitMainWindow.h"
 
 #include "AppDir.h"
 #include "CommUtils.h"
@@ -23,23 +22,6 @@
 
 namespace kit {
 
-BatchEditHost WindowBatchHost(CKitMainWin* window)
-{
-    BatchEditHost host;
-    if (!window)
-        return host;
-    QPointer<CKitMainWin> guarded(window);
-    host.endPanelEdit = [guarded] {
-        if (guarded)
-            guarded->ResetInputStatus();
-    };
-    host.refresh = [guarded] {
-        if (guarded)
-            guarded->OnUpdatePopulate();
-    };
-    return host;
-}
-
 namespace {
 
 // The layout for `value`: the one naming it, else the catch-all, else none.
@@ -58,6 +40,7 @@ const BatchLayout* FindLayout(const std::vector<BatchLayout>& layouts, int value
 bool ShowsList(CPopulateItem::eCtrlType kind) { return kind == CPopulateItem::eCheckCombo; }
 
 } // namespace
+
 
 CBatchEditDlg::CBatchEditDlg(const BatchForm& form, BatchEditHost host, QWidget* parent)
     : QDialog(parent)

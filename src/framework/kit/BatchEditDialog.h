@@ -7,6 +7,7 @@
 #include "kit/BatchEditTables.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -28,10 +29,25 @@ struct BatchEditHost
     std::function<void()> refresh;
 };
 
-// The host a main window of the kit offers: its panel reset and its
-// OnUpdatePopulate, both doing nothing once the window is gone; an empty host
-// for a null window.
-BatchEditHost WindowBatchHost(CKitMainWin* window);
+// A host that ends the panel edit and redraws through a main window's
+// ResetInputStatus() and OnUpdatePopulate(), and does nothing once the window is gone.
+template <class Window>
+BatchEditHost WindowHost(Window* window)
+{
+    BatchEditHost host;
+    if (!window)
+        return host;
+    QPointer<Window> guarded(window);
+    host.endPanelEdit = [guarded] {
+        if (guarded)
+            guarded->ResetInputStatus();
+    };
+    host.refresh = [guarded] {
+        if (guarded)
+            guarded->OnUpdatePopulate();
+    };
+    return host;
+}
 
 class CBatchEditDlg : public QDialog
 {

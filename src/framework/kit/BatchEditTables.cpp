@@ -80,6 +80,56 @@ RecordSequence SceneRecords(const std::vector<bool>& chosenScenes, int perScene,
     return out;
 }
 
+std::vector<int> RowTops(int first, int count)
+{
+    std::vector<int> tops;
+    for (int i = 0; i < count; ++i)
+        tops.push_back(first + 26 * i);
+    return tops;
+}
+
+BatchSection RangeSection(const RangeSectionSpec& spec)
+{
+    using T = CPopulateItem;
+    const int b = spec.base;
+    const auto items = [](int id, const char* caption, std::vector<BatchItem> list) {
+        return BatchRow{id, caption, T::eCheckCombo, BatchList::Items, std::move(list)};
+    };
+    const auto number = [](int id, const char* caption) {
+        return BatchRow{id, caption, T::eCheckEdit, BatchList::None, {}};
+    };
+    BatchSection s{spec.checkBoxName, spec.checkBoxText, spec.checkBoxRect, spec.rowPrefix, spec.rowX,
+                   RowTops(spec.rowY, 7),
+                   items(b + 7, "Assign Type", {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Off-Disabled", 0}}),
+                   {}, {}, {}, spec.records};
+    const BatchRow channel{b + 2, "Midi Channel", T::eCheckCombo, BatchList::Channel, {}};
+    const BatchRow order{b + 5, "Order", T::eCheckCombo, BatchList::Order, {}};
+    const BatchRow start{b + 6, "CC Number Start", T::eEdit, BatchList::None, {}};
+    const BatchLayout absolute{0, {{3, number(b + 4, spec.upperCaption)}, {4, number(b + 3, spec.lowerCaption)},
+                                   {5, channel}, {6, order}, {7, start}}};
+    BatchLayout continuous = absolute;
+    continuous.value = 1;
+    continuous.rows.insert(continuous.rows.begin(),
+                           {2, items(b + 8, "Mode Option",
+                                     {{"Absolute", 0}, {"Relative1", 1}, {"Relative2", 2}, {"Relative3", 3}})});
+    s.layouts = {
+        continuous,
+        {2, {{2, items(b + 8, "Mode Option", {{"NRPN", 0}, {"RPN", 1}})}, {3, number(b + 4, "MSB")},
+             {4, number(b + 3, "LSB")}, {5, channel}}},
+        {0, {}},
+    };
+    s.mode = {b + 8, 2, 1, {absolute, {kAnyOtherValue, {{3, channel}, {4, order}, {5, start}}}}};
+    s.actions = {
+        SetFieldAction(b + 7, spec.assignField),
+        SetFieldAction(b + 8, spec.modeField),
+        SetFieldAction(b + 4, spec.upperField),
+        SetFieldAction(b + 3, spec.lowerField),
+        SetFieldAction(b + 2, spec.channelField),
+        OrderRunAction(b + 5, spec.numberField, b + 6),
+    };
+    return s;
+}
+
 std::vector<BatchItem> SharedListItems(BatchList list)
 {
     static const char* const kChannels[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",

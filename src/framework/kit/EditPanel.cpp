@@ -262,6 +262,8 @@ bool CEditPanelBase::ShowPage(int kind, int index, const unsigned char* record, 
     const int rows = std::min(page.rowCount, m_geometry.rowCount);
     for (int n = 1; n <= rows; ++n) {
         const PanelRow& row = page.rows[n - 1];
+        if (row.gap)
+            continue;
         CaptionLabel(n)->setText(QString::fromUtf8(row.caption));
         ValueLabel(n)->setText(ShowRow(row, bytes, k->recordSize));
         ShowWindow(CaptionLabel(n), true);
@@ -361,9 +363,14 @@ void CEditPanelBase::OpenRow(int n)
         ShowWindow(open, true);
     CloseEditors();
 
-    m_nEditRow = n;
     const PanelRow* row = CurrentRow(n);
-    if (row && row->kind == RowKind::Name)
+    if (row && row->gap) {
+        m_nEditRow = -1; // a row the page does not have opens nothing
+        return;
+    }
+    m_nEditRow = n;
+    const auto& textRows = m_geometry.textRows;
+    if ((row && row->kind == RowKind::Name) || std::find(textRows.begin(), textRows.end(), n) != textRows.end())
         SetLineEditStringMode();
     else
         SetLineEditNumberMode();

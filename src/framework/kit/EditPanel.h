@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/PanelRow.h"
+#include "kit/RecordBytes.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -12,6 +13,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -58,6 +62,9 @@ struct PanelGeometry
     std::vector<int> lineEditWidths; // per row; 0 or missing: lineEditWidth
     std::vector<int> comboWidths;    // per row; 0 or missing: comboWidth
     int maxInputLength = 23;         // typing limit, also the longest name
+    // Rows whose text field takes name characters on every page (a name row
+    // always does); the others take whole numbers.
+    std::vector<int> textRows;
     QString titleText = QStringLiteral("Pad 1");
     std::vector<std::pair<QString, QString>> rowTexts; // initial caption and value texts
     QColor background {46, 127, 238};
@@ -82,6 +89,17 @@ struct PanelPage
     int rowCount = 0;
     int form = 0;
 };
+
+// A page over a static table of rows; `count` rows of it when given.
+template <std::size_t N>
+PanelPage MakePage(const QString& title, const PanelRow (&rows)[N], int count = static_cast<int>(N))
+{
+    PanelPage page;
+    page.title = title;
+    page.rows = rows;
+    page.rowCount = count;
+    return page;
+}
 
 // Gives the page a record shows; its rows may depend on the record's fields.
 using PageDescriber = PanelPage (*)(int index, const unsigned char* record);

@@ -32,6 +32,40 @@ QString AppPath(const char* relative)
 {
     return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
 }
+namespace {
+
+constexpr MenuAction kStandardActions[] = {
+    {"Menu_New", "New Window", "New Window", "Ctrl+N", 0, false},
+    {"Menu_Open", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
+    {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
+    {"Menu_Save", "Save A Preset", "Save A Preset", "Ctrl+S", 0, false},
+    {"Menu_SaveAs", "Save A Preset As", "Save A Preset As", "Ctrl+Alt+S", 0, true},
+    {"Menu_Load", "Load Presets From Device", "Load Presets From Device", nullptr, 0, false},
+    {"Menu_Send", "Send Presets To Device", "Send Presets To Device", nullptr, 0, true},
+    {"Menu_MIDISetup", "Device Setup", "Device Setup", nullptr, 0, true},
+    {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
+    {"Menu_AutoPopulateTool", "Batch Edit Tool", "Batch Edit Tool", nullptr, 1, false},
+    {"Menu_SendMultiplePresets", "Batch Send Presets", "Batch Send Presets", nullptr, 1, false},
+    {"Menu_MinimizeWindow", "Minimize Window", nullptr, "Ctrl+M", 2, false},
+    {"Menu_BringAllToFront", "Bring All To Front", "Bring All To Front", "Ctrl+F", 2, false},
+    {"Menu_OpenUserGuide", "Read User Manuals", "Read User Manuals", nullptr, 3, false},
+    {"Menu_About", "About", nullptr, nullptr, 3, false},
+    {"Menu_SelectDeviceType", "Select Device Type", nullptr, nullptr, 3, false},
+};
+
+constexpr MenuTable kStandardMenus{
+    {{"menuFILE", "File"}, {"menuTools", "Tools"}, {"menuWindwos", "Window"}, {"menuHelp", "Help"}},
+    kStandardActions,
+    static_cast<int>(sizeof kStandardActions / sizeof kStandardActions[0]),
+};
+
+} // namespace
+
+const MenuTable& StandardMenus() { return kStandardMenus; }
+
+const char* const kEmbeddedBackgroundStyle = "#centralwidget {\n    background-image: url(:/images/bk.jpg);\n"
+                                             "    background-position: center;\n    background-repeat: no-repeat;\n"
+                                             "    background-size: cover;\n    border: none;  \n}\n";
 
 } // namespace kit
 
@@ -132,6 +166,18 @@ void CKitMainWin::PlaceBackground(const QString& picturePath)
     m_labelBk->setGeometry(0, menuBar()->height() + 2, picture.width(), picture.height());
 }
 
+void CKitMainWin::StyleBackground(const QString& picturePath)
+{
+    setStyleSheet(QString::fromLatin1(kit::kEmbeddedBackgroundStyle));
+    const QString path = picturePath.isEmpty() ? m_strBkImagePath : picturePath;
+    QWidget* central = centralWidget();
+    if (!central || QPixmap(path).isNull())
+        return;
+    central->setStyleSheet(QStringLiteral("#%1 {    background-image: url(%2);    background-position: center;"
+                                          "    background-repeat: no-repeat;    background-size: cover;}")
+                               .arg(central->objectName(), path));
+}
+
 void CKitMainWin::WireConnection(QLabel* status, QPushButton* connectButton,
                                  const HardwareSteps::HardwareModel& model, kit::StatusLook look)
 {
@@ -197,7 +243,8 @@ void CKitMainWin::WireGlobal(CBtnBase* global, std::function<void()> showGlobal)
     m_pGlobalButton->setChecked(true);
 }
 
-int CKitMainWin::AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int)> showPage)
+int CKitMainWin::AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int)> showPage,
+                                 bool redrawAfterBatch)
 {
     const int group = static_cast<int>(m_groups.size());
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -207,7 +254,7 @@ int CKitMainWin::AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::f
         // ended first so that its older copy cannot overwrite the dropped values.
         button->installEventFilter(this);
     }
-    m_groups.push_back({std::move(buttons), std::move(showPage)});
+    m_groups.push_back({std::move(buttons), std::move(showPage), redrawAfterBatch});
     return group;
 }
 
@@ -232,6 +279,8 @@ void CKitMainWin::OnUpdatePopulate()
 {
     ResetInputStatus();
     for (const ControlGroup& g : m_groups) {
+        if (!g.redrawAfterBatch)
+            continue;
         for (CRecordButtonBase* button : g.buttons) {
             if (button->isChecked() && g.showPage)
                 g.showPage(button->GetCurrentIndex());
@@ -243,6 +292,11 @@ void CKitMainWin::ResetToGlobal()
 {
     if (!m_strFilePath.isEmpty())
         setWindowTitle(QStringLiteral("%1 Editor %2").arg(m_strTitle, QFileInfo(m_strFilePath).fileName()));
+    SelectGlobal();
+}
+
+void CKitMainWin::SelectGlobal()
+{
     if (m_showGlobal)
         m_showGlobal();
     if (m_pGlobalButton)

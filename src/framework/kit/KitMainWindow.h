@@ -41,6 +41,13 @@ struct MenuTable
     int count;
 };
 
+// The sixteen actions of the File, Tools, Window and Help menus every editor
+// form has, each under its final caption.
+const MenuTable& StandardMenus();
+
+// The window's own style: the embedded background picture behind the central widget.
+extern const char* const kEmbeddedBackgroundStyle;
+
 // What the status label shows after a connection check.
 struct StatusLook
 {
@@ -124,24 +131,41 @@ protected:
     // The background picture (the window's own unless another is named) in a
     // label of the window, below the menu bar.
     void PlaceBackground(const QString& picturePath = QString());
+    // The background picture (the window's own unless another is named) as
+    // the central widget's style, when it loads; else the embedded picture of
+    // kEmbeddedBackgroundStyle, which the window carries from the start.
+    void StyleBackground(const QString& picturePath = QString());
     // The status label and Connect button (a CBtnBase in push mode, or a plain
     // button acting on press): texts, style, the check on press.
     void WireConnection(QLabel* status, QPushButton* connect, const HardwareSteps::HardwareModel& model,
                         kit::StatusLook look);
     // The Global button (a toggle among the control buttons) showing `showGlobal`.
     void WireGlobal(CBtnBase* global, std::function<void()> showGlobal);
-    // Binds a kind's buttons (index = position) and shows `showPage(index)` on selection.
-    int AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int index)> showPage);
+    // Binds a kind's buttons (index = position) and shows `showPage(index)` on
+    // selection; `redrawAfterBatch` false: OnUpdatePopulate leaves its page alone.
+    int AddControlGroup(std::vector<CRecordButtonBase*> buttons, std::function<void(int index)> showPage,
+                        bool redrawAfterBatch = true);
+    // The window's buttons named prefix0 .. prefix<count - 1>, in that order.
     template <class Button>
-    int AddControlGroup(const std::vector<Button*>& buttons, std::function<void(int index)> showPage)
+    std::vector<Button*> FindNumbered(const char* prefix, int count) const
     {
-        return AddControlGroup(std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end()), std::move(showPage));
+        std::vector<Button*> buttons;
+        for (int i = 0; i < count; ++i)
+            buttons.push_back(findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
+        return buttons;
+    }
+    template <class Button>
+    static std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
+    {
+        return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
     }
     // Ends a panel edit, then shows the control's page (index checked).
     void ShowControl(int group, int index);
     // Shows the global page and checks the Global button; titles the window
     // after its file when it has one.
     void ResetToGlobal();
+    // Checks the Global button and shows the global page (after a scene change).
+    void SelectGlobal();
     void SetPanelReset(std::function<void()> reset) { m_resetPanel = std::move(reset); }
 
     // The hardware menu handlers every model repeats, over its named dialogs.
@@ -155,10 +179,27 @@ protected:
         }
         ResetInitUI();
     }
+    // The same for a load dialog that is told the number of slots.
+    template <class LoadDialog>
+    void RunLoadDialog(int slotCount)
+    {
+        {
+            LoadDialog dialog(m_strIconPath, m_nDeviceIndex, slotCount, this);
+            dialog.exec();
+        }
+        ResetInitUI();
+    }
     template <class SendDialog>
     void RunSendDialog(int slotCount, int currentSlot)
     {
         SendDialog dialog(m_strIconPath, slotCount, currentSlot, m_nDeviceIndex, this);
+        dialog.exec();
+    }
+    // For a model that holds one preset: the dialog has no slot list.
+    template <class SendDialog>
+    void RunSingleSendDialog()
+    {
+        SendDialog dialog(m_strIconPath, m_nDeviceIndex, this);
         dialog.exec();
     }
     template <class SetupDialog>
@@ -191,6 +232,7 @@ private:
     {
         std::vector<CRecordButtonBase*> buttons;
         std::function<void(int)> showPage;
+        bool redrawAfterBatch = true;
     };
     std::vector<ControlGroup> m_groups;
     std::function<void()> m_resetPanel;

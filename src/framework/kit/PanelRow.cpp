@@ -6,8 +6,10 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 namespace kit {
@@ -60,8 +62,13 @@ QString Text(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
 } // namespace
 
-int LeadingInt(const char* text)
+namespace {
+
+// The sign and digits at the start of a text, blanks skipped; `fits` tells
+// whether their number lies within an int. The value saturates one past it.
+long long LeadingDigits(const char* text, bool& fits)
 {
+    fits = true;
     if (!text)
         return 0;
     const char* p = text;
@@ -74,12 +81,43 @@ int LeadingInt(const char* text)
     }
     long long value = 0;
     while (*p >= '0' && *p <= '9') {
-        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
+        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 2);
         ++p;
     }
     if (negative)
         value = -value;
+    fits = value >= INT_MIN && value <= INT_MAX;
+    return value;
+}
+
+} // namespace
+
+int LeadingInt(const char* text)
+{
+    bool fits = true;
+    const long long value = LeadingDigits(text, fits);
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
+}
+
+int LeadingIntOrZero(const char* text)
+{
+    bool fits = true;
+    const long long value = LeadingDigits(text, fits);
+    return fits ? static_cast<int>(value) : 0;
+}
+
+const PanelRow* CalibrationRows()
+{
+    static const auto rows = [] {
+        static char captions[kMaxCalibrationRows][12];
+        std::array<PanelRow, kMaxCalibrationRows> out {};
+        for (int n = 0; n < kMaxCalibrationRows; ++n) {
+            std::snprintf(captions[n], sizeof captions[n], "Pad #%d:", n + 1);
+            out[static_cast<size_t>(n)] = rows::Calibration(captions[n], n);
+        }
+        return out;
+    }();
+    return rows.data();
 }
 
 bool IsListRow(const PanelRow& row)
@@ -110,8 +148,10 @@ QStringList ListItems(const PanelRow& row)
         break;
     case RowKind::Option:
         if (row.toText) {
-            for (int i = 0; i < row.optionCount; ++i)
-                items << Text(row.toText(static_cast<signed char>(row.optionFirst + i)));
+            for (int i = 0; i < row.optionCount; ++i) {
+                const int code = row.optionOrder ? row.optionOrder[i] : row.optionFirst + i;
+                items << Text(row.toText(static_cast<signed char>(code)));
+            }
         }
         break;
     case RowKind::Note:
@@ -134,7 +174,7 @@ QStringList ListItems(const PanelRow& row)
 
 QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize)
 {
-    if (!record || !FieldFits(row, recordSize))
+    if (row.gap || !record || !FieldFits(row, recordSize))
         return QString();
     const int value = ReadField(row, record);
     switch (row.kind) {
@@ -150,7 +190,9 @@ QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize
         return Text(CCommUtils::MMCCommandType2Str(static_cast<signed char>(value)));
     case RowKind::Signed: {
         const int shown = value - row.centre;
-        return shown >= row.lo && shown <= row.hi ? QString::number(shown) : QString();
+        if ((shown >= row.lo && shown <= row.hi) || row.showsStored)
+            return QString::number(shown);
+        return row.outsideText ? Text(row.outsideText) : QString();
     }
     case RowKind::Name: {
         // A field without its terminator is read to its end, never beyond.
@@ -167,7 +209,7 @@ QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize
 QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, int recordSize, int nameLimit)
 {
     const QString shown = Text(text);
-    if (!record || !FieldFits(row, recordSize))
+    if (row.gap || !record || !FieldFits(row, recordSize))
         return shown;
     switch (row.kind) {
     case RowKind::Value7:
@@ -199,6 +241,11 @@ QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, i
     case RowKind::Signed: {
         const int value = qBound(row.lo, LeadingInt(text), row.hi);
         WriteField(row, record, value + row.centre);
+        return QString::number(value);
+    }
+    case RowKind::Calibration: {
+        const int value = qBound(0, LeadingIntOrZero(text), 255);
+        WriteField(row, record, value);
         return QString::number(value);
     }
     case RowKind::Name: {

@@ -18,6 +18,8 @@ enum class RowKind {
     Mmc,          // list of the 13 MIDI Machine Control commands, byte 1..13
     Signed,       // list of the numbers lo..hi, stored as number + centre
     Name,         // typed name, NUL-terminated in a char field of `size` bytes
+    Calibration,  // typed value 0..255 in one byte; a text that is no number, or
+                  // whose number does not fit an int, stores 0
 };
 
 using OptionToText = const char* (*)(signed char value);
@@ -38,6 +40,14 @@ struct PanelRow
     int centre = 0;          // Signed: stored byte = shown number + centre
     int size = 1;            // bytes of the field
     int comboWidth = 0;      // width of this row's list when it differs from the table's
+    bool gap = false;        // a row the page does not have: its place stays empty
+    // Signed: what a stored value outside lo..hi shows. The stored number
+    // (minus the centre) when `showsStored`, else `outsideText`, else nothing.
+    bool showsStored = false;
+    const char* outsideText = nullptr;
+    // Option: the codes the list offers, in list order, when it is not
+    // first .. first + count - 1 (optionCount entries).
+    const signed char* optionOrder = nullptr;
 };
 
 // Row builders for the model tables.
@@ -103,6 +113,22 @@ constexpr PanelRow Option(const char* caption, int offset, OptionToText toText, 
     return r;
 }
 
+// An option list that offers `count` codes in the order `order` gives.
+constexpr PanelRow OrderedOption(const char* caption, int offset, OptionToText toText, TextToOption toValue,
+                                 const signed char* order, int count, bool redraws = false)
+{
+    PanelRow r = Option(caption, offset, toText, toValue, count, redraws);
+    r.optionOrder = order;
+    return r;
+}
+
+// A row's list drawn wider (or narrower) than the panel's width for its place.
+constexpr PanelRow WithComboWidth(PanelRow r, int width)
+{
+    r.comboWidth = width;
+    return r;
+}
+
 constexpr PanelRow Note(const char* caption, int offset)
 {
     PanelRow r = Value7(caption, offset);
@@ -133,11 +159,51 @@ constexpr PanelRow Name(const char* caption, int offset, int fieldSize)
     return r;
 }
 
+// A row the page leaves out while the rows after it keep their places.
+constexpr PanelRow Gap()
+{
+    PanelRow r;
+    r.gap = true;
+    return r;
+}
+
+// A list of the numbers lo..hi stored as they are; any stored byte shows as its number.
+constexpr PanelRow NumberList(const char* caption, int offset, int lo, int hi)
+{
+    PanelRow r = Signed(caption, offset, lo, hi, 0);
+    r.showsStored = true;
+    return r;
+}
+
+// A Signed row whose stored values outside the range show `outside`.
+constexpr PanelRow SignedOr(const char* caption, int offset, int lo, int hi, int centre, const char* outside)
+{
+    PanelRow r = Signed(caption, offset, lo, hi, centre);
+    r.outsideText = outside;
+    return r;
+}
+
+constexpr PanelRow Calibration(const char* caption, int offset)
+{
+    PanelRow r = Value7(caption, offset);
+    r.kind = RowKind::Calibration;
+    return r;
+}
+
 } // namespace rows
+
+// The rows of a pad-calibration page: "Pad #1:" .. "Pad #16:", value n at byte
+// n - 1 of the calibration values. Pages take the first `count` (up to 16).
+constexpr int kMaxCalibrationRows = 16;
+const PanelRow* CalibrationRows();
 
 // The leading decimal integer of a text: blanks skipped, an optional sign, then
 // digits; 0 when there are none. Saturates instead of overflowing.
 int LeadingInt(const char* text);
+
+// The leading decimal integer of a text as LeadingInt reads it, or 0 when the
+// text has no digits there or their number does not fit an int.
+int LeadingIntOrZero(const char* text);
 
 // Whether the row is edited in the drop-down list (else in the text field).
 bool IsListRow(const PanelRow& row);

@@ -19,17 +19,12 @@ unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int 
 {
     if (index < 0)
         return nullptr;
-    if (binding.ownedRecord)
-        return binding.ownedRecord(owner, index);
+    if (binding.recordOf)
+        return binding.recordOf(owner, index);
     return binding.record ? binding.record(index) : nullptr;
 }
 
-QMimeData* BuildPayload(const RecordBinding& binding, int index)
-{
-    return BuildPayload(binding, nullptr, index);
-}
-
-QMimeData* BuildPayload(const RecordBinding& binding, const QObject* owner, int index)
+QMimeData* BuildPayload(const RecordBinding& binding, int index, const QObject* owner)
 {
     auto* mime = new QMimeData;
     const unsigned char* record = RecordOf(binding, owner, index);
@@ -55,15 +50,6 @@ QByteArray DropBytes(const QMimeData* mime, const RecordBinding& binding)
     return bytes.size() == binding.recordSize ? bytes : QByteArray();
 }
 
-QString SkinStyleSheet(const QString& folder, const QString& stem)
-{
-    const QString dir = midi_ctrl::ApplicationDirPath();
-    return QStringLiteral("QPushButton { border-image:url(%1/image/%2/%3_normal.png); }"
-                          "QPushButton:hover { border-image: url(%1/image/%2/%3_hover.png);}"
-                          "QPushButton:checked{ border-image: url(%1/image/%2/%3_pressed.png);}")
-        .arg(dir, folder, stem);
-}
-
 void SetOpacityEffect(QWidget* widget, double opacity)
 {
     if (!widget)
@@ -74,6 +60,20 @@ void SetOpacityEffect(QWidget* widget, double opacity)
     widget->setGraphicsEffect(effect);
 }
 
+QString SkinStyleSheet(const QString& folder, const QString& stem)
+{
+    const QString dir = midi_ctrl::ApplicationDirPath();
+    return QStringLiteral("QPushButton { border-image:url(%1/image/%2/%3_normal.png); }"
+                          "QPushButton:hover { border-image: url(%1/image/%2/%3_hover.png);}"
+                          "QPushButton:checked{ border-image: url(%1/image/%2/%3_pressed.png);}")
+        .arg(dir, folder, stem);
+}
+
+const char* const kPianoKeyStyleSheet =
+    "QPushButton { border: none; background-color:#C9C9C9; border-bottom-left-radius: 2px; "
+    "border-bottom-right-radius: 2px; }QPushButton:hover { background-color:#AAC7E9}"
+    "QPushButton:checked { background-color:#225E92; border:none}";
+
 } // namespace kit
 
 CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent)
@@ -82,7 +82,7 @@ CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent
     setCheckable(true);
     setAutoExclusive(true);
     connect(this, &QPushButton::toggled, this, &CRecordButtonBase::OnToggled);
-    setAcceptDrops(true);
+    setAcceptDrops(m_binding.recordSize > 0);
 }
 
 void CRecordButtonBase::Bind(int index, QObject* owner)
@@ -101,10 +101,10 @@ QMimeData* CRecordButtonBase::MakePayload() const
 {
     if (!m_pOwner)
         return new QMimeData;
-    return kit::BuildPayload(m_binding, m_pOwner, m_nIndex);
+    return kit::BuildPayload(m_binding, m_nIndex, m_pOwner);
 }
 
-unsigned char* CRecordButtonBase::RecordPointer() const
+unsigned char* CRecordButtonBase::CurrentRecord() const
 {
     return m_pOwner ? kit::RecordOf(m_binding, m_pOwner, m_nIndex) : nullptr;
 }
@@ -124,7 +124,7 @@ bool CRecordButtonBase::TakeDrop(const QMimeData* mime)
     const QByteArray bytes = ConvertDrop(mime);
     if (bytes.size() != m_binding.recordSize || bytes.isEmpty() || !m_pOwner || m_nIndex < 0)
         return false;
-    unsigned char* record = RecordPointer();
+    unsigned char* record = CurrentRecord();
     if (!record)
         return false;
     std::memcpy(record, bytes.constData(), static_cast<size_t>(m_binding.recordSize));
@@ -143,7 +143,7 @@ void CRecordButtonBase::mousePressEvent(QMouseEvent* e)
 
 void CRecordButtonBase::mouseMoveEvent(QMouseEvent* e)
 {
-    if ((e->buttons() & Qt::LeftButton)
+    if ((e->buttons() & Qt::LeftButton) && m_binding.recordSize > 0
         && (e->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         StartDrag(e);
     QPushButton::mouseMoveEvent(e);

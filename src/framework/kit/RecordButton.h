@@ -22,10 +22,16 @@ struct RecordBinding
     int recordSize = 0;
     // The record at an index, or nullptr for an index outside the kind.
     std::function<unsigned char*(int index)> record;
-    // When set, used instead of `record`: the record at an index as the window
-    // owning the button sees it now (its current scene or bank), or nullptr.
-    std::function<unsigned char*(const QObject* owner, int index)> ownedRecord;
+    // Optional, taking precedence over `record`: the record at an index as the
+    // button's owner sees it (for example in the scene the owner shows).
+    std::function<unsigned char*(const QObject* owner, int index)> recordOf;
 };
+
+// The record `index` of the binding as `owner` sees it; nullptr when none.
+unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int index);
+// A binding without a record: the button selects its control and neither
+// starts a drag nor takes a drop (wheels, pedal jacks, setting pages).
+inline RecordBinding SelectOnlyBinding() { return RecordBinding(); }
 
 // A binding over `count` records of type `Record`, reached by `at(index)`;
 // indexes outside 0..count-1 reach no record.
@@ -39,31 +45,9 @@ RecordBinding MakeBinding(const char* tag, const char* format, int count, Access
             }};
 }
 
-// A binding whose records depend on the window that owns the button: `at(owner,
-// index)` gives the record of `Owner` (for example in its current scene), or
-// nullptr. Indexes outside 0..count-1 and owners of another type reach none.
-template <class Record, class Owner, class Accessor>
-RecordBinding MakeOwnerBinding(const char* tag, const char* format, int count, Accessor at)
-{
-    RecordBinding binding{tag, format, static_cast<int>(sizeof(Record)), {}, {}};
-    binding.ownedRecord = [count, at](const QObject* owner, int index) -> unsigned char* {
-        const auto* window = dynamic_cast<const Owner*>(owner);
-        if (!window || index < 0 || index >= count)
-            return nullptr;
-        return reinterpret_cast<unsigned char*>(at(*window, index));
-    };
-    return binding;
-}
-
-// The record `index` of the binding as `owner` sees it (ownedRecord when the
-// binding has one, else record); nullptr when there is none.
-unsigned char* RecordOf(const RecordBinding& binding, const QObject* owner, int index);
-
 // The payload of a drag of record `index`: the tag as text and the record's
 // bytes under the format. Empty when the record does not exist.
-QMimeData* BuildPayload(const RecordBinding& binding, int index);
-// The same for a binding whose records depend on their window.
-QMimeData* BuildPayload(const RecordBinding& binding, const QObject* owner, int index);
+QMimeData* BuildPayload(const RecordBinding& binding, int index, const QObject* owner = nullptr);
 // True when the payload names this kind (tag, case-sensitive) under its format.
 bool AcceptsKind(const QMimeData* mime, const RecordBinding& binding);
 // The bytes a drop would write: the payload's data when it names this kind and
@@ -79,6 +63,10 @@ QString SkinStyleSheet(const QString& folder, const QString& stem);
 // place of the one it had.
 void SetOpacityEffect(QWidget* widget, double opacity);
 
+// The flat look of piano-key buttons: grey, light blue under the mouse, dark
+// blue when selected, bottom corners rounded.
+extern const char* const kPianoKeyStyleSheet;
+
 } // namespace kit
 
 class CRecordButtonBase : public QPushButton
@@ -92,6 +80,8 @@ public:
     void Bind(int index, QObject* owner);
     int GetCurrentIndex() const { return m_nIndex; }
     const kit::RecordBinding& Binding() const { return m_binding; }
+    // The record the button stands for now; nullptr before Bind or outside the kind.
+    unsigned char* CurrentRecord() const;
 
     // The payload a drag from this button carries (owned by the caller).
     // Invokable, so a test driver can carry it to a drop target by name.
@@ -116,8 +106,6 @@ protected:
     // at; the default takes this kind only. A kind converting others on drop
     // names them here too.
     virtual bool TakesKind(const QMimeData* mime) const;
-    // This button's record as its owner sees it now; nullptr without one.
-    unsigned char* RecordPointer() const;
 
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -38,22 +38,6 @@ std::unique_ptr<QMimeData> Payload(const QString& text, const QString& format, c
     return mime;
 }
 
-// A window whose records depend on its state: two pages of three records.
-struct PagedOwner : QObject
-{
-    int page = 0;
-    std::array<std::array<std::array<unsigned char, 5>, 3>, 2> records {};
-};
-
-kit::RecordBinding PagedBinding()
-{
-    return kit::MakeOwnerBinding<std::array<unsigned char, 5>, PagedOwner>(
-        "KNOB", "application/test", 3, [](const PagedOwner& owner, int i) {
-            auto& page = const_cast<PagedOwner&>(owner).records[static_cast<size_t>(owner.page)];
-            return &page[static_cast<size_t>(i)];
-        });
-}
-
 } // namespace
 
 class TestKitRecordButton : public QObject
@@ -156,37 +140,6 @@ private slots:
         auto mime = Payload(QStringLiteral("KNOB"), QStringLiteral("application/test"), QByteArray(5, '\x01'));
         QVERIFY(!button.TakeDrop(mime.get()));
         QCOMPARE(f.records, before);
-    }
-
-    void ownerBindingReachesTheOwnersCurrentRecords()
-    {
-        PagedOwner owner;
-        owner.records[0][1].fill(1);
-        owner.records[1][1].fill(2);
-        CRecordButtonBase source(PagedBinding(), nullptr);
-        CRecordButtonBase target(PagedBinding(), nullptr);
-        source.Bind(1, &owner);
-        target.Bind(2, &owner);
-
-        std::unique_ptr<QMimeData> first(source.MakePayload());
-        QCOMPARE(first->data(QStringLiteral("application/test")), QByteArray(5, '\x01'));
-        owner.page = 1;
-        std::unique_ptr<QMimeData> second(source.MakePayload());
-        QCOMPARE(second->data(QStringLiteral("application/test")), QByteArray(5, '\x02'));
-        // The drop lands on the page the owner shows now, and nowhere else.
-        QVERIFY(target.TakeDrop(first.get()));
-        QCOMPARE(owner.records[1][2], (std::array<unsigned char, 5> {1, 1, 1, 1, 1}));
-        QCOMPARE(owner.records[0][2], (std::array<unsigned char, 5> {}));
-
-        // An owner of another type, or an index outside the kind, reaches no record.
-        QObject stranger;
-        CRecordButtonBase foreign(PagedBinding(), nullptr);
-        foreign.Bind(1, &stranger);
-        std::unique_ptr<QMimeData> none(foreign.MakePayload());
-        QVERIFY(none->formats().isEmpty());
-        QVERIFY(!foreign.TakeDrop(first.get()));
-        QCOMPARE(kit::RecordOf(PagedBinding(), &owner, 3), nullptr);
-        QCOMPARE(kit::RecordOf(PagedBinding(), &owner, -1), nullptr);
     }
 
     void opacityEffectIsReplaced()

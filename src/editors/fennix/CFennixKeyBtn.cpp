@@ -1,0 +1,12 @@
+#include "editors/fennix/CFennixKeyBtn.h"
+
+#include "editors/fennix/FennixTables.h"
+#include "editors/fennix/CFennixMainWin.h"
+
+CFennixKeyBtn::CFennixKeyBtn(QWidget* parent) : CRecordButtonBase(fennix::KeyBinding(), parent)
+{
+    setStyleSheet(QString::fromLatin1(kit::kPianoKeyStyleSheet));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixKeyBtn::_OnKeyBtn_Pressed);
+}
+
+void CFennixKeyBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }

@@ -1,0 +1,12 @@
+#include "editors/fennix/CFennixPitchBtn.h"
+
+#include "editors/fennix/FennixTables.h"
+#include "editors/fennix/CFennixMainWin.h"
+
+CFennixPitchBtn::CFennixPitchBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
+{
+    setStyleSheet(fennix::Skin("pitch"));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixPitchBtn::_OnPitchBtn_Pressed);
+}
+
+void CFennixPitchBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }

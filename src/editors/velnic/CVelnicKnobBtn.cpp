@@ -1,0 +1,13 @@
+#include "editors/velnic/CVelnicKnobBtn.h"
+
+#include "editors/velnic/VelnicButtonStyles.h"
+#include "editors/velnic/VelnicMainWin.h"
+#include "editors/velnic/VelnicTables.h"
+
+CVelnicKnobBtn::CVelnicKnobBtn(QWidget* parent) : CRecordButtonBase(velnic::KnobBinding(), parent)
+{
+    setStyleSheet(QLatin1String(velnic::kKnobStyle));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CVelnicKnobBtn::_OnKnobBtn_Pressed);
+}
+
+void CVelnicKnobBtn::Init(int index, VelnicMainWin* mainWin) { Bind(index, mainWin); }
