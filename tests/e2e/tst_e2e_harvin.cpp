@@ -181,8 +181,9 @@ void TestE2eHarvin::saveAndReopen()
     Ok(pid, "keysto fileNameEdit " + file);
     QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
     Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
-    QVERIFY(m_h.WaitFor(pid, "title", "ok Harvin Editor live.harvin"));
+    // A loaded machine may take a while to accept the file dialog.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    QVERIFY(m_h.WaitFor(pid, "title", "ok Harvin Editor live.harvin", 30000));
 
     HarvinProtocolHelper expected;
     SetName(expected.m_scene[1], "Live_2");
