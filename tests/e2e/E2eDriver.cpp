@@ -25,6 +25,8 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -287,6 +289,23 @@ private:
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(target, &enter);
             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            return drop.isAccepted() ? "ok" : "error refused";
+        }
+        if (op == "dragto") {
+            // The payload the source's own drag would carry, dropped on the target.
+            QMimeData* payload = nullptr;
+            if (!QMetaObject::invokeMethod(w, "MakePayload", Q_RETURN_ARG(QMimeData*, payload)) || !payload)
+                return "error no payload";
+            std::unique_ptr<QMimeData> mime(payload);
+            QWidget* target = Find(words.value(2));
+            if (!target)
+                return "error no such target";
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted())
+                return "error refused on enter";
+            QDropEvent drop(QPointF(5, 5), Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(target, &drop);
             return drop.isAccepted() ? "ok" : "error refused";
         }

@@ -10,6 +10,7 @@
 #include "editors/ombrel/OmbrelMainWin.h"
 #include "editors/vintor/CVintorMainWin.h"
 #include "editors/ruskel/CRuskelMainWin.h"
+#include "editors/harvin/CHarvinMainWin.h"
 
 #include <vector>
 
@@ -35,6 +36,7 @@ const std::vector<EditorEntry>& Editors()
         {7, &Create<OmbrelMainWin>, false},
         {14, &Create<CVintorMainWin>, false},
         {10, &Create<CRuskelMainWin>, false},
+        {8, &Create<CHarvinMainWin>, false},
     };
     return editors;
 }

@@ -153,6 +153,23 @@ RecordSequence RecordsOf(Record* first, int count)
 RecordSequence SceneRecords(const std::vector<bool>& chosenScenes, int perScene,
                             const std::function<unsigned char*(int scene, int index)>& at);
 
+// The records of one array member of a scene record (`&Scene::knob`) in every
+// chosen scene, scene by scene; `sceneAt(index)` gives scene `index`, or
+// nullptr for one that does not exist (which adds no records).
+template <class Scene, class Record, std::size_t N, class SceneAt>
+RecordSource SceneArrayRecords(SceneAt sceneAt, Record (Scene::*array)[N])
+{
+    return [sceneAt, array](const std::vector<bool>& chosenScenes) {
+        RecordSequence out;
+        for (std::size_t scene = 0; scene < chosenScenes.size(); ++scene) {
+            Scene* s = chosenScenes[scene] ? sceneAt(static_cast<int>(scene)) : nullptr;
+            for (std::size_t i = 0; s && i < N; ++i)
+                out.push_back(reinterpret_cast<unsigned char*>(&(s->*array)[i]));
+        }
+        return out;
+    };
+}
+
 struct BatchSection
 {
     const char* checkBoxName;

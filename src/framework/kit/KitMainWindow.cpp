@@ -29,6 +29,8 @@ QString ArialStatusStyle(const char* color, int points)
         .arg(points);
 }
 
+QWidget* MakeStatusLabel(QWidget* parent) { return new QLabel(QStringLiteral("TextLabel"), parent); }
+
 QString AppPath(const char* relative)
 {
     return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
@@ -106,6 +108,18 @@ void CKitMainWin::WireStandardConnection(const HardwareSteps::HardwareModel& mod
     WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
                    findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus")), model,
                    {kit::ArialStatusStyle("green", statusPoints), kit::ArialStatusStyle("yellow", statusPoints)});
+}
+
+void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
+                            const std::vector<kit::FormWidget>& widgets)
+{
+    BuildForm(layout, menuBarHeight, menus, [&widgets](const pe_layout::ControlRect& row, QWidget* parent) {
+        for (const kit::FormWidget& w : widgets) {
+            if (w.kind == row.kind)
+                return w.create(parent);
+        }
+        return static_cast<QWidget*>(nullptr);
+    });
 }
 
 void CKitMainWin::BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,

@@ -66,6 +66,21 @@ struct StatusLook
 // The label style "QLabel{ color:%1; font-family:'Arial'; ...}" in `color` at `points`.
 QString ArialStatusStyle(const char* color, int points);
 
+// One kind of the layout table and the widget the form makes for it.
+struct FormWidget
+{
+    pe_layout::ControlKind kind;
+    QWidget* (*create)(QWidget* parent);
+};
+
+template <class Widget>
+QWidget* Make(QWidget* parent)
+{
+    return new Widget(parent);
+}
+// The status label as a designer form leaves it, "TextLabel".
+QWidget* MakeStatusLabel(QWidget* parent);
+
 // "<application directory>/<relative>".
 QString AppPath(const char* relative);
 
@@ -122,6 +137,9 @@ protected:
     // "btnCheckConnectStatus", green when connected and yellow when not, in
     // Arial at `statusPoints`.
     void WireStandardConnection(const HardwareSteps::HardwareModel& model, int statusPoints);
+    // The same with the widgets made by kind from a table; kinds it lacks are skipped.
+    void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
+                   const std::vector<kit::FormWidget>& widgets);
     // Final captions, handlers, the hidden "Select Device Type" and the
     // menu-bar filter.
     void WireMenus(const kit::MenuTable& menus);

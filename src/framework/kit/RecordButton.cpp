@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +48,16 @@ QByteArray DropBytes(const QMimeData* mime, const RecordBinding& binding)
         return {};
     const QByteArray bytes = mime->data(QLatin1String(binding.format));
     return bytes.size() == binding.recordSize ? bytes : QByteArray();
+}
+
+void SetOpacityEffect(QWidget* widget, double opacity)
+{
+    if (!widget)
+        return;
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(opacity);
+    // The widget takes the new effect and deletes the one it had.
+    widget->setGraphicsEffect(effect);
 }
 
 QString SkinStyleSheet(const QString& folder, const QString& stem)
@@ -96,6 +107,11 @@ QMimeData* CRecordButtonBase::MakePayload() const
 unsigned char* CRecordButtonBase::CurrentRecord() const
 {
     return m_pOwner ? kit::RecordOf(m_binding, m_pOwner, m_nIndex) : nullptr;
+}
+
+bool CRecordButtonBase::TakesKind(const QMimeData* mime) const
+{
+    return kit::AcceptsKind(mime, m_binding);
 }
 
 QByteArray CRecordButtonBase::ConvertDrop(const QMimeData* mime) const
@@ -155,7 +171,7 @@ void CRecordButtonBase::StartDrag(QMouseEvent* e)
 
 void CRecordButtonBase::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (!ConvertDrop(e->mimeData()).isEmpty() || kit::AcceptsKind(e->mimeData(), m_binding))
+    if (!ConvertDrop(e->mimeData()).isEmpty() || TakesKind(e->mimeData()))
         e->acceptProposedAction();
     else
         e->ignore();

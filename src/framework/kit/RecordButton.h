@@ -59,6 +59,10 @@ QByteArray DropBytes(const QMimeData* mime, const RecordBinding& binding);
 // "%1/image/<folder>/".
 QString SkinStyleSheet(const QString& folder, const QString& stem);
 
+// Gives `widget` a new opacity effect at `opacity`, owned by the widget, in
+// place of the one it had.
+void SetOpacityEffect(QWidget* widget, double opacity);
+
 // The flat look of piano-key buttons: grey, light blue under the mouse, dark
 // blue when selected, bottom corners rounded.
 extern const char* const kPianoKeyStyleSheet;
@@ -82,7 +86,8 @@ public:
     bool CarriesRecord() const { return m_binding.recordSize > 0; }
 
     // The payload a drag from this button carries (owned by the caller).
-    QMimeData* MakePayload() const;
+    // Invokable, so a test driver can carry it to a drop target by name.
+    Q_INVOKABLE QMimeData* MakePayload() const;
     // Writes a dropped payload into this button's record. True when written.
     bool TakeDrop(const QMimeData* mime);
 
@@ -99,6 +104,10 @@ protected:
     // Converts a payload of another kind into this kind's record; the default
     // takes only its own kind. Returns the bytes to write or an empty array.
     virtual QByteArray ConvertDrop(const QMimeData* mime) const;
+    // Whether a drag entering the button is taken, before its length is looked
+    // at; the default takes this kind only. A kind converting others on drop
+    // names them here too.
+    virtual bool TakesKind(const QMimeData* mime) const;
 
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

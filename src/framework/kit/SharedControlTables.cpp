@@ -51,6 +51,11 @@ BatchRow Number(int id, const char* caption) { return {id, caption, T::eCheckEdi
 BatchRow Start(int id, const char* caption) { return {id, caption, T::eEdit, BatchList::None, {}}; }
 BatchRow Color(int id) { return {id, "Color", T::eCheckColor, BatchList::None, {}}; }
 
+BatchRow NoteStart(int id, const char* caption)
+{
+    return {id, caption, CPopulateItem::eEditCombo, BatchList::Note, {}};
+}
+
 } // namespace batch_rows
 
 const std::vector<BatchItem>& MomentaryToggleItems()
@@ -102,13 +107,19 @@ BatchSection LitPadBatchSection(const char* checkBoxName, const LitPadFields& f,
 
 BatchSection TransportKeyBatchSection(RecordSource records)
 {
+    return TransportKeyBatchSection(std::move(records), {{"Switched", 1}, {"MMC", 2}, {"Off-Disabled", 0}},
+                                    "Mode Option");
+}
+
+BatchSection TransportKeyBatchSection(RecordSource records, const std::vector<BatchItem>& assignItems,
+                                      const char* behaviourCaption)
+{
     using namespace batch_rows;
     BatchSection s{"transport_checkBox", "TRANSPORTS", QRect(670, 50, 111, 19), "transport_item_", 690,
-                   BatchRowYs(80, 8), Items(161, "Assign Type", {{"Switched", 1}, {"MMC", 2}, {"Off-Disabled", 0}}),
-                   {}, {}, {}, {}};
+                   BatchRowYs(80, 8), Items(161, "Assign Type", assignItems), {}, {}, {}, {}};
     const BatchRow order = List(167, "Order", BatchList::Order);
     s.layouts = {
-        {1, {{2, Items(163, "Mode Option", MomentaryToggleItems())}, {3, List(164, "Midi Channel", BatchList::Channel)},
+        {1, {{2, Items(163, behaviourCaption, MomentaryToggleItems())}, {3, List(164, "Midi Channel", BatchList::Channel)},
              {4, Number(165, "On Value")}, {5, Number(166, "Off Value")}, {6, Color(168)}, {7, order},
              {8, Start(162, "CC Number Start")}}},
         {2, {{2, List(169, "MMC Command", BatchList::Mmc)}, {3, Color(168)}, {4, order},

@@ -124,7 +124,8 @@ struct TransportKeyRows
     PanelRow mmc[6];
 };
 
-constexpr TransportKeyRows MakeTransportKeyRows(OptionTexts assign, OptionTexts behaviour)
+constexpr TransportKeyRows MakeTransportKeyRows(OptionTexts assign, OptionTexts behaviour,
+                                                const char* behaviourCaption = "Mode Option:")
 {
     using Key = control_records::TransportkeyFields;
     const PanelRow type =
@@ -135,7 +136,7 @@ constexpr TransportKeyRows MakeTransportKeyRows(OptionTexts assign, OptionTexts 
     return TransportKeyRows {
         {type, r, g, b},
         {type, rows::Value7("CC Number:", offsetof(Key, CCNumber)),
-         rows::Option("Mode Option:", offsetof(Key, Behavior), behaviour.toText, behaviour.toValue, 2),
+         rows::Option(behaviourCaption, offsetof(Key, Behavior), behaviour.toText, behaviour.toValue, 2),
          rows::Value7("ON Value:", offsetof(Key, OnValue)), rows::Value7("OFF Value:", offsetof(Key, OffValue)),
          rows::Channel("MIDI Channel:", offsetof(Key, MidiChannel)), r, g, b},
         {type, rows::Value7("MMC Device ID:", offsetof(Key, MMCID)), rows::Mmc("MMC Command:", offsetof(Key, MMCCommand)),
@@ -172,6 +173,8 @@ BatchRow Items(int id, const char* caption, const std::vector<BatchItem>& items)
 BatchRow Number(int id, const char* caption);
 BatchRow Start(int id, const char* caption);
 BatchRow Color(int id);
+// A start row whose number and note-name list follow each other.
+BatchRow NoteStart(int id, const char* caption);
 
 } // namespace batch_rows
 
@@ -189,5 +192,9 @@ BatchSection LitPadBatchSection(const char* checkBoxName, const LitPadFields& f,
 // rows "transport_item_" at x 690): Switched, MMC, Off-Disabled; the Order run
 // numbers the CC of Switched keys and the MMC device id of the others.
 BatchSection TransportKeyBatchSection(RecordSource records);
+// The same with the model's own selector items (values 1 switched, 2 MMC, 0
+// none, in the model's order and words) and caption of the behaviour row.
+BatchSection TransportKeyBatchSection(RecordSource records, const std::vector<BatchItem>& assignItems,
+                                      const char* behaviourCaption);
 
 } // namespace kit

@@ -3,6 +3,7 @@
 // selector and mode, which rows take part, scenes, the host calls).
 #include "kit/BatchEditDialog.h"
 #include "kit/BatchRuns.h"
+#include "kit/SharedControlTables.h"
 
 #include "PopulateItem.h"
 
@@ -153,6 +154,7 @@ private slots:
     void numberFieldsTakePlainDigitsInAnyLocale_data();
     void numberFieldsTakePlainDigitsInAnyLocale();
     void deletedWhileShown();
+    void sceneArrayRecordsFollowTheChosenScenes();
 };
 
 void TestKitBatchEdit::runs_data()
@@ -430,6 +432,35 @@ void TestKitBatchEdit::deletedWhileShown()
     QTest::keyClicks(edit, QStringLiteral("300"));
     delete owner;
     QTRY_VERIFY(dlg.isNull());
+}
+
+namespace {
+
+struct TwoKnobScene
+{
+    unsigned char name[3];
+    RunRecord knob[2];
+};
+
+} // namespace
+
+void TestKitBatchEdit::sceneArrayRecordsFollowTheChosenScenes()
+{
+    TwoKnobScene scenes[3] {};
+    // A scene the model does not have adds nothing.
+    const kit::RecordSource source = kit::SceneArrayRecords(
+        [&scenes](int s) { return s < 3 ? &scenes[s] : nullptr; }, &TwoKnobScene::knob);
+    const kit::RecordSequence records = source({true, false, true, true});
+    QCOMPARE(records.size(), std::size_t(4));
+    QCOMPARE(records[0], reinterpret_cast<unsigned char*>(&scenes[0].knob[0]));
+    QCOMPARE(records[1], reinterpret_cast<unsigned char*>(&scenes[0].knob[1]));
+    QCOMPARE(records[2], reinterpret_cast<unsigned char*>(&scenes[2].knob[0]));
+    QCOMPARE(records[3], reinterpret_cast<unsigned char*>(&scenes[2].knob[1]));
+    // An order run carries on from one chosen scene to the next.
+    kit::WriteOrderRun(records, offsetof(RunRecord, cc), false, 126);
+    QCOMPARE(int(scenes[0].knob[1].cc), 127);
+    QCOMPARE(int(scenes[2].knob[0].cc), 0); // the run ended at 127
+    QCOMPARE(kit::BatchRowYs(80, 3), (std::vector<int> {80, 106, 132}));
 }
 
 QTEST_MAIN(TestKitBatchEdit)

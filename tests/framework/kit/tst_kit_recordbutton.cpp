@@ -2,7 +2,9 @@
 // length) and what a drop writes and signals.
 #include "kit/RecordButton.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,6 +140,18 @@ private slots:
         auto mime = Payload(QStringLiteral("KNOB"), QStringLiteral("application/test"), QByteArray(5, '\x01'));
         QVERIFY(!button.TakeDrop(mime.get()));
         QCOMPARE(f.records, before);
+    }
+
+    void opacityEffectIsReplaced()
+    {
+        QWidget widget;
+        kit::SetOpacityEffect(&widget, 0.1);
+        QPointer<QGraphicsEffect> first = widget.graphicsEffect();
+        kit::SetOpacityEffect(&widget, 0.8);
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget.graphicsEffect());
+        QVERIFY(effect);
+        QCOMPARE(effect->opacity(), 0.8);
+        QVERIFY(first.isNull()); // the widget deleted the one it had
     }
 
     void skinStyleSheetNamesTheThreePictures()
