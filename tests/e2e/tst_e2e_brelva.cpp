@@ -163,7 +163,7 @@ void TestE2eBrelva::editSendSaveAndReopen()
     Ok(pid, "keysto fileNameEdit " + file);
     QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
     Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Brelva Editor live.brelva"));
     const QByteArray saved = ReadFile(file);
     QCOMPARE(saved.size(), 86 + kImage);

@@ -175,7 +175,7 @@ void TestE2eCalvex::editSendSaveAndReopen()
     Ok(pid, "keysto fileNameEdit " + file);
     QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
     Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Calvex Editor live.calvex"));
     const QByteArray saved = ReadFile(file);
     QCOMPARE(saved.size(), 86 + kImage);

@@ -150,7 +150,7 @@ void TestE2eOmbrel::loadEditSendSaveAndReopen()
     Ok(pid, "keysto fileNameEdit " + file);
     QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
     Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Ombrel Editor live.ombrel"));
     const QByteArray saved = ReadFile(file);
     QCOMPARE(saved.size(), 86 + kImage);

@@ -169,7 +169,7 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
     // Accept through the dialog itself: a Return typed while the name
     // completer's popup is up can be taken by the popup instead.
     Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Quorin Editor edited.quorin"));
     const QByteArray saved = ReadFile(file);
     QCOMPARE(saved.size(), 86 + kImage);

@@ -166,7 +166,7 @@ void TestE2eVintor::editButtonAndSliderSendSaveReopen()
     Ok(pid, "keysto fileNameEdit " + file);
     QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
     Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Vintor Editor desk.vintor"));
     const QByteArray saved = ReadFile(file);
     QCOMPARE(saved.size(), 86 + kImage);

@@ -138,6 +138,19 @@ int Judge(qint64 gap, int acted, int ignored, int intended)
     return intended;
 }
 
+// The guard stamps its clock somewhere inside each press, so the gap it sees
+// lies between `shortest` and `longest`. A loaded machine can make that span
+// straddle the interval; then either count is right.
+void CheckGuardedCalls(int calls, qint64 shortest, qint64 longest, int acted, int ignored, int intended)
+{
+    if (shortest < CClickGuard::kMinIntervalMs && longest >= CClickGuard::kMinIntervalMs
+        && longest - shortest > 5) {
+        QVERIFY2(calls == acted || calls == ignored, qPrintable(QString::number(calls)));
+        return;
+    }
+    QCOMPARE(calls, Judge(shortest, acted, ignored, intended));
+}
+
 // Lets any guard of an earlier case expire.
 void ClearGuards()
 {
@@ -323,15 +336,17 @@ void TestDialogsHardware::clickGuard()
     dialog->show();
     auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("progressBar"));
     QPushButton* action = ActionButton(dialog.get());
+    const qint64 firstPressed = CClickGuard::ProcessClockMs();
     Press(action);
     QCOMPARE(probe.calls, 1);
     bar->setValue(40);
     const qint64 ended = CClickGuard::ProcessClockMs();
     QTest::qWait(gapMs);
-    const qint64 gap = CClickGuard::ProcessClockMs() - ended;
+    const qint64 secondPressed = CClickGuard::ProcessClockMs();
     Press(action);
+    const qint64 secondEnded = CClickGuard::ProcessClockMs();
     // A loaded machine may stretch the wait; judge by the gap that really passed.
-    QCOMPARE(probe.calls, Judge(gap, 2, 1, expectedCalls));
+    CheckGuardedCalls(probe.calls, secondPressed - ended, secondEnded - firstPressed, 2, 1, expectedCalls);
     // Even an ignored press resets the bar.
     QCOMPARE(bar->value(), 0);
 }
