@@ -127,24 +127,24 @@ kit::BatchSection Range(int base, const char* upper, const char* lower, const ch
                         const char* checkBoxText, QRect checkBoxRect, const char* rowPrefix, int rowX,
                         Record* records)
 {
-    kit::RangeSectionSpec spec;
-    spec.base = base;
-    spec.upperCaption = upper;
-    spec.lowerCaption = lower;
-    spec.checkBoxName = checkBoxName;
-    spec.checkBoxText = checkBoxText;
-    spec.checkBoxRect = checkBoxRect;
-    spec.rowPrefix = rowPrefix;
-    spec.rowX = rowX;
-    spec.rowY = 80;
-    spec.assignField = offsetof(Record, AssignType);
-    spec.modeField = offsetof(Record, ModeOption);
-    spec.upperField = offsetof(Record, URValue);
-    spec.lowerField = offsetof(Record, LLValue);
-    spec.channelField = offsetof(Record, MidiChannel);
-    spec.numberField = offsetof(Record, CCNumber);
-    spec.records = [records](const std::vector<bool>&) { return kit::RecordsOf(records, 4); };
-    return kit::RangeSection(spec);
+    kit::RangeSectionSpec shape;
+    shape.base = base;
+    shape.upperCaption = upper;
+    shape.lowerCaption = lower;
+    shape.checkBoxName = checkBoxName;
+    shape.checkBoxText = checkBoxText;
+    shape.checkBoxRect = checkBoxRect;
+    shape.rowPrefix = rowPrefix;
+    shape.rowX = rowX;
+    shape.rowY = 80;
+    shape.assignField = offsetof(Record, AssignType);
+    shape.modeField = offsetof(Record, ModeOption);
+    shape.upperField = offsetof(Record, URValue);
+    shape.lowerField = offsetof(Record, LLValue);
+    shape.channelField = offsetof(Record, MidiChannel);
+    shape.numberField = offsetof(Record, CCNumber);
+    shape.records = [records](const std::vector<bool>&) { return kit::RecordsOf(records, 4); };
+    return kit::RangeSection(shape);
 }
 
 kit::BatchForm Build()

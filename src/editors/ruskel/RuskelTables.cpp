@@ -35,24 +35,24 @@ kit::PanelGeometry PanelGeometry()
 
 std::vector<kit::PageKind> PageKinds()
 {
-    kit::keyboard::PageSpec spec;
-    spec.global = kGlobal;
-    spec.sustainPedal = kSustainPedal;
-    spec.calibration = kCalibration;
-    spec.pitch = kPitch;
-    spec.mod = kMod;
-    spec.key = kKey;
-    spec.knob = kKnob;
-    spec.pad = kPad;
-    spec.button = kButton;
-    spec.keyCount = kKeyCount;
-    spec.knobCount = kKnobCount;
-    spec.padCount = kPadCount;
-    spec.buttonCount = kButtonCount;
-    spec.globalSize = static_cast<int>(sizeof(RuskelGlobal));
-    spec.pitchSize = static_cast<int>(sizeof(RuskelPitch));
-    spec.calibrationCount = static_cast<int>(sizeof(RuskelGlobal::padCalibration));
-    return kit::keyboard::PageKinds(spec);
+    kit::keyboard::PageSpec shape;
+    shape.global = kGlobal;
+    shape.sustainPedal = kSustainPedal;
+    shape.calibration = kCalibration;
+    shape.pitch = kPitch;
+    shape.mod = kMod;
+    shape.key = kKey;
+    shape.knob = kKnob;
+    shape.pad = kPad;
+    shape.button = kButton;
+    shape.keyCount = kKeyCount;
+    shape.knobCount = kKnobCount;
+    shape.padCount = kPadCount;
+    shape.buttonCount = kButtonCount;
+    shape.globalSize = static_cast<int>(sizeof(RuskelGlobal));
+    shape.pitchSize = static_cast<int>(sizeof(RuskelPitch));
+    shape.calibrationCount = static_cast<int>(sizeof(RuskelGlobal::padCalibration));
+    return kit::keyboard::PageKinds(shape);
 }
 
 namespace {

@@ -97,19 +97,19 @@ template <class Record>
 kit::BatchSection FaderSection(kit::BatchSection s, int base, const char* upper, const char* lower,
                                std::size_t lowerField, std::size_t upperField, Record* records, int count)
 {
-    kit::FaderSectionSpec spec;
-    spec.base = base;
-    spec.upperCaption = upper;
-    spec.lowerCaption = lower;
-    spec.assignItems = kFaderAssignTypes;
-    spec.aftertouch = true;
-    spec.assignField = offsetof(Record, AssignType);
-    spec.modeField = offsetof(Record, ModeOption);
-    spec.ccField = offsetof(Record, CCNumber);
-    spec.lowerField = lowerField;
-    spec.upperField = upperField;
-    spec.channelField = offsetof(Record, MidiChannel);
-    kit::FillFaderSection(s, spec);
+    kit::FaderSectionSpec shape;
+    shape.base = base;
+    shape.upperCaption = upper;
+    shape.lowerCaption = lower;
+    shape.assignItems = kFaderAssignTypes;
+    shape.aftertouch = true;
+    shape.assignField = offsetof(Record, AssignType);
+    shape.modeField = offsetof(Record, ModeOption);
+    shape.ccField = offsetof(Record, CCNumber);
+    shape.lowerField = lowerField;
+    shape.upperField = upperField;
+    shape.channelField = offsetof(Record, MidiChannel);
+    kit::FillFaderSection(s, shape);
     s.records = [records, count](const std::vector<bool>&) { return kit::RecordsOf(records, count); };
     return s;
 }

@@ -97,24 +97,24 @@ std::vector<int> RowTops(int first, int count)
     return tops;
 }
 
-BatchSection RangeSection(const RangeSectionSpec& spec)
+BatchSection RangeSection(const RangeSectionSpec& shape)
 {
     using T = CPopulateItem;
-    const int b = spec.base;
+    const int b = shape.base;
     const auto items = [](int id, const char* caption, std::vector<BatchItem> list) {
         return BatchRow{id, caption, T::eCheckCombo, BatchList::Items, std::move(list)};
     };
     const auto number = [](int id, const char* caption) {
         return BatchRow{id, caption, T::eCheckEdit, BatchList::None, {}};
     };
-    BatchSection s{spec.checkBoxName, spec.checkBoxText, spec.checkBoxRect, spec.rowPrefix, spec.rowX,
-                   RowTops(spec.rowY, 7),
+    BatchSection s{shape.checkBoxName, shape.checkBoxText, shape.checkBoxRect, shape.rowPrefix, shape.rowX,
+                   RowTops(shape.rowY, 7),
                    items(b + 7, "Assign Type", {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Off-Disabled", 0}}),
-                   {}, {}, {}, spec.records};
+                   {}, {}, {}, shape.records};
     const BatchRow channel{b + 2, "Midi Channel", T::eCheckCombo, BatchList::Channel, {}};
     const BatchRow order{b + 5, "Order", T::eCheckCombo, BatchList::Order, {}};
     const BatchRow start{b + 6, "CC Number Start", T::eEdit, BatchList::None, {}};
-    const BatchLayout absolute{0, {{3, number(b + 4, spec.upperCaption)}, {4, number(b + 3, spec.lowerCaption)},
+    const BatchLayout absolute{0, {{3, number(b + 4, shape.upperCaption)}, {4, number(b + 3, shape.lowerCaption)},
                                    {5, channel}, {6, order}, {7, start}}};
     BatchLayout continuous = absolute;
     continuous.value = 1;
@@ -129,12 +129,12 @@ BatchSection RangeSection(const RangeSectionSpec& spec)
     };
     s.mode = {b + 8, 2, 1, {absolute, {kAnyOtherValue, {{3, channel}, {4, order}, {5, start}}}}};
     s.actions = {
-        SetFieldAction(b + 7, spec.assignField),
-        SetFieldAction(b + 8, spec.modeField),
-        SetFieldAction(b + 4, spec.upperField),
-        SetFieldAction(b + 3, spec.lowerField),
-        SetFieldAction(b + 2, spec.channelField),
-        OrderRunAction(b + 5, spec.numberField, b + 6),
+        SetFieldAction(b + 7, shape.assignField),
+        SetFieldAction(b + 8, shape.modeField),
+        SetFieldAction(b + 4, shape.upperField),
+        SetFieldAction(b + 3, shape.lowerField),
+        SetFieldAction(b + 2, shape.channelField),
+        OrderRunAction(b + 5, shape.numberField, b + 6),
     };
     return s;
 }

@@ -251,7 +251,7 @@ struct RangeSectionSpec
     std::size_t numberField = 0;
     RecordSource records;
 };
-BatchSection RangeSection(const RangeSectionSpec& spec);
+BatchSection RangeSection(const RangeSectionSpec& shape);
 
 // `count` row tops from `first`, 26 pixels apart.
 std::vector<int> RowTops(int first, int count);

@@ -15,19 +15,19 @@ BatchRow NumberRow(int id, const char* caption) { return {id, caption, T::eCheck
 
 } // namespace
 
-void FillFaderSection(BatchSection& section, const FaderSectionSpec& spec)
+void FillFaderSection(BatchSection& section, const FaderSectionSpec& shape)
 {
-    const int b = spec.base;
+    const int b = shape.base;
     const std::vector<BatchItem> continuousModes = {
         {"Absolute", 0}, {"Relative1", 1}, {"Relative2", 2}, {"Relative3", 3}};
     const BatchRow channel = ListRow(b + kFaderChannel, "Midi Channel", BatchList::Channel);
     const BatchRow order = ListRow(b + kFaderOrder, "Order", BatchList::Order);
     const BatchRow start = {b + kFaderStart, "CC Number Start", T::eEdit, BatchList::None, {}};
 
-    section.selector = ItemsRow(b + kFaderAssign, "Assign Type", spec.assignItems);
+    section.selector = ItemsRow(b + kFaderAssign, "Assign Type", shape.assignItems);
     // Absolute knobs have a range; relative ones only a channel and a CC run.
-    const BatchLayout absolute{0, {{3, NumberRow(b + kFaderUpper, spec.upperCaption)},
-                                   {4, NumberRow(b + kFaderLower, spec.lowerCaption)},
+    const BatchLayout absolute{0, {{3, NumberRow(b + kFaderUpper, shape.upperCaption)},
+                                   {4, NumberRow(b + kFaderLower, shape.lowerCaption)},
                                    {5, channel}, {6, order}, {7, start}}};
     const BatchLayout relative{kAnyOtherValue, {{3, channel}, {4, order}, {5, start}}};
     BatchLayout continuous = absolute;
@@ -39,18 +39,18 @@ void FillFaderSection(BatchSection& section, const FaderSectionSpec& spec)
                       {3, NumberRow(b + kFaderUpper, "MSB")}, {4, NumberRow(b + kFaderLower, "LSB")}, {5, channel}}},
         {kFaderOff, {}},
     };
-    if (spec.aftertouch) {
+    if (shape.aftertouch) {
         section.layouts.push_back({kFaderAftertouch, {{2, NumberRow(b + kFaderUpper, "Max")},
                                                       {3, NumberRow(b + kFaderLower, "Min")}, {4, channel}}});
     }
     section.mode = {b + kFaderMode, 2, kFaderContinuous, {absolute, relative}};
     section.actions = {
-        SetFieldAction(b + kFaderAssign, spec.assignField),
-        SetFieldAction(b + kFaderMode, spec.modeField),
-        SetFieldAction(b + kFaderUpper, spec.upperField),
-        SetFieldAction(b + kFaderLower, spec.lowerField),
-        SetFieldAction(b + kFaderChannel, spec.channelField),
-        OrderRunAction(b + kFaderOrder, spec.ccField, b + kFaderStart),
+        SetFieldAction(b + kFaderAssign, shape.assignField),
+        SetFieldAction(b + kFaderMode, shape.modeField),
+        SetFieldAction(b + kFaderUpper, shape.upperField),
+        SetFieldAction(b + kFaderLower, shape.lowerField),
+        SetFieldAction(b + kFaderChannel, shape.channelField),
+        OrderRunAction(b + kFaderOrder, shape.ccField, b + kFaderStart),
     };
 }
 

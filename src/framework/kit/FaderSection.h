@@ -44,7 +44,7 @@ struct FaderSectionSpec
 
 // The section's rows, layouts, mode switch and actions; the caller adds the
 // check box, the places and the records.
-void FillFaderSection(BatchSection& section, const FaderSectionSpec& spec);
+void FillFaderSection(BatchSection& section, const FaderSectionSpec& shape);
 
 // The number rules of the section's typed rows (range ends and run start), 0..127.
 std::vector<BatchNumberRule> FaderNumberRules(int base);

@@ -37,7 +37,7 @@ struct PageSpec
     int calibrationCount = kMaxCalibrationRows;
 };
 
-std::vector<PageKind> PageKinds(const PageSpec& spec);
+std::vector<PageKind> PageKinds(const PageSpec& shape);
 
 // The label sizes of a model's panel; the editors' widths follow from them.
 struct PanelSizes

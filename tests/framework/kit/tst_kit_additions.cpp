@@ -119,14 +119,14 @@ void TestKitAdditions::selectOnlyButton()
 
 void TestKitAdditions::rangeSectionPages()
 {
-    kit::RangeSectionSpec spec;
-    spec.base = 96;
-    spec.upperCaption = "Right Value";
-    spec.lowerCaption = "Left Value";
-    spec.rowY = 80;
-    spec.upperField = 2;
-    spec.lowerField = 3;
-    const kit::BatchSection s = kit::RangeSection(spec);
+    kit::RangeSectionSpec shape;
+    shape.base = 96;
+    shape.upperCaption = "Right Value";
+    shape.lowerCaption = "Left Value";
+    shape.rowY = 80;
+    shape.upperField = 2;
+    shape.lowerField = 3;
+    const kit::BatchSection s = kit::RangeSection(shape);
     QCOMPARE(s.selector.id, 103);
     QCOMPARE(s.rowY, std::vector<int>({80, 106, 132, 158, 184, 210, 236}));
     QCOMPARE(s.layouts.size(), size_t(3));

@@ -39,19 +39,19 @@ kit::BatchForm Form()
                         {"btn_apply", "APPLY", QRect(300, 250, 100, 30)}, {}, {}, {}, {}};
     kit::BatchSection faders{"fader_checkBox", "FADERS", QRect(10, 40, 90, 19), "fader_item_", 10,
                              {70, 96, 122, 148, 174, 200, 226}, {}, {}, {}, {}, {}};
-    kit::FaderSectionSpec spec;
-    spec.base = 0x60;
-    spec.upperCaption = "High";
-    spec.lowerCaption = "Low";
-    spec.assignItems = {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Aftertouch", 3}, {"Off-Disabled", 0}};
-    spec.aftertouch = true;
-    spec.assignField = offsetof(Fader, assign);
-    spec.modeField = offsetof(Fader, mode);
-    spec.ccField = offsetof(Fader, cc);
-    spec.lowerField = offsetof(Fader, low);
-    spec.upperField = offsetof(Fader, high);
-    spec.channelField = offsetof(Fader, channel);
-    kit::FillFaderSection(faders, spec);
+    kit::FaderSectionSpec shape;
+    shape.base = 0x60;
+    shape.upperCaption = "High";
+    shape.lowerCaption = "Low";
+    shape.assignItems = {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Aftertouch", 3}, {"Off-Disabled", 0}};
+    shape.aftertouch = true;
+    shape.assignField = offsetof(Fader, assign);
+    shape.modeField = offsetof(Fader, mode);
+    shape.ccField = offsetof(Fader, cc);
+    shape.lowerField = offsetof(Fader, low);
+    shape.upperField = offsetof(Fader, high);
+    shape.channelField = offsetof(Fader, channel);
+    kit::FillFaderSection(faders, shape);
     faders.records = [](const std::vector<bool>&) { return kit::RecordsOf(g_faders, 5); };
 
     // Keys: "CC" numbers their cc from row 3, "Id" their id from row 4; a

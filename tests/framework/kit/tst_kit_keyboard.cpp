@@ -34,15 +34,15 @@ private:
 
 void TestKitKeyboard::pageKindsFollowTheSpec()
 {
-    kb::PageSpec spec;
-    spec.global = 1;
-    spec.key = 6;
-    spec.slider = 0; // none
-    spec.pad = 9;
-    spec.keyCount = 37;
-    spec.padCount = 16;
-    spec.globalSize = 74;
-    const std::vector<kit::PageKind> kinds = kb::PageKinds(spec);
+    kb::PageSpec shape;
+    shape.global = 1;
+    shape.key = 6;
+    shape.slider = 0; // none
+    shape.pad = 9;
+    shape.keyCount = 37;
+    shape.padCount = 16;
+    shape.globalSize = 74;
+    const std::vector<kit::PageKind> kinds = kb::PageKinds(shape);
     QCOMPARE(int(kinds.size()), 3);
     QCOMPARE(kinds[1].kind, 6);
     QCOMPARE(kinds[1].lastIndex, 36);
@@ -78,11 +78,11 @@ void TestKitKeyboard::orderedOptionList()
 void TestKitKeyboard::panelInputModesAndWidths()
 {
     QWidget window;
-    kb::PageSpec spec;
-    spec.calibration = 3;
-    spec.pad = 8;
-    spec.padCount = 16;
-    kit::CEditPanelBase panel(kb::Geometry({QSize(160, 16), QSize(110, 16), QSize(140, 16), 8}), kb::PageKinds(spec),
+    kb::PageSpec shape;
+    shape.calibration = 3;
+    shape.pad = 8;
+    shape.padCount = 16;
+    kit::CEditPanelBase panel(kb::Geometry({QSize(160, 16), QSize(110, 16), QSize(140, 16), 8}), kb::PageKinds(shape),
                               &window);
     window.resize(700, 200);
     panel.setGeometry(0, 0, 639, 167);
