@@ -22,35 +22,15 @@
 
 namespace {
 
-QString AppPath(const char* relative)
-{
-    return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));
-}
-
 BrelvaPreset& Preset() { return BrelvaProtocolHelper::GetInstance().m_preset; }
-
-template <class Button>
-std::vector<Button*> FindButtons(QWidget* window, const char* prefix, int count)
-{
-    std::vector<Button*> buttons;
-    for (int i = 0; i < count; ++i)
-        buttons.push_back(window->findChild<Button*>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)));
-    return buttons;
-}
-
-template <class Button>
-std::vector<CRecordButtonBase*> AsRecordButtons(const std::vector<Button*>& buttons)
-{
-    return std::vector<CRecordButtonBase*>(buttons.begin(), buttons.end());
-}
 
 } // namespace
 
 CBrelvaMainWin::CBrelvaMainWin(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent)
-    : CKitMainWin(AppPath("image/brelva/32x32.ico"),
+    : CKitMainWin(kit::AppPath("image/brelva/32x32.ico"),
                   QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(),
                                               Config::GetInstance().GetPdf(brelva::kDeviceType)),
-                  AppPath("image/brelva/bk.jpg"), AppPath("image/brelva/about.jpg"), QStringLiteral("Brelva"),
+                  kit::AppPath("image/brelva/bk.jpg"), kit::AppPath("image/brelva/about.jpg"), QStringLiteral("Brelva"),
                   QStringLiteral("brelva"), &BrelvaProtocolHelper::GetInstance(), BrelvaProtocolHelper::kImageLength,
                   brelva::kProductCode, hideSelectDeviceTypeMenu, parent)
 {
@@ -115,17 +95,17 @@ void CBrelvaMainWin::InitUI()
 
     WireGlobal(findChild<CBtnBase*>(QStringLiteral("btnGlobal")), [this]() { OnGlobalBtn_Pressed(); });
 
-    m_padButtons = FindButtons<CBrelvaPadBtn>(this, "btnPad", 48);
-    m_knobButtons = FindButtons<CBrelvaKnobBtn>(this, "btnKnob", 8);
-    m_sliderButtons = FindButtons<CBrelvaSliderBtn>(this, "btnSlider", 8);
-    m_transportKeyButtons = FindButtons<CBrelvaTransportKeyBtn>(this, "btnTransportKey", 6);
-    AddControlGroup(AsRecordButtons(m_padButtons),
+    m_padButtons = kit::FindNumbered<CBrelvaPadBtn>(this, "btnPad", 48);
+    m_knobButtons = kit::FindNumbered<CBrelvaKnobBtn>(this, "btnKnob", 8);
+    m_sliderButtons = kit::FindNumbered<CBrelvaSliderBtn>(this, "btnSlider", 8);
+    m_transportKeyButtons = kit::FindNumbered<CBrelvaTransportKeyBtn>(this, "btnTransportKey", 6);
+    AddControlGroup(kit::AsRecordButtons(m_padButtons),
                     [this](int i) { m_pView->UpdatePadInfo(i, Preset().pad[i], false); });
-    AddControlGroup(AsRecordButtons(m_knobButtons),
+    AddControlGroup(kit::AsRecordButtons(m_knobButtons),
                     [this](int i) { m_pView->UpdateKnobInfo(i, Preset().knob[i], false); });
-    AddControlGroup(AsRecordButtons(m_sliderButtons),
+    AddControlGroup(kit::AsRecordButtons(m_sliderButtons),
                     [this](int i) { m_pView->UpdateSliderInfo(i, Preset().slider[i], false); });
-    AddControlGroup(AsRecordButtons(m_transportKeyButtons),
+    AddControlGroup(kit::AsRecordButtons(m_transportKeyButtons),
                     [this](int i) { m_pView->UpdateTransportKeyInfo(i, Preset().transportKey[i], false); });
     for (auto* b : m_padButtons)
         connect(b, &CBrelvaPadBtn::_OnPadBtn_Pressed, this, &CBrelvaMainWin::OnPadBtn_Pressed);
