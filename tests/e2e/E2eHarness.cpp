@@ -277,3 +277,26 @@ QByteArray E2eHarness::ReadFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+void E2eHarness::SaveThroughDialog(qint64 pid, const QString& file)
+{
+    Ok(pid, QStringLiteral("trigger Menu_Save"));
+    QVERIFY(WaitFor(pid, QStringLiteral("visible fileNameEdit"), QStringLiteral("ok 1")));
+    // The name goes into the name field itself, whatever the dialog focused
+    // while it was still filling its list.
+    Ok(pid, "keysto fileNameEdit " + file);
+    QVERIFY(WaitFor(pid, QStringLiteral("text fileNameEdit"), "ok " + file));
+    // Accept through the dialog itself: a Return typed while the name
+    // completer's popup is up can be taken by the popup instead. A loaded
+    // machine may take a while to write the file.
+    Ok(pid, QStringLiteral("invoke QFileDialog accept"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+}
+
+void E2eHarness::CheckPresetFile(const QByteArray& saved, int fileTag, const QByteArray& image)
+{
+    QCOMPARE(saved.size(), 86 + image.size());
+    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), fileTag);
+    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), image.size());
+    QCOMPARE(saved.mid(86), image);
+}

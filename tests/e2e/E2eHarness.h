@@ -54,6 +54,11 @@ public:
     // `rowName`, sends, waits until `lastStored` exists and closes the dialog.
     void BatchSend(qint64 pid, const QString& rowName, const QList<int>& slotRows, const QStringList& files,
                    const QString& lastStored);
+    // "Save A Preset" through the file dialog into `file`; waits until it exists.
+    void SaveThroughDialog(qint64 pid, const QString& file);
+    // A saved preset file: the 86-byte header with `fileTag` and the image's
+    // length, then exactly `image`.
+    static void CheckPresetFile(const QByteArray& saved, int fileTag, const QByteArray& image);
     // The slot file the simulated controller named `controller` keeps.
     QString SlotFile(const QString& controller, int slot) const;
     // A preset file: the 86-byte header (file tag, image length) and the image.

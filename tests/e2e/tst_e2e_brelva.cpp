@@ -158,18 +158,10 @@ void TestE2eBrelva::editSendSaveAndReopen()
     std::strcpy(expected.m_preset.global.SceneName, "Live_1");
 
     const QString file = m_h.AppFile("live.brelva");
-    Ok(pid, "trigger Menu_Save");
-    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    Ok(pid, "keysto fileNameEdit " + file);
-    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    m_h.SaveThroughDialog(pid, file);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Brelva Editor live.brelva"));
     const QByteArray saved = ReadFile(file);
-    QCOMPARE(saved.size(), 86 + kImage);
-    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 50);
-    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
-    QCOMPARE(saved.mid(86), Image(expected));
+    E2eHarness::CheckPresetFile(saved, 50, Image(expected));
     QCOMPARE(int(uchar(saved[86 + 51])), 15);
     Close(pid);
 

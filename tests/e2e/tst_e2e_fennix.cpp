@@ -180,18 +180,10 @@ void TestE2eFennix::editSendSaveAndReopen()
     SetName(expected, "Live_1");
 
     const QString file = m_h.AppFile("live.fennix");
-    Ok(pid, "trigger Menu_Save");
-    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    Ok(pid, "keysto fileNameEdit " + file);
-    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    m_h.SaveThroughDialog(pid, file);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Fennix Editor live.fennix"));
     const QByteArray saved = ReadFile(file);
-    QCOMPARE(saved.size(), 86 + kImage);
-    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 54);
-    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
-    QCOMPARE(saved.mid(86), Image(expected));
+    E2eHarness::CheckPresetFile(saved, 54, Image(expected));
     Close(pid);
 
     const qint64 again = Start({file});

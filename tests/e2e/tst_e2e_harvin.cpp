@@ -176,23 +176,14 @@ void TestE2eHarvin::saveAndReopen()
 
     const QString file = m_h.AppFile("live.harvin");
     QFile::remove(file);
-    Ok(pid, "trigger Menu_Save");
-    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    Ok(pid, "keysto fileNameEdit " + file);
-    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    Ok(pid, "invoke QFileDialog accept");
-    // A loaded machine may take a while to accept the file dialog.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    m_h.SaveThroughDialog(pid, file);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Harvin Editor live.harvin", 30000));
 
     HarvinProtocolHelper expected;
     SetName(expected.m_scene[1], "Live_2");
     expected.m_scene[1].slider[9].LLValue = 9;
     const QByteArray saved = ReadFile(file);
-    QCOMPARE(saved.size(), 86 + kImage);
-    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 50);
-    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
-    QCOMPARE(saved.mid(86), Image(expected));
+    E2eHarness::CheckPresetFile(saved, 50, Image(expected));
     Close(pid);
 
     const qint64 again = Start({file});

@@ -160,22 +160,10 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
 
     // Save through the file dialog, then check the file's header and image.
     const QString file = m_h.AppFile("edited.quorin");
-    Ok(pid, "trigger Menu_Save");
-    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    // The name goes into the name field itself, whatever the dialog focused
-    // while it was still filling its list.
-    Ok(pid, "keysto fileNameEdit " + file);
-    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    // Accept through the dialog itself: a Return typed while the name
-    // completer's popup is up can be taken by the popup instead.
-    Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    m_h.SaveThroughDialog(pid, file);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Quorin Editor edited.quorin"));
     const QByteArray saved = ReadFile(file);
-    QCOMPARE(saved.size(), 86 + kImage);
-    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 52);
-    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
-    QCOMPARE(saved.mid(86), SerializedOf(expected).mid(2));
+    E2eHarness::CheckPresetFile(saved, 52, SerializedOf(expected).mid(2));
     Close(pid);
 
     // Reopen it from the command line.

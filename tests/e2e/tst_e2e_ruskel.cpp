@@ -144,18 +144,10 @@ void TestE2eRuskel::loadEditSendSaveAndReopen()
     Type(pid, 1, "Live_1");
     SetName(expected, "Live_1");
     const QString file = m_h.AppFile("live.ruskel");
-    Ok(pid, "trigger Menu_Save");
-    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    Ok(pid, "keysto fileNameEdit " + file);
-    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    m_h.SaveThroughDialog(pid, file);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Ruskel Editor live.ruskel"));
     const QByteArray saved = E2eHarness::ReadFile(file);
-    QCOMPARE(saved.size(), 86 + kImage);
-    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 54);
-    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
-    QCOMPARE(saved.mid(86), Image(expected));
+    E2eHarness::CheckPresetFile(saved, 54, Image(expected));
     QCOMPARE(int(uchar(saved[86 + kPresetByte])), 7);
     m_h.CloseEditor(pid);
 

@@ -164,18 +164,10 @@ void TestE2eVelnic::editScenesSendSaveAndReopen()
 
     const QString file = m_h.AppFile("live.sorbel");
     QFile::remove(file);
-    Ok(pid, "trigger Menu_Save");
-    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    Ok(pid, "keysto fileNameEdit " + file);
-    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 20000);
+    m_h.SaveThroughDialog(pid, file);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Sorbel Editor live.sorbel"));
     const QByteArray saved = ReadFile(file);
-    QCOMPARE(saved.size(), 86 + kImage);
-    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), kTag);
-    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
-    QCOMPARE(saved.mid(86), Image(expected));
+    E2eHarness::CheckPresetFile(saved, kTag, Image(expected));
     m_h.CloseEditor(pid);
 
     const qint64 again = Start({file});

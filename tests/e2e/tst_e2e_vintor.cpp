@@ -161,18 +161,10 @@ void TestE2eVintor::editButtonAndSliderSendSaveReopen()
     QCOMPARE(stored.mid(kImage), QByteArray(1024 - kImage, '\0'));
 
     const QString file = m_h.AppFile("desk.vintor");
-    Ok(pid, "trigger Menu_Save");
-    QVERIFY(m_h.WaitFor(pid, "visible fileNameEdit", "ok 1"));
-    Ok(pid, "keysto fileNameEdit " + file);
-    QVERIFY(m_h.WaitFor(pid, "text fileNameEdit", "ok " + file));
-    Ok(pid, "invoke QFileDialog accept");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    m_h.SaveThroughDialog(pid, file);
     QVERIFY(m_h.WaitFor(pid, "title", "ok Vintor Editor desk.vintor"));
     const QByteArray saved = ReadFile(file);
-    QCOMPARE(saved.size(), 86 + kImage);
-    QCOMPARE(qFromLittleEndian<qint32>(saved.constData()), 50);
-    QCOMPARE(int(qFromLittleEndian<qint16>(saved.constData() + 49)), kImage);
-    QCOMPARE(saved.mid(86), ImageAfter(edited));
+    E2eHarness::CheckPresetFile(saved, 50, ImageAfter(edited));
     QCOMPARE(int(uchar(saved[86 + kSlotByte])), 15);
     m_h.CloseEditor(pid);
 
