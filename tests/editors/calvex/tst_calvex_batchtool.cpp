@@ -20,28 +20,13 @@
 #include <cstring>
 #include <memory>
 
+#include "../BatchToolSteps.h"
+
 namespace {
 
+using namespace batch_test;
+
 enum Section { Pads = 0, Transports = 1, Buttons = 2 };
-
-// One user action on a section: row 0 is the section's check box.
-struct Step
-{
-    enum What { Check, List, Number, Color } what;
-    int row;
-    int value = 0;            // List: item index; Check: 2 or 0
-    QString text = QString(); // Number
-};
-
-// A field's expected value in every record of the section; -1 keeps the old value.
-struct FieldValues
-{
-    std::size_t offset;
-    QVector<int> values;
-};
-
-using Steps = QVector<Step>;
-using Fields = QVector<FieldValues>;
 
 CalvexPreset& Preset() { return CalvexProtocolHelper::GetInstance().m_preset; }
 
@@ -56,62 +41,7 @@ unsigned char* Record(CalvexPreset& p, int section, int i)
     }
 }
 
-QVector<int> Same(int count, int value) { return QVector<int>(count, value); }
-
-// `count` values from `first` by `step`, then `rest` records left alone.
-QVector<int> Run(int first, int count, int step, int rest)
-{
-    QVector<int> v;
-    for (int i = 0; i < count; ++i)
-        v << first + i * step;
-    return v + QVector<int>(rest, -1);
-}
-
-QComboBox* Combo(CPopulateItem* row) { return row->findChild<QComboBox*>(QStringLiteral("comboBox")); }
-QLineEdit* Edit(CPopulateItem* row) { return row->findChild<QLineEdit*>(QStringLiteral("edit")); }
-
-// Each shown row as "caption" plus ":number" or "=list item"; "-" when hidden.
-QStringList Shown(CCalvexAutoPopulateToolDlg& dlg, int section)
-{
-    QStringList out;
-    for (int r = 1; r <= dlg.RowCount(section); ++r) {
-        CPopulateItem* row = dlg.Row(section, r);
-        if (row->isHidden()) {
-            out << QStringLiteral("-");
-            continue;
-        }
-        QString text = row->findChild<QLabel*>(QStringLiteral("text"))->text();
-        if (!Edit(row)->isHidden())
-            text += QLatin1Char(':') + Edit(row)->text();
-        if (!Combo(row)->isHidden())
-            text += QLatin1Char('=') + Combo(row)->currentText();
-        out << text;
-    }
-    return out;
-}
-
-void Perform(CCalvexAutoPopulateToolDlg& dlg, int section, const Steps& steps)
-{
-    for (const Step& step : steps) {
-        CPopulateItem* row = step.row > 0 ? dlg.Row(section, step.row) : nullptr;
-        switch (step.what) {
-        case Step::Check:
-            if (row)
-                row->SetCheckState(step.value);
-            else
-                dlg.SectionCheckBox(section)->setCheckState(static_cast<Qt::CheckState>(step.value));
-            break;
-        case Step::List: Combo(row)->setCurrentIndex(step.value); break;
-        case Step::Number: Edit(row)->setText(step.text); break;
-        case Step::Color: row->SetColrButton(QColor(255, 0, 0)); break;
-        }
-    }
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Steps)
-Q_DECLARE_METATYPE(Fields)
 
 class TestCalvexBatchTool : public QObject
 {

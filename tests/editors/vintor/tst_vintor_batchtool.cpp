@@ -15,29 +15,13 @@
 #include <cstddef>
 #include <cstring>
 
+#include "../BatchToolSteps.h"
+
 namespace {
 
+using namespace batch_test;
+
 enum Section { Buttons = 0, Knobs = 1, Sliders = 2 };
-
-// One user action on a section: row 0 is the section's check box.
-struct Step
-{
-    enum What { Check, List, Number, Color } what;
-    int row;
-    int value = 0;            // List: item index; Check: 2 or 0
-    QString text = QString(); // Number
-};
-
-// A field's expected values in every record of the section; -1: the record
-// keeps its value.
-struct FieldValues
-{
-    std::size_t offset;
-    QVector<int> values;
-};
-
-using Steps = QVector<Step>;
-using Fields = QVector<FieldValues>;
 
 VintorPreset& Preset() { return VintorProtocolHelper::GetInstance().m_preset; }
 
@@ -52,58 +36,6 @@ unsigned char* Record(VintorPreset& p, int section, int i)
     }
 }
 
-QVector<int> Same(int count, int value) { return QVector<int>(count, value); }
-
-// `count` values from `first` by `step`, then `rest` records left alone.
-QVector<int> Run(int first, int count, int step, int rest)
-{
-    QVector<int> v;
-    for (int i = 0; i < count; ++i)
-        v << first + i * step;
-    return v + QVector<int>(rest, -1);
-}
-
-QComboBox* Combo(CPopulateItem* row) { return row->findChild<QComboBox*>(QStringLiteral("comboBox")); }
-QLineEdit* Edit(CPopulateItem* row) { return row->findChild<QLineEdit*>(QStringLiteral("edit")); }
-
-// Each shown row as its caption, plus ":number" or "=item"; "-" when hidden.
-QStringList Shown(CVintorAutoPopulateToolDlg& dlg, int section)
-{
-    QStringList out;
-    for (int r = 1; r <= dlg.RowCount(section); ++r) {
-        CPopulateItem* row = dlg.Row(section, r);
-        if (row->isHidden()) {
-            out << QStringLiteral("-");
-            continue;
-        }
-        QString text = row->findChild<QLabel*>(QStringLiteral("text"))->text();
-        if (!Edit(row)->isHidden())
-            text += QLatin1Char(':') + Edit(row)->text();
-        if (!Combo(row)->isHidden())
-            text += QLatin1Char('=') + Combo(row)->currentText();
-        out << text;
-    }
-    return out;
-}
-
-void Perform(CVintorAutoPopulateToolDlg& dlg, int section, const Steps& steps)
-{
-    for (const Step& step : steps) {
-        CPopulateItem* row = step.row > 0 ? dlg.Row(section, step.row) : nullptr;
-        switch (step.what) {
-        case Step::Check:
-            if (row)
-                row->SetCheckState(step.value);
-            else
-                dlg.SectionCheckBox(section)->setCheckState(static_cast<Qt::CheckState>(step.value));
-            break;
-        case Step::List: Combo(row)->setCurrentIndex(step.value); break;
-        case Step::Number: Edit(row)->setText(step.text); break;
-        case Step::Color: row->SetColrButton(QColor(255, 0, 0)); break;
-        }
-    }
-}
-
 Step On(int row) { return {Step::Check, row, Qt::Checked}; }
 Step Pick(int row, int item) { return {Step::List, row, item}; }
 Step Type(int row, const char* text) { return {Step::Number, row, 0, QString::fromLatin1(text)}; }
@@ -115,9 +47,6 @@ enum { FaderContinuous = 0, FaderNrpn = 1, FaderAftertouch = 2, FaderOff = 3 };
 constexpr std::size_t kCC = offsetof(VintorBtn, CCNumber);
 
 } // namespace
-
-Q_DECLARE_METATYPE(Steps)
-Q_DECLARE_METATYPE(Fields)
 
 class TestVintorBatchTool : public QObject
 {
