@@ -12,6 +12,8 @@
 #include "LableEx.h"
 #include "PresetFile.h"
 
+#include "../EditorTestDir.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -26,16 +28,7 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
 CalvexPreset& Preset() { return CalvexProtocolHelper::GetInstance().m_preset; }
 

@@ -4,22 +4,15 @@
 
 #include "editors/fennix/FennixModel.h"
 
+#include "../EditorTestDir.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
 namespace fennix_test {
 
-inline QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
-inline QString AppFile(const QString& name) { return QDir(AppDir().path()).filePath(name); }
+using editor_test::AppFile;
 
 } // namespace fennix_test

@@ -10,6 +10,8 @@
 
 #include "Config.h"
 
+#include "../EditorTestDir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -20,18 +22,9 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
-QString AppFile(const QString& name) { return QDir(AppDir().path()).filePath(name); }
+using editor_test::AppFile;
 
 HarvinProtocolHelper& Edited() { return HarvinProtocolHelper::GetInstance(); }
 

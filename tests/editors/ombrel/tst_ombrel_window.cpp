@@ -12,6 +12,8 @@
 #include "LableEx.h"
 #include "PresetFile.h"
 
+#include "../EditorTestDir.h"
+
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
@@ -30,16 +32,7 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
 using ombrel::Preset;
 

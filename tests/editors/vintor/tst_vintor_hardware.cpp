@@ -14,6 +14,8 @@
 #include "PresetFile.h"
 #include "PresetWidgetItemBase.h"
 
+#include "../EditorTestDir.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -31,18 +33,9 @@ namespace {
 
 constexpr int kSlotByte = 50; // the image byte that names the slot an upload goes to
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
-QString AppFile(const QString& name) { return QDir(AppDir().path()).filePath(name); }
+using editor_test::AppFile;
 
 QByteArray ReadAll(const QString& path)
 {

@@ -7,6 +7,8 @@
 #include "LableEx.h"
 #include "VintorProtocolHelper.h"
 
+#include "../EditorTestDir.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -20,16 +22,7 @@ namespace {
 
 using namespace vintor_panel;
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
 VintorPreset& Preset() { return VintorProtocolHelper::GetInstance().m_preset; }
 

@@ -16,6 +16,8 @@
 #include "PopulateItem.h"
 #include "PresetFile.h"
 
+#include "../EditorTestDir.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,16 +39,7 @@
 
 namespace {
 
-QTemporaryDir& AppDir()
-{
-    static QTemporaryDir dir;
-    static const bool set = [] {
-        qputenv("PE_APP_DIR", dir.path().toUtf8());
-        return true;
-    }();
-    Q_UNUSED(set);
-    return dir;
-}
+using editor_test::AppDir;
 
 VintorPreset& Preset() { return vintor::Preset(); }
 
