@@ -1,0 +1,540 @@
+// The Nadrix window with its editing panel: pages by assign type, edits that
+// land in the preset, mode repairs while drawing, the pad-gain page, drag and
+// drop between controls, and which pages a batch edit redraws.
+#include "../EditorTestDir.h"
+#include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
+#include "editors/nadrix/CNadrixButtonBtn.h"
+#include "editors/nadrix/CNadrixMainWin.h"
+#include "editors/nadrix/CNadrixPadBtn.h"
+#include "editors/nadrix/CNadrixViewWin.h"
+#include "editors/nadrix/NadrixModel.h"
+#include "editors/nadrix/NadrixTables.h"
+
+#include "LableEx.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using nadrix::Preset;
+
+QByteArray Raw(const void* data, int size) { return QByteArray(static_cast<const char*>(data), size); }
+template <class Record>
+QByteArray Raw(const Record& r)
+{
+    return Raw(&r, static_cast<int>(sizeof r));
+}
+
+} // namespace
+
+class TestNadrixWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnGlobalPage();
+    void menus();
+    void pages_data();
+    void pages();
+    void edits_data();
+    void edits();
+    void modeRepairLandsInPreset_data();
+    void modeRepairLandsInPreset();
+    void nameKeepsFieldTail();
+    void gainPage_data();
+    void gainPage();
+    void buttonAssignListOrder();
+    void indexBeyondRangeChangesNothing();
+    void dragAndDrop_data();
+    void dragAndDrop();
+    void functionButtonFaces();
+    void batchEditRedrawsOnlyControlPages();
+
+private:
+    CNadrixViewWin* View() const { return m_window->View(); }
+    QString Value(int row) const { return View()->ValueLabel(row)->text(); }
+    int VisibleRows() const;
+    void Press(const QString& button);
+    void Commit(int row, bool typed, const QString& text);
+
+    std::unique_ptr<CNadrixMainWin> m_window;
+};
+
+void TestNadrixWindow::initTestCase() { editor_test::AppDir(); }
+
+void TestNadrixWindow::init()
+{
+    NadrixProtocolHelper::GetInstance().RestoreInitialState();
+    m_window.reset(new CNadrixMainWin(QString(), false, nullptr));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestNadrixWindow::cleanup() { m_window.reset(); }
+
+int TestNadrixWindow::VisibleRows() const
+{
+    int rows = 0;
+    for (int n = 1; n <= 16; ++n)
+        rows += View()->CaptionLabel(n)->isVisible() && View()->ValueLabel(n)->isVisible();
+    return rows;
+}
+
+void TestNadrixWindow::Press(const QString& button)
+{
+    auto* b = m_window->findChild<QAbstractButton*>(button);
+    QVERIFY2(b, qPrintable(button));
+    b->click();
+}
+
+// Opens row `row`'s editor as a click on its value does, and commits `text`.
+void TestNadrixWindow::Commit(int row, bool typed, const QString& text)
+{
+    QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
+    if (typed) {
+        QLineEdit* edit = View()->LineEdit();
+        QVERIFY(edit->isVisible());
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+        QComboBox* combo = View()->ComboBox();
+        QVERIFY(combo->isVisible());
+        const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(i >= 0, qPrintable(text));
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+}
+
+void TestNadrixWindow::startsOnGlobalPage()
+{
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Nadrix Editor Untitled ")));
+    QCOMPARE(m_window->size(), QSize(880, 625));
+    QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Global Config"));
+    QCOMPARE(VisibleRows(), 7);
+    QCOMPARE(View()->CaptionLabel(1)->text(), QStringLiteral("Bank Name:"));
+    QCOMPARE(Value(2), QStringLiteral("0"));  // transpose stored 12
+    QCOMPARE(Value(3), QStringLiteral("0"));  // octave stored 4
+    QCOMPARE(Value(7), QStringLiteral("Key Transpose"));
+    QVERIFY(m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
+    QCOMPARE(m_window->findChild<QLabel*>("textConnectStatus")->text(), QStringLiteral("Disconnected"));
+}
+
+void TestNadrixWindow::menus()
+{
+    QStringList file;
+    for (QAction* a : m_window->findChild<QMenu*>("menuFILE")->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(file, QStringList({"New Window", "Open Preset", "-", "Close Window", "-", "Save A Preset",
+                                "Save A Preset As", "-", "Load Presets From Device", "Send Presets To Device", "-",
+                                "Device Setup", "-", "Quit"}));
+    QStringList tools;
+    for (QAction* a : m_window->findChild<QMenu*>("menuTools")->actions())
+        tools << a->text();
+    QCOMPARE(tools, QStringList({"Batch Edit Tool", "Batch Send Presets"}));
+    // The scene actions are in the form but in no menu.
+    QAction* scene = m_window->findChild<QAction*>("Menu_ReadSceneData");
+    QVERIFY(scene && scene->associatedWidgets().isEmpty());
+}
+
+void TestNadrixWindow::pages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("record"); // written into the control first; empty: defaults
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("key 1 note") << "btnKey0" << QByteArray() << "Key 1"
+                                << QStringList{"Assign Type:", "Note Number:", "Mode Option:", "MIDI Channel:"}
+                                << QStringList{"Note", "C2", "Gate", "Global"};
+    QTest::newRow("key 37 switched") << "btnKey36" << QByteArray("\x01\x01\x10\x64\x05\x11", 6) << "Key 37"
+                                     << QStringList{"Assign Type:", "CC Number:", "ON Value:", "OFF Value:",
+                                                    "Mode Option:", "MIDI Channel:"}
+                                     << QStringList{"Switched", "16", "100", "5", "Toggle", "Global"};
+    QTest::newRow("pad 16 switched fills nine rows")
+        << "btnPad15" << QByteArray("\x03\x07\x0f\x01\x02\x7f\x01\x02\x03\x00\x00", 11) << "Trigger Pad 16"
+        << QStringList{"Assign Type:", "CC Number:", "Mode Option:", "Min:", "Max:", "MIDI Channel:", "Color R:",
+                       "Color G:", "Color B:"}
+        << QStringList{"Switched", "7", "Toggle", "2", "127", "16", "1", "2", "3"};
+    QTest::newRow("pad mmc has no channel") << "btnPad0" << QByteArray("\x01\x00\x00\x00\x00\x00\x09\x08\x07\x05\x0c", 11)
+                                            << "Trigger Pad 1"
+                                            << QStringList{"Assign Type:", "MMC Device ID:", "MMC Command:",
+                                                           "Color R:", "Color G:", "Color B:"}
+                                            << QStringList{"MMC", "5", "Command Error Reset", "9", "8", "7"};
+    QTest::newRow("pitch bend") << "btnPitch" << QByteArray("\x01\x03", 2) << "Pitch"
+                                         << QStringList{"Assign Type:", "MIDI Channel:"}
+                                         << QStringList{"Pitch Bend", "4"};
+    QTest::newRow("mod aftertouch") << "btnMod" << QByteArray("\x03\x01\x00\x00\x0a\x5a", 6) << "Mod"
+                                    << QStringList{"Assign Type:", "Lower Value:", "Upper Value:", "MIDI Channel:"}
+                                    << QStringList{"Aftertouch", "10", "90", "1"};
+    QTest::newRow("knob nrpn") << "btnKnob7" << QByteArray("\x02\x14\x40\x20\x01\x00", 6) << "Knob 8"
+                               << QStringList{"Assign Type:", "Mode Option:", "LSB:", "MSB:", "MIDI Channel:"}
+                               << QStringList{"NRPN/RPN", "RPN", "32", "64", "1"};
+    QTest::newRow("slider 4 absolute") << "btnSlider3" << QByteArray("\x01\x07\x64\x0a\x00\x02", 6) << "Slider 4"
+                                       << QStringList{"Assign Type:", "CC Number:", "Mode Option:", "Lower Value:",
+                                                      "Upper Value:", "MIDI Channel:"}
+                                       << QStringList{"Continuous", "7", "Absolute", "10", "100", "3"};
+    QTest::newRow("slider nrpn") << "btnSlider0" << QByteArray("\x02\x14\x40\x20\x00\x10", 6) << "Slider 1"
+                                 << QStringList{"Assign Type:", "Mode Option:", "LSB:", "MSB:", "MIDI Channel:"}
+                                 << QStringList{"NRPN/RPN", "NRPN", "32", "64", "Global"};
+    QTest::newRow("knob relative") << "btnKnob0" << QByteArray("\x01\x14\x40\x20\x02\x00", 6) << "Knob 1"
+                                   << QStringList{"Assign Type:", "CC Number:", "Mode Option:", "MIDI Channel:"}
+                                   << QStringList{"Continuous", "20", "Relative2", "1"};
+    QTest::newRow("button 5 off") << "btnButton4" << QByteArray("\x00\x00\x00\x00\x00\x00\x0a\x0b\x0c\x00\x00", 11)
+                                  << "Button 5" << QStringList{"Assign Type:", "Color R:", "Color G:", "Color B:"}
+                                  << QStringList{"Off-Disabled", "10", "11", "12"};
+    QTest::newRow("pedal note") << "btnSustainPedal" << QByteArray("\x02\x3c\x00\x01\x00\x7f", 6) << "Sustain Pedal"
+                                << QStringList{"Assign Type:", "Note Number:", "Mode Option:", "MIDI Channel:"}
+                                << QStringList{"Note", "C4", "Toggle", "1"};
+}
+
+void TestNadrixWindow::pages()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, record);
+    QFETCH(QString, title);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, values);
+
+    auto* b = m_window->findChild<CRecordButtonBase*>(button);
+    QVERIFY(b);
+    if (!record.isEmpty()) {
+        unsigned char* target = nullptr;
+        if (button == "btnPitch")
+            target = reinterpret_cast<unsigned char*>(&Preset().pitch);
+        else if (button == "btnMod")
+            target = reinterpret_cast<unsigned char*>(&Preset().mod);
+        else if (button == "btnSustainPedal")
+            target = reinterpret_cast<unsigned char*>(&Preset().sustainPedal);
+        else
+            target = b->Binding().record(b->GetCurrentIndex());
+        std::memcpy(target, record.constData(), static_cast<size_t>(record.size()));
+    }
+    b->click();
+    QVERIFY(b->isChecked());
+    QVERIFY(!m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
+    QCOMPARE(View()->TitleLabel()->text(), title);
+    QCOMPARE(VisibleRows(), captions.size());
+    for (int n = 1; n <= captions.size(); ++n) {
+        QCOMPARE(View()->CaptionLabel(n)->text(), captions[n - 1]);
+        QCOMPARE(Value(n), values[n - 1]);
+    }
+}
+
+void TestNadrixWindow::edits_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("field"); // byte of the record checked afterwards
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("rowsAfter");
+
+    // Default key: Note; pad: Note; knob: Continuous Absolute; mod: Continuous Absolute.
+    QTest::newRow("key note pick") << "btnKey3" << 2 << false << "C4" << "C4" << 2 << 60 << 4;
+    QTest::newRow("key channel 5") << "btnKey3" << 4 << false << "5" << "5" << 5 << 4 << 4;
+    QTest::newRow("key to switched redraws") << "btnKey3" << 1 << false << "Switched" << "Switched" << 0 << 1 << 6;
+    QTest::newRow("pad colour 300 clamps") << "btnPad2" << 5 << true << "300" << "255" << 6 << 255 << 7;
+    QTest::newRow("pad colour -5 stores 0") << "btnPad2" << 5 << true << "-5" << "0" << 6 << 0 << 7;
+    QTest::newRow("pad to mmc keeps others") << "btnPad2" << 1 << false << "MMC" << "MMC" << 0 << 1 << 6;
+    QTest::newRow("knob relative2 hides values") << "btnKnob1" << 3 << false << "Relative2" << "Relative2" << 4 << 2
+                                                 << 4;
+    QTest::newRow("knob left value 300") << "btnKnob1" << 4 << true << "300" << "127" << 3 << 127 << 6;
+    QTest::newRow("button mmc stores 2") << "btnButton0" << 1 << false << "MMC" << "MMC" << 0 << 2 << 6;
+    QTest::newRow("button off-disabled stores 0") << "btnButton0" << 1 << false << "Off-Disabled" << "Off-Disabled"
+                                                  << 0 << 0 << 4;
+    QTest::newRow("slider lower value 300") << "btnSlider2" << 4 << true << "300" << "127" << 3 << 127 << 6;
+    QTest::newRow("slider to off-disabled") << "btnSlider2" << 1 << false << "Off-Disabled" << "Off-Disabled" << 0 << 0
+                                            << 1;
+    QTest::newRow("pitch channel 9") << "btnPitch" << 2 << false << "9" << "9" << 1 << 8 << 2;
+    QTest::newRow("mod relative1 hides values") << "btnMod" << 3 << false << "Relative1" << "Relative1" << 3 << 1
+                                                << 4;
+}
+
+void TestNadrixWindow::edits()
+{
+    QFETCH(QString, button);
+    QFETCH(int, row);
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, field);
+    QFETCH(int, stored);
+    QFETCH(int, rowsAfter);
+
+    auto* b = m_window->findChild<CRecordButtonBase*>(button);
+    b->click();
+    const unsigned char* record = nullptr;
+    int size = 0;
+    if (button == "btnMod") {
+        record = reinterpret_cast<unsigned char*>(&Preset().mod);
+        size = int(sizeof Preset().mod);
+    } else if (button == "btnPitch") {
+        record = reinterpret_cast<unsigned char*>(&Preset().pitch);
+        size = int(sizeof Preset().pitch);
+    } else {
+        record = b->Binding().record(b->GetCurrentIndex());
+        size = b->Binding().recordSize;
+    }
+    const QByteArray before = Raw(record, size);
+    QSignalSpy pads(View(), &CNadrixViewWin::_OnViewUpdate_PadInfo);
+    QSignalSpy keys(View(), &CNadrixViewWin::_OnViewUpdate_KeyInfo);
+    QSignalSpy knobs(View(), &CNadrixViewWin::_OnViewUpdate_KnobInfo);
+    QSignalSpy buttons(View(), &CNadrixViewWin::_OnViewUpdate_ButtonInfo);
+    QSignalSpy sliders(View(), &CNadrixViewWin::_OnViewUpdate_SliderInfo);
+    QSignalSpy mods(View(), &CNadrixViewWin::_OnViewUpdate_Mod);
+    QSignalSpy pitches(View(), &CNadrixViewWin::_OnViewUpdate_Pitch);
+    Commit(row, typed, text);
+
+    QCOMPARE(pads.count() + keys.count() + knobs.count() + sliders.count() + buttons.count() + mods.count() +
+                 pitches.count(),
+             1);
+    QCOMPARE(Value(row), shown);
+    QCOMPARE(int(record[field]), stored);
+    // Only the edited field changed in the preset.
+    QByteArray expected = before;
+    expected[field] = static_cast<char>(stored);
+    QCOMPARE(Raw(record, size), expected);
+    QCOMPARE(VisibleRows(), rowsAfter);
+    QCOMPARE(View()->EditRow(), -1);
+}
+
+void TestNadrixWindow::modeRepairLandsInPreset_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("assign");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("modeByte");
+    QTest::addColumn<int>("modeRow");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("continuous knob 7") << "btnKnob2" << 1 << 7 << 4 << 3 << "Relative3" << 3;
+    QTest::newRow("nrpn knob 5") << "btnKnob2" << 2 << 5 << 4 << 2 << "RPN" << 1;
+    QTest::newRow("continuous slider 6") << "btnSlider1" << 1 << 6 << 4 << 3 << "Relative3" << 3;
+    QTest::newRow("continuous mod 9") << "btnMod" << 1 << 9 << 3 << 3 << "Relative3" << 3;
+    QTest::newRow("switched pedal 3") << "btnSustainPedal" << 1 << 3 << 3 << 3 << "Toggle" << 1;
+    QTest::newRow("off pedal keeps 5") << "btnSustainPedal" << 0 << 5 << 3 << 0 << "" << 5;
+    QTest::newRow("pad is not repaired") << "btnPad4" << 3 << 2 << 3 << 3 << "" << 2;
+}
+
+void TestNadrixWindow::modeRepairLandsInPreset()
+{
+    QFETCH(QString, button);
+    QFETCH(int, assign);
+    QFETCH(int, mode);
+    QFETCH(int, modeByte);
+    QFETCH(int, modeRow);
+    QFETCH(QString, shown);
+    QFETCH(int, kept);
+
+    unsigned char* record = nullptr;
+    if (button == "btnMod")
+        record = reinterpret_cast<unsigned char*>(&Preset().mod);
+    else if (button == "btnSustainPedal")
+        record = reinterpret_cast<unsigned char*>(&Preset().sustainPedal);
+    else {
+        auto* b = m_window->findChild<CRecordButtonBase*>(button);
+        record = b->Binding().record(b->GetCurrentIndex());
+    }
+    record[0] = static_cast<unsigned char>(assign);
+    record[modeByte] = static_cast<unsigned char>(mode);
+    QSignalSpy edits(View(), &kit::CEditPanelBase::_OnRecordEdited);
+    Press(button);
+    if (modeRow > 0)
+        QCOMPARE(Value(modeRow), shown);
+    QCOMPARE(int(record[modeByte]), kept);
+    QCOMPARE(edits.count(), 0);
+}
+
+void TestNadrixWindow::nameKeepsFieldTail()
+{
+    char* name = Preset().global.SceneName;
+    std::memset(name, '#', sizeof Preset().global.SceneName);
+    const QByteArray tail = Raw(name + 24, 51 - 24);
+    QSignalSpy globals(View(), &CNadrixViewWin::_OnViewUpdate_Global);
+    m_window->ResetInitUI(); // the Global page takes its copy of the changed record
+    Commit(1, true, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX")); // 24 characters: the last is swallowed
+    QCOMPARE(globals.count(), 1);
+    QCOMPARE(Value(1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
+    QCOMPARE(QByteArray(name, 23), QByteArray("ABCDEFGHIJKLMNOPQRSTUVW"));
+    QCOMPARE(int(name[23]), 0);
+    QCOMPARE(Raw(name + 24, 51 - 24), tail);
+}
+
+void TestNadrixWindow::gainPage_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("300 saturates") << 2 << "300" << 255;
+    QTest::newRow("-7 stores 0") << 8 << "-7" << 0;
+    QTest::newRow("letters in row 12 store 0") << 12 << "abc" << 0;
+    QTest::newRow("digits then letters") << 16 << "77x" << 77;
+    QTest::newRow("over-long number saturates") << 9 << "99999999999999999999" << 255;
+}
+
+void TestNadrixWindow::gainPage()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(int, stored);
+
+    for (int i = 0; i < 16; ++i)
+        Preset().global.padCalibration[i] = static_cast<unsigned char>(i + 1);
+    const QByteArray nameBefore = Raw(Preset().global.SceneName, 51);
+    Press("btnCalibration");
+    QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Pad Gain Calibration"));
+    QCOMPARE(VisibleRows(), 16);
+    QCOMPARE(View()->CaptionLabel(9)->text(), QStringLiteral("Pad #9:"));
+    // Pads 9-16 stand in a second column beside pads 1-8.
+    QVERIFY(View()->ValueLabel(9)->x() > View()->ValueLabel(1)->x());
+    QCOMPARE(View()->ValueLabel(9)->y(), View()->ValueLabel(1)->y());
+
+    QSignalSpy gains(View(), &CNadrixViewWin::_OnViewUpdate_Calibration);
+    QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
+    QLineEdit* edit = View()->LineEdit();
+    edit->clear();
+    // Rows 9-16 take name characters, rows 1-8 whole numbers only.
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(gains.count(), 1);
+    QCOMPARE(int(Preset().global.padCalibration[row - 1]), stored);
+    QCOMPARE(Value(row), QString::number(stored));
+    for (int i = 0; i < 16; ++i)
+        if (i != row - 1)
+            QCOMPARE(int(Preset().global.padCalibration[i]), i + 1);
+    QCOMPARE(Raw(Preset().global.SceneName, 51), nameBefore);
+}
+
+void TestNadrixWindow::buttonAssignListOrder()
+{
+    Press("btnButton1");
+    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_1"));
+    QStringList items;
+    for (int i = 0; i < View()->ComboBox()->count(); ++i)
+        items << View()->ComboBox()->itemText(i);
+    QCOMPARE(items, QStringList({"Off-Disabled", "MMC", "Switched"}));
+    // Row 1's list is as wide as a caption; the pad page's row 3 list wider.
+    QCOMPARE(View()->ComboBox()->width(), 130);
+    View()->ResetInputStatus();
+    Press("btnPad1");
+    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_3"));
+    QCOMPARE(View()->ComboBox()->width(), 165);
+}
+
+void TestNadrixWindow::indexBeyondRangeChangesNothing()
+{
+    Press("btnKey0");
+    View()->UpdateKeyInfo(37, Preset().key[0], false);
+    View()->UpdateSliderInfo(4, Preset().slider[0], false);
+    View()->UpdatePadInfo(16, Preset().pad[0], false);
+    View()->UpdateButtonInfo(5, Preset().button[0], false);
+    View()->UpdateMod(1, Preset().mod, false);
+    View()->UpdatePadCalibration(2, Preset().global.padCalibration, false);
+    QCOMPARE(View()->Kind(), int(nadrix::kKey));
+    QCOMPARE(View()->Index(), 0);
+    QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Key 1"));
+}
+
+void TestNadrixWindow::dragAndDrop_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("pad 4 onto pad 8") << "btnPad3" << "btnPad7" << true;
+    QTest::newRow("key onto key") << "btnKey2" << "btnKey20" << true;
+    QTest::newRow("slider onto slider") << "btnSlider0" << "btnSlider3" << true;
+    QTest::newRow("knob onto slider refused") << "btnKnob0" << "btnSlider1" << false;
+    QTest::newRow("key onto key 37") << "btnKey0" << "btnKey36" << true;
+    QTest::newRow("knob onto key refused") << "btnKnob0" << "btnKey1" << false;
+    QTest::newRow("pad onto button refused") << "btnPad0" << "btnButton0" << false;
+    QTest::newRow("button onto pad refused") << "btnButton0" << "btnPad0" << false;
+}
+
+void TestNadrixWindow::dragAndDrop()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, taken);
+
+    auto* source = m_window->findChild<CRecordButtonBase*>(from);
+    auto* target = m_window->findChild<CRecordButtonBase*>(to);
+    unsigned char* src = source->Binding().record(source->GetCurrentIndex());
+    unsigned char* dst = target->Binding().record(target->GetCurrentIndex());
+    std::memset(src + 1, 99, 2);
+    const QByteArray sourceBefore = Raw(src, source->Binding().recordSize);
+    const QByteArray targetBefore = Raw(dst, target->Binding().recordSize);
+    target->click(); // the target's page is shown: a drop redraws it
+    std::unique_ptr<QMimeData> payload(source->MakePayload());
+    QCOMPARE(payload->text(), QString::fromLatin1(source->Binding().tag));
+    QCOMPARE(payload->data("application/nadrix").size(), source->Binding().recordSize);
+
+    QCOMPARE(target->TakeDrop(payload.get()), taken);
+    QCOMPARE(Raw(dst, target->Binding().recordSize), taken ? sourceBefore : targetBefore);
+    QCOMPARE(Raw(src, source->Binding().recordSize), sourceBefore);
+    // A drop on the shown control redraws its page from the copied record.
+    if (taken)
+        QCOMPARE(View()->WorkingCopy(View()->Kind()), sourceBefore);
+    // The select-only buttons take no drop at all.
+    for (const char* name : {"btnPitch", "btnMod", "btnSustainPedal", "btnCalibration"})
+        QVERIFY(!m_window->findChild<CRecordButtonBase*>(name)->TakeDrop(payload.get()));
+}
+
+void TestNadrixWindow::functionButtonFaces()
+{
+    const auto buttons = m_window->findChildren<CNadrixButtonBtn*>();
+    QCOMPARE(buttons.size(), 5);
+    auto* b4 = m_window->findChild<CNadrixButtonBtn*>("btnButton4");
+    QVERIFY(b4->styleSheet().contains("shifp_normal.png"));
+    b4->Init(5, m_window.get());
+    QVERIFY(b4->styleSheet().isEmpty());
+    b4->Init(-1, m_window.get());
+    QVERIFY(b4->styleSheet().isEmpty());
+}
+
+void TestNadrixWindow::batchEditRedrawsOnlyControlPages()
+{
+    // A pad page is redrawn from the changed record ...
+    Press("btnPad5");
+    Preset().pad[5].R = 201;
+    m_window->OnUpdatePopulate();
+    QCOMPARE(Value(5), QStringLiteral("201"));
+    // ... the pedal and gain pages are not.
+    Press("btnSustainPedal");
+    const QString pedalCc = Value(2);
+    Preset().sustainPedal.CCNumber = 3;
+    m_window->OnUpdatePopulate();
+    QCOMPARE(Value(2), pedalCc);
+    Press("btnCalibration");
+    Preset().global.padCalibration[0] = 9;
+    m_window->OnUpdatePopulate();
+    QCOMPARE(Value(1), QStringLiteral("64"));
+    // The tool goes with its window.
+    QPointer<CNadrixAutoPopulateToolDlg> tool(m_window->BatchEditTool());
+    m_window.reset();
+    QVERIFY(!tool);
+}
+
+QTEST_MAIN(TestNadrixWindow)
+#include "tst_nadrix_window.moc"
