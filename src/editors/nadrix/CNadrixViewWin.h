@@ -5,12 +5,11 @@
 #include "editors/nadrix/NadrixTables.h"
 #include "editors/nadrix/NadrixTypes.h"
 
-#include "kit/EditPanel.h"
-#include "kit/RecordBytes.h"
+#include "kit/KeyboardView.h"
 
 class CNadrixMainWin;
 
-class CNadrixViewWin : public kit::CEditPanelBase
+class CNadrixViewWin : public kit::keyboard::CKeyboardView<CNadrixViewWin, NadrixPreset>
 {
     Q_OBJECT
 public:
@@ -19,27 +18,8 @@ public:
 
     void SetMainWin(CNadrixMainWin* mainWin) { m_pMainWin = mainWin; }
 
-    // The page of one record. The pedal, mod, knob and slider pages may mend an
-    // out-of-range mode option in the record they are given.
-    void UpdateGlobal(int index, const NadrixGlobal& rec, bool redrawOnly);
-    // `gains`: the 16 pad gains.
-    void UpdatePadCalibration(int index, const unsigned char* gains, bool redrawOnly);
-    void UpdateSustainPedal(int index, NadrixSustainPedal& rec, bool redrawOnly);
-    void UpdatePitch(int index, const NadrixPitch& rec, bool redrawOnly);
-    void UpdateMod(int index, NadrixMod& rec, bool redrawOnly);
-    void UpdateKeyInfo(int index, const NadrixKey& rec, bool redrawOnly);
-    void UpdateKnobInfo(int index, NadrixKnob& rec, bool redrawOnly);
+    // The slider page may mend an out-of-range mode option in the record.
     void UpdateSliderInfo(int index, NadrixSlider& rec, bool redrawOnly);
-    void UpdatePadInfo(int index, const NadrixPad& rec, bool redrawOnly);
-    void UpdateButtonInfo(int index, const NadrixButton& rec, bool redrawOnly);
-
-    // The working copy of a page, as the last drawing and commits left it.
-    template <class Record>
-    Record Info(nadrix::Page page) const
-    {
-        return kit::RecordFrom<Record>(WorkingCopy(page));
-    }
-    const QString& PresetName() const { return NameText(); }
 
 signals:
     void _OnViewUpdate_Global(int index, const NadrixGlobal& rec);
@@ -55,7 +35,7 @@ signals:
     void _OnViewUpdate_ButtonInfo(int index, const NadrixButton& rec);
 
 private:
-    void ReEmit(int kind, int index, const QByteArray& record);
+    void ReEmitOwn(int kind, int index, const QByteArray& record) override;
 
     CNadrixMainWin* m_pMainWin = nullptr;
 };

@@ -42,7 +42,7 @@ kit::PanelGeometry PanelGeometry()
     return kit::keyboard::Geometry({QSize(180, 16), QSize(130, 16), QSize(170, 16), kPad});
 }
 
-std::vector<kit::PageKind> PageKinds()
+kit::keyboard::PageSpec Pages()
 {
     kit::keyboard::PageSpec pages;
     pages.global = kGlobal;
@@ -56,7 +56,7 @@ std::vector<kit::PageKind> PageKinds()
     pages.pad = kPad;
     pages.button = kButton;
     pages.nameKeepsTail = true;
-    return kit::keyboard::PageKinds(kit::keyboard::Counted<NadrixPreset>(pages));
+    return kit::keyboard::Counted<NadrixPreset>(pages);
 }
 
 namespace {

@@ -1,9 +1,10 @@
 // The Nadrix editor's tables: the record each control kind drags, the panel's
-// page numbers, sizes and kinds, and the batch-edit form.
+// page numbers, counts and sizes, and the batch-edit form.
 #pragma once
 
 #include "kit/BatchEditTables.h"
 #include "kit/EditPanel.h"
+#include "kit/KeyboardPanel.h"
 #include "kit/RecordButton.h"
 
 #include <vector>
@@ -39,7 +40,8 @@ enum Page : int {
 };
 
 kit::PanelGeometry PanelGeometry();
-std::vector<kit::PageKind> PageKinds();
+// The page numbers, with the counts and sizes of the preset.
+kit::keyboard::PageSpec Pages();
 
 // Batch-edit sections in the order they are built and applied.
 enum Section { kPadSection = 0, kKnobSection = 1, kSliderSection = 2, kKeySection = 3, kButtonSection = 4 };

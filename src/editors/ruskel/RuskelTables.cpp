@@ -3,7 +3,7 @@
 #include "editors/ruskel/RuskelModel.h"
 
 #include "kit/KeyboardBatch.h"
-#include "kit/KeyboardPanel.h"
+#include "kit/KeyboardWindow.h"
 
 namespace ruskel {
 
@@ -33,26 +33,19 @@ kit::PanelGeometry PanelGeometry()
     return kit::keyboard::Geometry({QSize(160, 16), QSize(110, 16), QSize(140, 16), kPad});
 }
 
-std::vector<kit::PageKind> PageKinds()
+kit::keyboard::PageSpec Pages()
 {
-    kit::keyboard::PageSpec shape;
-    shape.global = kGlobal;
-    shape.sustainPedal = kSustainPedal;
-    shape.calibration = kCalibration;
-    shape.pitch = kPitch;
-    shape.mod = kMod;
-    shape.key = kKey;
-    shape.knob = kKnob;
-    shape.pad = kPad;
-    shape.button = kButton;
-    shape.keyCount = kKeyCount;
-    shape.knobCount = kKnobCount;
-    shape.padCount = kPadCount;
-    shape.buttonCount = kButtonCount;
-    shape.globalSize = static_cast<int>(sizeof(RuskelGlobal));
-    shape.pitchSize = static_cast<int>(sizeof(RuskelPitch));
-    shape.calibrationCount = static_cast<int>(sizeof(RuskelGlobal::padCalibration));
-    return kit::keyboard::PageKinds(shape);
+    kit::keyboard::PageSpec pages;
+    pages.global = kGlobal;
+    pages.sustainPedal = kSustainPedal;
+    pages.calibration = kCalibration;
+    pages.pitch = kPitch;
+    pages.mod = kMod;
+    pages.key = kKey;
+    pages.knob = kKnob;
+    pages.pad = kPad;
+    pages.button = kButton;
+    return kit::keyboard::Counted<RuskelPreset>(pages);
 }
 
 namespace {
