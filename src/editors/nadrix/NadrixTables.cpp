@@ -7,35 +7,16 @@
 
 namespace nadrix {
 
+using kit::keyboard::BindingOf;
+
 static_assert(kKeyCount == static_cast<int>(std::extent<decltype(NadrixPreset::key)>::value));
 static_assert(kSliderCount == static_cast<int>(std::extent<decltype(NadrixPreset::slider)>::value));
 
-kit::RecordBinding KeyBinding()
-{
-    return kit::MakeBinding<NadrixKey>("KEY", kDragFormat, kKeyCount, [](int i) { return &Preset().key[i]; });
-}
-
-kit::RecordBinding KnobBinding()
-{
-    return kit::MakeBinding<NadrixKnob>("KNOB", kDragFormat, kKnobCount, [](int i) { return &Preset().knob[i]; });
-}
-
-kit::RecordBinding SliderBinding()
-{
-    return kit::MakeBinding<NadrixSlider>("SLIDER", kDragFormat, kSliderCount,
-                                          [](int i) { return &Preset().slider[i]; });
-}
-
-kit::RecordBinding PadBinding()
-{
-    return kit::MakeBinding<NadrixPad>("PAD", kDragFormat, kPadCount, [](int i) { return &Preset().pad[i]; });
-}
-
-kit::RecordBinding ButtonBinding()
-{
-    return kit::MakeBinding<NadrixButton>("BUTTON", kDragFormat, kButtonCount,
-                                          [](int i) { return &Preset().button[i]; });
-}
+kit::RecordBinding KeyBinding() { return BindingOf<&Preset, &NadrixPreset::key>("KEY", kDragFormat); }
+kit::RecordBinding KnobBinding() { return BindingOf<&Preset, &NadrixPreset::knob>("KNOB", kDragFormat); }
+kit::RecordBinding SliderBinding() { return BindingOf<&Preset, &NadrixPreset::slider>("SLIDER", kDragFormat); }
+kit::RecordBinding PadBinding() { return BindingOf<&Preset, &NadrixPreset::pad>("PAD", kDragFormat); }
+kit::RecordBinding ButtonBinding() { return BindingOf<&Preset, &NadrixPreset::button>("BUTTON", kDragFormat); }
 
 kit::PanelGeometry PanelGeometry()
 {
@@ -44,17 +25,8 @@ kit::PanelGeometry PanelGeometry()
 
 kit::keyboard::PageSpec Pages()
 {
-    kit::keyboard::PageSpec pages;
-    pages.global = kGlobal;
-    pages.sustainPedal = kSustainPedal;
-    pages.calibration = kCalibration;
-    pages.pitch = kPitch;
-    pages.mod = kMod;
-    pages.key = kKey;
-    pages.knob = kKnob;
-    pages.slider = kSlider;
-    pages.pad = kPad;
-    pages.button = kButton;
+    kit::keyboard::PageSpec pages{kGlobal, kSustainPedal, kCalibration, kPitch, kMod,
+                                  kKey,    kKnob,         kSlider,      kPad,   kButton};
     pages.nameKeepsTail = true;
     return kit::keyboard::Counted<NadrixPreset>(pages);
 }
@@ -80,19 +52,19 @@ kit::BatchForm BuildForm()
                         {}};
     form.sections = {
         kb::PadSection({"pad_checkBox", "PADS", QRect(10, 50, 61, 19), "pad_item_", 30, kit::RowTops(80, 8)},
-                       [](const std::vector<bool>&) { return kit::RecordsOf(Preset().pad, kPadCount); }),
+                       kb::RecordsOf<&Preset, &NadrixPreset::pad>()),
         kb::ControlSection(96, "Right Value", "Left Value",
                            {"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, kit::RowTops(80, 7)},
-                           [](const std::vector<bool>&) { return kit::RecordsOf(Preset().knob, kKnobCount); }),
+                           kb::RecordsOf<&Preset, &NadrixPreset::knob>()),
         kb::ControlSection(128, "Upper Value", "Lower Value",
                            {"slider_checkBox", "SLIDERS", QRect(670, 46, 71, 19), "slider_item_", 690,
                             {76, 102, 128, 154, 180, 210, 236}},
-                           [](const std::vector<bool>&) { return kit::RecordsOf(Preset().slider, kSliderCount); }),
+                           kb::RecordsOf<&Preset, &NadrixPreset::slider>()),
         kb::KeySection({"key_checkBox", "KEYS", QRect(10, 310, 61, 19), "key_item_", 30, kit::RowTops(340, 7)},
-                       [](const std::vector<bool>&) { return kit::RecordsOf(Preset().key, kKeyCount); }),
+                       kb::RecordsOf<&Preset, &NadrixPreset::key>()),
         kb::MmcButtonSection(
             {"button_checkBox", "BUTTONS", QRect(340, 310, 81, 19), "button_item_", 360, kit::RowTops(340, 8)},
-            [](const std::vector<bool>&) { return kit::RecordsOf(Preset().button, kButtonCount); }),
+            kb::RecordsOf<&Preset, &NadrixPreset::button>()),
     };
     return form;
 }

@@ -25,19 +25,8 @@ kit::RecordBinding SliderBinding();
 kit::RecordBinding PadBinding();
 kit::RecordBinding ButtonBinding();
 
-// Page numbers of the editing panel.
-enum Page : int {
-    kGlobal = 1,
-    kSustainPedal = 2,
-    kCalibration = 3,
-    kPitch = 4,
-    kMod = 5,
-    kKey = 6,
-    kKnob = 7,
-    kSlider = 8,
-    kPad = 9,
-    kButton = 10,
-};
+// Page numbers of the editing panel, 1 on.
+enum Page : int { kGlobal = 1, kSustainPedal, kCalibration, kPitch, kMod, kKey, kKnob, kSlider, kPad, kButton };
 
 kit::PanelGeometry PanelGeometry();
 // The page numbers, with the counts and sizes of the preset.

@@ -23,18 +23,8 @@ kit::RecordBinding KnobBinding();
 kit::RecordBinding PadBinding();
 kit::RecordBinding ButtonBinding();
 
-// Page numbers of the editing panel.
-enum Page : int {
-    kGlobal = 1,
-    kSustainPedal = 2,
-    kCalibration = 3,
-    kPitch = 4,
-    kMod = 5,
-    kKey = 6,
-    kKnob = 7,
-    kPad = 8,
-    kButton = 9,
-};
+// Page numbers of the editing panel, 1 on.
+enum Page : int { kGlobal = 1, kSustainPedal, kCalibration, kPitch, kMod, kKey, kKnob, kPad, kButton };
 
 kit::PanelGeometry PanelGeometry();
 // The page numbers, with the counts and sizes of the preset.

@@ -7,7 +7,9 @@
 #pragma once
 
 #include "kit/KeyboardPanel.h"
+#include "kit/BatchEditTables.h"
 #include "kit/KitMainWindow.h"
+#include "kit/RecordButton.h"
 #include "kit/RecordBytes.h"
 
 #include "BtnBase.h"
@@ -72,6 +74,33 @@ constexpr int CountOf()
 }
 
 } // namespace detail
+
+// The records of one array of the preset that `Records()` returns:
+// `Member` is that array, e.g. &Preset::key.
+template <auto Records, auto Member>
+struct PresetArray
+{
+    using Array = std::remove_reference_t<decltype(Records().*Member)>;
+    using Record = typename std::remove_extent<Array>::type;
+    static constexpr int kCount = detail::CountOf<Array>();
+    static Record* At(int index) { return &(Records().*Member)[index]; }
+};
+
+// What a control button of that array drags: its record under `tag`.
+template <auto Records, auto Member>
+RecordBinding BindingOf(const char* tag, const char* format)
+{
+    using A = PresetArray<Records, Member>;
+    return kit::MakeBinding<typename A::Record>(tag, format, A::kCount, [](int i) { return A::At(i); });
+}
+
+// What a batch-edit section of that array writes: all its records.
+template <auto Records, auto Member>
+RecordSource RecordsOf()
+{
+    using A = PresetArray<Records, Member>;
+    return [](const std::vector<bool>&) { return kit::RecordsOf(A::At(0), A::kCount); };
+}
 
 // `pages` (the model's page numbers) with every count and record size taken
 // from the preset: keys, knobs, sliders (none when the preset has none), pads,
