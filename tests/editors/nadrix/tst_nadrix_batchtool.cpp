@@ -2,6 +2,7 @@
 // what APPLY writes into the pads, knobs, sliders, keys and buttons of the
 // preset.
 #include "../EditorTestDir.h"
+#include "../KeyboardBatchSteps.h"
 #include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
 #include "editors/nadrix/NadrixModel.h"
 #include "editors/nadrix/NadrixTables.h"
@@ -20,29 +21,10 @@ namespace {
 
 using nadrix::Preset;
 
-QStringList Titles(kit::CBatchEditDlg& dlg, int section)
-{
-    QStringList titles;
-    for (int r = 1; r <= dlg.RowCount(section); ++r) {
-        CPopulateItem* row = dlg.Row(section, r);
-        if (!row->isHidden())
-            titles << row->findChild<QLabel*>("text")->text();
-    }
-    return titles;
-}
-
-void Pick(CPopulateItem* row, int value)
-{
-    auto* combo = row->findChild<QComboBox*>();
-    combo->setCurrentIndex(combo->findData(value));
-}
-
-void Tick(CPopulateItem* row) { row->SetCheckState(Qt::Checked); }
-
-void Type(CPopulateItem* row, int value)
-{
-    row->SetEditIntValue(value);
-}
+using keyboard_test::Pick;
+using keyboard_test::Tick;
+using keyboard_test::Titles;
+using keyboard_test::Type;
 
 // Record `index` of a section's controls, as bytes.
 unsigned char* RecordBytes(int section, int index)

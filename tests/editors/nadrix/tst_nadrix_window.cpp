@@ -2,6 +2,7 @@
 // land in the preset, mode repairs while drawing, the pad-gain page, drag and
 // drop between controls, and which pages a batch edit redraws.
 #include "../EditorTestDir.h"
+#include "../KeyboardWindowSteps.h"
 #include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
 #include "editors/nadrix/CNadrixButtonBtn.h"
 #include "editors/nadrix/CNadrixMainWin.h"
@@ -28,17 +29,11 @@
 namespace {
 
 using nadrix::Preset;
-
-QByteArray Raw(const void* data, int size) { return QByteArray(static_cast<const char*>(data), size); }
-template <class Record>
-QByteArray Raw(const Record& r)
-{
-    return Raw(&r, static_cast<int>(sizeof r));
-}
+using keyboard_test::Raw;
 
 } // namespace
 
-class TestNadrixWindow : public QObject
+class TestNadrixWindow : public QObject, keyboard_test::WindowSteps<CNadrixMainWin, NadrixProtocolHelper>
 {
     Q_OBJECT
 private slots:
@@ -63,63 +58,13 @@ private slots:
     void dragAndDrop();
     void functionButtonFaces();
     void batchEditRedrawsOnlyControlPages();
-
-private:
-    CNadrixViewWin* View() const { return m_window->View(); }
-    QString Value(int row) const { return View()->ValueLabel(row)->text(); }
-    int VisibleRows() const;
-    void Press(const QString& button);
-    void Commit(int row, bool typed, const QString& text);
-
-    std::unique_ptr<CNadrixMainWin> m_window;
 };
 
 void TestNadrixWindow::initTestCase() { editor_test::AppDir(); }
 
-void TestNadrixWindow::init()
-{
-    NadrixProtocolHelper::GetInstance().RestoreInitialState();
-    m_window.reset(new CNadrixMainWin(QString(), false, nullptr));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
+void TestNadrixWindow::init() { OpenWindow(); }
 
 void TestNadrixWindow::cleanup() { m_window.reset(); }
-
-int TestNadrixWindow::VisibleRows() const
-{
-    int rows = 0;
-    for (int n = 1; n <= 16; ++n)
-        rows += View()->CaptionLabel(n)->isVisible() && View()->ValueLabel(n)->isVisible();
-    return rows;
-}
-
-void TestNadrixWindow::Press(const QString& button)
-{
-    auto* b = m_window->findChild<QAbstractButton*>(button);
-    QVERIFY2(b, qPrintable(button));
-    b->click();
-}
-
-// Opens row `row`'s editor as a click on its value does, and commits `text`.
-void TestNadrixWindow::Commit(int row, bool typed, const QString& text)
-{
-    QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
-    if (typed) {
-        QLineEdit* edit = View()->LineEdit();
-        QVERIFY(edit->isVisible());
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    } else {
-        QComboBox* combo = View()->ComboBox();
-        QVERIFY(combo->isVisible());
-        const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QVERIFY2(i >= 0, qPrintable(text));
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    }
-}
 
 void TestNadrixWindow::startsOnGlobalPage()
 {
@@ -380,51 +325,9 @@ void TestNadrixWindow::nameKeepsFieldTail()
     QCOMPARE(Raw(name + 24, 51 - 24), tail);
 }
 
-void TestNadrixWindow::gainPage_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("stored");
+void TestNadrixWindow::gainPage_data() { GainPageData(); }
 
-    QTest::newRow("300 saturates") << 2 << "300" << 255;
-    QTest::newRow("-7 stores 0") << 8 << "-7" << 0;
-    QTest::newRow("letters in row 12 store 0") << 12 << "abc" << 0;
-    QTest::newRow("digits then letters") << 16 << "77x" << 77;
-    QTest::newRow("over-long number saturates") << 9 << "99999999999999999999" << 255;
-}
-
-void TestNadrixWindow::gainPage()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QFETCH(int, stored);
-
-    for (int i = 0; i < 16; ++i)
-        Preset().global.padCalibration[i] = static_cast<unsigned char>(i + 1);
-    const QByteArray nameBefore = Raw(Preset().global.SceneName, 51);
-    Press("btnCalibration");
-    QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Pad Gain Calibration"));
-    QCOMPARE(VisibleRows(), 16);
-    QCOMPARE(View()->CaptionLabel(9)->text(), QStringLiteral("Pad #9:"));
-    // Pads 9-16 stand in a second column beside pads 1-8.
-    QVERIFY(View()->ValueLabel(9)->x() > View()->ValueLabel(1)->x());
-    QCOMPARE(View()->ValueLabel(9)->y(), View()->ValueLabel(1)->y());
-
-    QSignalSpy gains(View(), &CNadrixViewWin::_OnViewUpdate_Calibration);
-    QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
-    QLineEdit* edit = View()->LineEdit();
-    edit->clear();
-    // Rows 9-16 take name characters, rows 1-8 whole numbers only.
-    edit->setText(text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(gains.count(), 1);
-    QCOMPARE(int(Preset().global.padCalibration[row - 1]), stored);
-    QCOMPARE(Value(row), QString::number(stored));
-    for (int i = 0; i < 16; ++i)
-        if (i != row - 1)
-            QCOMPARE(int(Preset().global.padCalibration[i]), i + 1);
-    QCOMPARE(Raw(Preset().global.SceneName, 51), nameBefore);
-}
+void TestNadrixWindow::gainPage() { GainPage(); }
 
 void TestNadrixWindow::buttonAssignListOrder()
 {
@@ -458,83 +361,17 @@ void TestNadrixWindow::indexBeyondRangeChangesNothing()
 
 void TestNadrixWindow::dragAndDrop_data()
 {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<bool>("taken");
-
-    QTest::newRow("pad 4 onto pad 8") << "btnPad3" << "btnPad7" << true;
-    QTest::newRow("key onto key") << "btnKey2" << "btnKey20" << true;
+    DragAndDropData();
     QTest::newRow("slider onto slider") << "btnSlider0" << "btnSlider3" << true;
     QTest::newRow("knob onto slider refused") << "btnKnob0" << "btnSlider1" << false;
     QTest::newRow("key onto key 37") << "btnKey0" << "btnKey36" << true;
-    QTest::newRow("knob onto key refused") << "btnKnob0" << "btnKey1" << false;
-    QTest::newRow("pad onto button refused") << "btnPad0" << "btnButton0" << false;
-    QTest::newRow("button onto pad refused") << "btnButton0" << "btnPad0" << false;
 }
 
-void TestNadrixWindow::dragAndDrop()
-{
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(bool, taken);
+void TestNadrixWindow::dragAndDrop() { DragAndDrop("application/nadrix"); }
 
-    auto* source = m_window->findChild<CRecordButtonBase*>(from);
-    auto* target = m_window->findChild<CRecordButtonBase*>(to);
-    unsigned char* src = source->Binding().record(source->GetCurrentIndex());
-    unsigned char* dst = target->Binding().record(target->GetCurrentIndex());
-    std::memset(src + 1, 99, 2);
-    const QByteArray sourceBefore = Raw(src, source->Binding().recordSize);
-    const QByteArray targetBefore = Raw(dst, target->Binding().recordSize);
-    target->click(); // the target's page is shown: a drop redraws it
-    std::unique_ptr<QMimeData> payload(source->MakePayload());
-    QCOMPARE(payload->text(), QString::fromLatin1(source->Binding().tag));
-    QCOMPARE(payload->data("application/nadrix").size(), source->Binding().recordSize);
+void TestNadrixWindow::functionButtonFaces() { FunctionButtonFaces<CNadrixButtonBtn>(); }
 
-    QCOMPARE(target->TakeDrop(payload.get()), taken);
-    QCOMPARE(Raw(dst, target->Binding().recordSize), taken ? sourceBefore : targetBefore);
-    QCOMPARE(Raw(src, source->Binding().recordSize), sourceBefore);
-    // A drop on the shown control redraws its page from the copied record.
-    if (taken)
-        QCOMPARE(View()->WorkingCopy(View()->Kind()), sourceBefore);
-    // The select-only buttons take no drop at all.
-    for (const char* name : {"btnPitch", "btnMod", "btnSustainPedal", "btnCalibration"})
-        QVERIFY(!m_window->findChild<CRecordButtonBase*>(name)->TakeDrop(payload.get()));
-}
-
-void TestNadrixWindow::functionButtonFaces()
-{
-    const auto buttons = m_window->findChildren<CNadrixButtonBtn*>();
-    QCOMPARE(buttons.size(), 5);
-    auto* b4 = m_window->findChild<CNadrixButtonBtn*>("btnButton4");
-    QVERIFY(b4->styleSheet().contains("shifp_normal.png"));
-    b4->Init(5, m_window.get());
-    QVERIFY(b4->styleSheet().isEmpty());
-    b4->Init(-1, m_window.get());
-    QVERIFY(b4->styleSheet().isEmpty());
-}
-
-void TestNadrixWindow::batchEditRedrawsOnlyControlPages()
-{
-    // A pad page is redrawn from the changed record ...
-    Press("btnPad5");
-    Preset().pad[5].R = 201;
-    m_window->OnUpdatePopulate();
-    QCOMPARE(Value(5), QStringLiteral("201"));
-    // ... the pedal and gain pages are not.
-    Press("btnSustainPedal");
-    const QString pedalCc = Value(2);
-    Preset().sustainPedal.CCNumber = 3;
-    m_window->OnUpdatePopulate();
-    QCOMPARE(Value(2), pedalCc);
-    Press("btnCalibration");
-    Preset().global.padCalibration[0] = 9;
-    m_window->OnUpdatePopulate();
-    QCOMPARE(Value(1), QStringLiteral("64"));
-    // The tool goes with its window.
-    QPointer<CNadrixAutoPopulateToolDlg> tool(m_window->BatchEditTool());
-    m_window.reset();
-    QVERIFY(!tool);
-}
+void TestNadrixWindow::batchEditRedrawsOnlyControlPages() { BatchEditRedrawsOnlyControlPages(); }
 
 QTEST_MAIN(TestNadrixWindow)
 #include "tst_nadrix_window.moc"
