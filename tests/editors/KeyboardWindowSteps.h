@@ -1,6 +1,6 @@
 // Steps of the keyboard editors' window tests, written once for the models
-// that share the kit's keyboard window: the panel's rows and editors, the
-// pad-gain page, drag and drop between controls, the function-button faces
+// that share the kit's keyboard window: the start, the menus, the panel's
+// rows and editors, the pad-gain page, drag and drop between controls, the function-button faces
 // and which pages a batch edit redraws. A test class derives from
 // WindowSteps<its window, its protocol helper> and calls these from its slots.
 #pragma once
@@ -9,6 +9,9 @@
 #include "kit/RecordButton.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -78,6 +81,55 @@ protected:
             combo->setCurrentIndex(i);
             emit combo->activated(i);
         }
+    }
+
+    // `title`: the model's title; `size`: its window's.
+        void StartsOnGlobalPage(const QString& title, const QSize& size)
+    {
+        QVERIFY(m_window->windowTitle().startsWith(title + QStringLiteral(" Editor Untitled ")));
+        QCOMPARE(m_window->size(), size);
+        QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Global Config"));
+        QCOMPARE(VisibleRows(), 7);
+        QCOMPARE(View()->CaptionLabel(1)->text(), QStringLiteral("Bank Name:"));
+        QCOMPARE(Value(2), QStringLiteral("0"));  // transpose stored 12
+        QCOMPARE(Value(3), QStringLiteral("0"));  // octave stored 4
+        QCOMPARE(Value(7), QStringLiteral("Key Transpose"));
+        QVERIFY(m_window->template findChild<QAbstractButton*>("btnGlobal")->isChecked());
+        QCOMPARE(m_window->template findChild<QLabel*>("textConnectStatus")->text(), QStringLiteral("Disconnected"));
+    }
+
+    void Menus()
+    {
+        QStringList file;
+        for (QAction* a : m_window->template findChild<QMenu*>("menuFILE")->actions())
+            file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(file, QStringList({"New Window", "Open Preset", "-", "Close Window", "-", "Save A Preset",
+                                    "Save A Preset As", "-", "Load Presets From Device", "Send Presets To Device", "-",
+                                    "Device Setup", "-", "Quit"}));
+        QStringList tools;
+        for (QAction* a : m_window->template findChild<QMenu*>("menuTools")->actions())
+            tools << a->text();
+        QCOMPARE(tools, QStringList({"Batch Edit Tool", "Batch Send Presets"}));
+        // The scene actions are in the form but in no menu.
+        QAction* scene = m_window->template findChild<QAction*>("Menu_ReadSceneData");
+        QVERIFY(scene && scene->associatedWidgets().isEmpty());
+    }
+
+    // `captionWidth`: the panel's caption labels.
+        void ButtonAssignListOrder(int captionWidth)
+    {
+        Press("btnButton1");
+        QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_1"));
+        QStringList items;
+        for (int i = 0; i < View()->ComboBox()->count(); ++i)
+            items << View()->ComboBox()->itemText(i);
+        QCOMPARE(items, QStringList({"Off-Disabled", "MMC", "Switched"}));
+        // Row 1's list is as wide as a caption; the pad page's row 3 list wider.
+        QCOMPARE(View()->ComboBox()->width(), captionWidth);
+        View()->ResetInputStatus();
+        Press("btnPad1");
+        QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_3"));
+        QCOMPARE(View()->ComboBox()->width(), captionWidth + 35);
     }
 
     static void GainPageData()

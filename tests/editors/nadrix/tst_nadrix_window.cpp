@@ -66,36 +66,9 @@ void TestNadrixWindow::init() { OpenWindow(); }
 
 void TestNadrixWindow::cleanup() { m_window.reset(); }
 
-void TestNadrixWindow::startsOnGlobalPage()
-{
-    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Nadrix Editor Untitled ")));
-    QCOMPARE(m_window->size(), QSize(880, 625));
-    QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Global Config"));
-    QCOMPARE(VisibleRows(), 7);
-    QCOMPARE(View()->CaptionLabel(1)->text(), QStringLiteral("Bank Name:"));
-    QCOMPARE(Value(2), QStringLiteral("0"));  // transpose stored 12
-    QCOMPARE(Value(3), QStringLiteral("0"));  // octave stored 4
-    QCOMPARE(Value(7), QStringLiteral("Key Transpose"));
-    QVERIFY(m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
-    QCOMPARE(m_window->findChild<QLabel*>("textConnectStatus")->text(), QStringLiteral("Disconnected"));
-}
+void TestNadrixWindow::startsOnGlobalPage() { StartsOnGlobalPage(QStringLiteral("Nadrix"), QSize(880, 625)); }
 
-void TestNadrixWindow::menus()
-{
-    QStringList file;
-    for (QAction* a : m_window->findChild<QMenu*>("menuFILE")->actions())
-        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file, QStringList({"New Window", "Open Preset", "-", "Close Window", "-", "Save A Preset",
-                                "Save A Preset As", "-", "Load Presets From Device", "Send Presets To Device", "-",
-                                "Device Setup", "-", "Quit"}));
-    QStringList tools;
-    for (QAction* a : m_window->findChild<QMenu*>("menuTools")->actions())
-        tools << a->text();
-    QCOMPARE(tools, QStringList({"Batch Edit Tool", "Batch Send Presets"}));
-    // The scene actions are in the form but in no menu.
-    QAction* scene = m_window->findChild<QAction*>("Menu_ReadSceneData");
-    QVERIFY(scene && scene->associatedWidgets().isEmpty());
-}
+void TestNadrixWindow::menus() { Menus(); }
 
 void TestNadrixWindow::pages_data()
 {
@@ -329,21 +302,7 @@ void TestNadrixWindow::gainPage_data() { GainPageData(); }
 
 void TestNadrixWindow::gainPage() { GainPage(); }
 
-void TestNadrixWindow::buttonAssignListOrder()
-{
-    Press("btnButton1");
-    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_1"));
-    QStringList items;
-    for (int i = 0; i < View()->ComboBox()->count(); ++i)
-        items << View()->ComboBox()->itemText(i);
-    QCOMPARE(items, QStringList({"Off-Disabled", "MMC", "Switched"}));
-    // Row 1's list is as wide as a caption; the pad page's row 3 list wider.
-    QCOMPARE(View()->ComboBox()->width(), 130);
-    View()->ResetInputStatus();
-    Press("btnPad1");
-    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_3"));
-    QCOMPARE(View()->ComboBox()->width(), 165);
-}
+void TestNadrixWindow::buttonAssignListOrder() { ButtonAssignListOrder(130); }
 
 void TestNadrixWindow::indexBeyondRangeChangesNothing()
 {

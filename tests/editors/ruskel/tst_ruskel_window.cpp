@@ -65,36 +65,9 @@ void TestRuskelWindow::init() { OpenWindow(); }
 
 void TestRuskelWindow::cleanup() { m_window.reset(); }
 
-void TestRuskelWindow::startsOnGlobalPage()
-{
-    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Ruskel Editor Untitled ")));
-    QCOMPARE(m_window->size(), QSize(684, 625));
-    QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Global Config"));
-    QCOMPARE(VisibleRows(), 7);
-    QCOMPARE(View()->CaptionLabel(1)->text(), QStringLiteral("Bank Name:"));
-    QCOMPARE(Value(2), QStringLiteral("0"));  // transpose stored 12
-    QCOMPARE(Value(3), QStringLiteral("0"));  // octave stored 4
-    QCOMPARE(Value(7), QStringLiteral("Key Transpose"));
-    QVERIFY(m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
-    QCOMPARE(m_window->findChild<QLabel*>("textConnectStatus")->text(), QStringLiteral("Disconnected"));
-}
+void TestRuskelWindow::startsOnGlobalPage() { StartsOnGlobalPage(QStringLiteral("Ruskel"), QSize(684, 625)); }
 
-void TestRuskelWindow::menus()
-{
-    QStringList file;
-    for (QAction* a : m_window->findChild<QMenu*>("menuFILE")->actions())
-        file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file, QStringList({"New Window", "Open Preset", "-", "Close Window", "-", "Save A Preset",
-                                "Save A Preset As", "-", "Load Presets From Device", "Send Presets To Device", "-",
-                                "Device Setup", "-", "Quit"}));
-    QStringList tools;
-    for (QAction* a : m_window->findChild<QMenu*>("menuTools")->actions())
-        tools << a->text();
-    QCOMPARE(tools, QStringList({"Batch Edit Tool", "Batch Send Presets"}));
-    // The scene actions are in the form but in no menu.
-    QAction* scene = m_window->findChild<QAction*>("Menu_ReadSceneData");
-    QVERIFY(scene && scene->associatedWidgets().isEmpty());
-}
+void TestRuskelWindow::menus() { Menus(); }
 
 void TestRuskelWindow::pages_data()
 {
@@ -288,21 +261,7 @@ void TestRuskelWindow::gainPage_data() { GainPageData(); }
 
 void TestRuskelWindow::gainPage() { GainPage(); }
 
-void TestRuskelWindow::buttonAssignListOrder()
-{
-    Press("btnButton1");
-    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_1"));
-    QStringList items;
-    for (int i = 0; i < View()->ComboBox()->count(); ++i)
-        items << View()->ComboBox()->itemText(i);
-    QCOMPARE(items, QStringList({"Off-Disabled", "MMC", "Switched"}));
-    // Row 1's list is as wide as a caption; the pad page's row 3 list wider.
-    QCOMPARE(View()->ComboBox()->width(), 110);
-    View()->ResetInputStatus();
-    Press("btnPad1");
-    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_3"));
-    QCOMPARE(View()->ComboBox()->width(), 145);
-}
+void TestRuskelWindow::buttonAssignListOrder() { ButtonAssignListOrder(110); }
 
 void TestRuskelWindow::indexBeyondRangeChangesNothing()
 {
