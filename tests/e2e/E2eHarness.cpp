@@ -278,6 +278,38 @@ QByteArray E2eHarness::ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void E2eHarness::LoadThroughDialog(qint64 pid, const QString& shownEntry)
+{
+    const QString log = AppFile(QStringLiteral("receive.log"));
+    QFile::remove(log);
+    Ok(pid, QStringLiteral("trigger Menu_Load"));
+    // A slot dialog first asks the controller for its current slot.
+    if (shownEntry.isEmpty())
+        QVERIFY(WaitFor(pid, QStringLiteral("visible btn_load"), QStringLiteral("ok 1")));
+    else
+        QVERIFY(WaitFor(pid, QStringLiteral("text cmb_preset"), "ok " + shownEntry));
+    QTest::qWait(200);
+    Ok(pid, QStringLiteral("press btn_load"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+    Ok(pid, QStringLiteral("press btn_close"));
+}
+
+void E2eHarness::SendThroughDialog(qint64 pid, int entry, const QString& storedFile)
+{
+    QFile::remove(storedFile);
+    Ok(pid, QStringLiteral("trigger Menu_Send"));
+    if (entry < 0) {
+        QVERIFY(WaitFor(pid, QStringLiteral("visible btn_send"), QStringLiteral("ok 1")));
+    } else {
+        QVERIFY(WaitFor(pid, QStringLiteral("visible cmb_preset"), QStringLiteral("ok 1")));
+        Ok(pid, QStringLiteral("combo cmb_preset %1").arg(entry));
+    }
+    QTest::qWait(200);
+    Ok(pid, QStringLiteral("press btn_send"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storedFile), 10000);
+    Ok(pid, QStringLiteral("press btn_close"));
+}
+
 void E2eHarness::SaveThroughDialog(qint64 pid, const QString& file)
 {
     Ok(pid, QStringLiteral("trigger Menu_Save"));

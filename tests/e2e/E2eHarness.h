@@ -54,6 +54,14 @@ public:
     // `rowName`, sends, waits until `lastStored` exists and closes the dialog.
     void BatchSend(qint64 pid, const QString& rowName, const QList<int>& slotRows, const QStringList& files,
                    const QString& lastStored);
+    // "Load": opens the load dialog, waits until it shows `shownEntry` in its
+    // slot list (or, with none given, until its Load button shows), loads,
+    // waits for "receive.log" and closes the dialog.
+    void LoadThroughDialog(qint64 pid, const QString& shownEntry = QString());
+    // "Send": opens the send dialog, picks slot entry `entry` (none when
+    // negative: a single-preset model), sends, waits until the simulated
+    // controller has written `storedFile` and closes the dialog.
+    void SendThroughDialog(qint64 pid, int entry, const QString& storedFile);
     // "Save A Preset" through the file dialog into `file`; waits until it exists.
     void SaveThroughDialog(qint64 pid, const QString& file);
     // A saved preset file: the 86-byte header with `fileTag` and the image's

@@ -112,13 +112,8 @@ void TestE2eCalvex::loadSlotThree()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The dialog first asks the controller for its current slot: 2, entry 3.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 3"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "3");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config"));
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 5"));
@@ -145,14 +140,7 @@ void TestE2eCalvex::editSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Transport-REC"));
 
     // Send to slot 12.
-    QFile::remove(Slot(11));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 11");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(11)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 11, Slot(11));
 
     CalvexProtocolHelper expected;
     expected.m_preset.pad[5].R = 255;

@@ -121,13 +121,8 @@ void TestE2eFennix::loadSlotTwo()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The dialog first asks the controller for its current slot: 1, entry 2.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 2"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "2");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config"));
     Ok(pid, "click btnCalibration");
@@ -155,14 +150,7 @@ void TestE2eFennix::editSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 255"));
 
     // Send to the eighth slot.
-    QFile::remove(Slot(7));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 7");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(7)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 7, Slot(7));
 
     FennixProtocolHelper expected;
     expected.m_preset.key[5].MidiChannel = 16;

@@ -109,12 +109,7 @@ void TestE2eHarvin::loadEditTwoScenesDragAndSend()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_load", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid);
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad1"));
     QCOMPARE(m_h.Command(pid, "text winView/text_title"), QString("ok Global Config 1"));
 
@@ -143,13 +138,7 @@ void TestE2eHarvin::loadEditTwoScenesDragAndSend()
     QCOMPARE(m_h.Command(pid, "text value_4"), QString("ok Toggle"));
     QCOMPARE(m_h.Command(pid, "text value_6"), QString("ok 255"));
 
-    QFile::remove(Slot());
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_send", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot()), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, -1, Slot());
 
     HarvinProtocolHelper expected;
     std::memcpy(expected.m_scene, preset.m_scene, sizeof expected.m_scene);

@@ -66,13 +66,7 @@ void TestE2eOmbrel::Type(qint64 pid, int row, const QString& text)
 
 void TestE2eOmbrel::SendAndRead(qint64 pid, QByteArray& stored)
 {
-    QFile::remove(Slot("ombrel"));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY2(m_h.WaitFor(pid, "visible btn_send", "ok 1"), "no send dialog");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot("ombrel")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, -1, Slot("ombrel"));
     stored = ReadFile(Slot("ombrel"));
 }
 
@@ -112,12 +106,7 @@ void TestE2eOmbrel::loadEditSendSaveAndReopen()
     const qint64 pid = Start();
     QVERIFY(pid > 0);
 
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_load", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid);
     // Back on the Global page, with the loaded curve's extra row.
     QVERIFY(m_h.WaitFor(pid, "text value_4", "ok Const"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config 1"));

@@ -100,12 +100,7 @@ void TestE2eRuskel::loadEditSendSaveAndReopen()
     QVERIFY(m_h.Command(pid, "title").startsWith("ok Ruskel Editor Untitled "));
 
     // The dialog opens on the controller's current slot: 4, entry 5.
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "5");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
 
     // Pad 3 (Switched): Max on row 5. Pad gain 12 in the right column.

@@ -107,12 +107,7 @@ void TestE2eVelnic::loadShowsFirstScene()
     QVERIFY(pid > 0);
     Scene(pid, 2); // the window shows scene 3 before the load
     QVERIFY(m_h.WaitFor(pid, "text text_title", "ok Global Config 3"));
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_load", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid);
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eOne"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config 1"));
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 5"));
@@ -151,12 +146,7 @@ void TestE2eVelnic::editScenesSendSaveAndReopen()
     expected.m_scene[2].key[4].CCNumber = 77;
     expected.m_scene[3].pad[2].R = 255;
 
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_send", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot()), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, -1, Slot());
     const QByteArray stored = ReadFile(Slot());
     QCOMPARE(stored.size(), 1536); // three whole blocks
     QCOMPARE(stored.left(kImage), Image(expected));

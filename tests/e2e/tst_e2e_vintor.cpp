@@ -112,13 +112,8 @@ void TestE2eVintor::loadSlotSix()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = m_h.StartReady();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The controller reports slot 5 as current: entry 6 comes up chosen.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 6"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "6");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok SixthSlot"));
     QCOMPARE(Text(pid, "value_2"), QString("ok 3"));
     Ok(pid, "click btnSlider8");
@@ -142,14 +137,7 @@ void TestE2eVintor::editButtonAndSliderSendSaveReopen()
     QCOMPARE(Text(pid, "caption_5"), QString("ok Upper Value:"));
     Type(pid, 5, "64");
 
-    QFile::remove(Slot(15));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 15");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(15)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 15, Slot(15));
     const auto edited = [](VintorPreset& p) {
         p.button[4].R = 255;
         p.slider[3].Max = 64;
