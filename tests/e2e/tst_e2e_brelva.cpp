@@ -2,6 +2,7 @@
 // simulated Brelva controller behind it, driven as a user would drive it.
 #include "BrelvaProtocolHelper.h"
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,7 @@ namespace {
 
 constexpr int kImage = 646;
 
-QByteArray Image(BrelvaProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(BrelvaProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
 QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 

@@ -2,6 +2,7 @@
 // simulated Calvex controller behind it, driven as a user would drive it.
 #include "CalvexProtocolHelper.h"
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,29 +16,13 @@ namespace {
 
 constexpr int kImage = 766;
 
-QByteArray Image(CalvexProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(CalvexProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, CalvexProtocolHelper& helper)
 {
-    QByteArray bytes(86, '\0');
-    qToLittleEndian<qint32>(50, bytes.data());
-    qToLittleEndian<qint16>(kImage, bytes.data() + 49);
-    bytes.append(Image(helper));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(E2eHarness::WritePresetFile(path, 50, Image(helper)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Fennix editor end to end: the real program in an X window with a
 // simulated Fennix controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "FennixProtocolHelper.h"
 
 #include <QDir>
@@ -16,29 +17,13 @@ namespace {
 
 constexpr int kImage = 397;
 
-QByteArray Image(FennixProtocolHelper& helper)
-{
-    QByteArray out(517, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out.left(len);
-}
+QByteArray Image(FennixProtocolHelper& helper) { return editor_test::SerializedImage(helper, 517); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, FennixProtocolHelper& helper)
 {
-    QByteArray bytes(86, '\0');
-    qToLittleEndian<qint32>(54, bytes.data());
-    qToLittleEndian<qint16>(kImage, bytes.data() + 49);
-    bytes.append(Image(helper));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(E2eHarness::WritePresetFile(path, 54, Image(helper)));
 }
 
 void SetName(FennixProtocolHelper& helper, const char* name)

@@ -1,6 +1,7 @@
 // The Harvin editor end to end: the real program in an X window with a
 // simulated Harvin controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "HarvinProtocolHelper.h"
 
 #include <QDir>
@@ -15,25 +16,11 @@ namespace {
 
 constexpr int kImage = 1504;
 
-QByteArray Image(HarvinProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(HarvinProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
-void SetName(HarvinScene& scene, const char* name)
-{
-    std::memset(scene.global.SceneName, 0, sizeof scene.global.SceneName);
-    std::strncpy(scene.global.SceneName, name, sizeof scene.global.SceneName - 1);
-}
+void SetName(HarvinScene& scene, const char* name) { editor_test::SetName(scene.global.SceneName, name); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The Ombrel editor end to end: the real program in an X window with two
 // simulated Ombrel keyboards behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "OmbrelProtocolHelper.h"
 
 #include <QDir>
@@ -13,19 +14,9 @@ namespace {
 
 constexpr int kImage = 185;
 
-QByteArray Image(OmbrelProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(OmbrelProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 } // namespace
 

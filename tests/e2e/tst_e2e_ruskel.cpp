@@ -1,6 +1,7 @@
 // The Ruskel editor end to end: the real program in an X window with a
 // simulated Ruskel controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "RuskelProtocolHelper.h"
 
 #include <QDir>
@@ -16,18 +17,11 @@ namespace {
 constexpr int kImage = 517;
 constexpr int kPresetByte = 50;
 
-QByteArray Image(RuskelProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(RuskelProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
 void SetName(RuskelProtocolHelper& helper, const char* name)
 {
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
+    editor_test::SetName(helper.m_preset.global.SceneName, name);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Velnic (Sorbel) editor end to end: the real program in an X window with a
 // simulated Velnic controller behind it, worked scene by scene as a user would.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "VelnicProtocolHelper.h"
 
 #include <QDir>
@@ -16,19 +17,9 @@ namespace {
 constexpr int kImage = 1280;
 constexpr int kTag = 54;
 
-QByteArray Image(VelnicProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(VelnicProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 } // namespace
 

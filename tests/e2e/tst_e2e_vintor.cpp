@@ -2,6 +2,7 @@
 // simulated Vintor controller behind it, driven as a user would drive it.
 #include "VintorProtocolHelper.h"
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,7 @@ QByteArray ImageAfter(Change change)
     return out;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, const QByteArray& image)
 {

@@ -2,6 +2,7 @@
 // one slot, whose number the preset byte carries, and the batch send of preset
 // files from presets of their own.
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 #include "HidSim.h"
 
 #include "editors/ruskel/CRuskelAutoSendPersetDlg.h"
@@ -29,44 +30,21 @@
 
 namespace {
 
+using namespace editor_test;
+
 constexpr int kPresetByte = 50; // the image byte that names the slot an upload goes to
 
-using editor_test::AppDir;
-using editor_test::AppFile;
 
 RuskelProtocolHelper& Edited() { return RuskelProtocolHelper::GetInstance(); }
 
-void Name(RuskelProtocolHelper& helper, const char* name)
-{
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
-}
+void Name(RuskelProtocolHelper& helper, const char* name) { SetName(helper.m_preset.global.SceneName, name); }
 
-QByteArray Image(RuskelProtocolHelper& helper)
-{
-    QByteArray out(ruskel::kImageSize, '\0');
-    int length = out.size();
-    return helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) == 0 ? out.left(length)
-                                                                                         : QByteArray();
-}
-
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
+QByteArray Image(RuskelProtocolHelper& helper) { return SerializedImage(helper, ruskel::kImageSize); }
 
 int AddRuskel()
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(ruskel::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(ruskel::kDeviceType));
-    controller.productCode = ruskel::kProductCode;
-    controller.slotCount = ruskel::kPresetSlots;
-    controller.slotOffset = kPresetByte;
-    controller.product = L"RUSKEL";
-    return hidsim::AddController(controller);
+    return AddConfiguredController(ruskel::kDeviceType, ruskel::kProductCode,
+                                   QStringLiteral("RUSKEL"), ruskel::kPresetSlots, kPresetByte);
 }
 
 QString WritePresetFile(const QString& file, const char* presetName)
@@ -76,11 +54,6 @@ QString WritePresetFile(const QString& file, const char* presetName)
     const QString path = AppFile(file);
     return PresetFile::Write(path, ruskel::kFileTag, ruskel::kImageSize, &helper) == PresetFile::kWritten ? path
                                                                                                          : QString();
-}
-
-CPresetWidgetItemBase* Row(QListWidget* list, int index)
-{
-    return qobject_cast<CPresetWidgetItemBase*>(list->itemWidget(list->item(index)));
 }
 
 } // namespace
