@@ -48,34 +48,17 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eCalvex::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eCalvex::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = calvex\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0b9e\n"
-                        "product_code = 50\n"
-                        "product = CALVEX\n"
-                        "slots = 16\n"
-                        "current_slot = 2\n"
-                        "slot_offset = 51\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"calvex", 0x0b9e, 50, "CALVEX", 16, 2, 51}});
     QVERIFY(m_h.PrepareAppDir(4, sim));
 }
 

@@ -32,16 +32,7 @@ void SetName(FennixProtocolHelper& helper, const char* name)
 }
 
 // Device type 6's controller: 8 slots, an upload filed under its image's slot byte.
-const char* const kSimConfig = "store = slots\n"
-                               "[controller]\n"
-                               "name = fennix\n"
-                               "vendor_id = 0x0218\n"
-                               "product_id = 0x0721\n"
-                               "product_code = 54\n"
-                               "product = FENNIX\n"
-                               "slots = 8\n"
-                               "current_slot = 1\n"
-                               "slot_offset = 50\n";
+const SimController kController{"fennix", 0x0721, 54, "FENNIX", 8, 1, 50};
 
 } // namespace
 
@@ -67,25 +58,17 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eFennix::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eFennix::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    QVERIFY(m_h.PrepareAppDir(6, kSimConfig));
+    QVERIFY(m_h.PrepareAppDir(6, E2eHarness::SlotStoreConfig({kController})));
 }
 
 void TestE2eFennix::cleanup() { m_h.CloseAll(); }
@@ -232,7 +215,7 @@ void TestE2eFennix::batchSendThreeFiles()
 
 void TestE2eFennix::startedAsZelvarOpensTheSameEditor()
 {
-    QVERIFY(m_h.PrepareAppDir(5, kSimConfig));
+    QVERIFY(m_h.PrepareAppDir(5, E2eHarness::SlotStoreConfig({kController})));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
     QVERIFY(m_h.Command(pid, "title").startsWith("ok Fennix Editor Untitled "));
@@ -242,7 +225,7 @@ void TestE2eFennix::startedAsZelvarOpensTheSameEditor()
     Ok(pid, "click btnPitch");
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Pitch"));
     Close(pid);
-    QVERIFY(m_h.PrepareAppDir(6, kSimConfig));
+    QVERIFY(m_h.PrepareAppDir(6, E2eHarness::SlotStoreConfig({kController})));
 }
 
 void TestE2eFennix::screenshotWithKeySelected()

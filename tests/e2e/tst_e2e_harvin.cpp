@@ -41,19 +41,11 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
     void NextScene(qint64 pid, int sceneShownAfter);
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eHarvin::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 // One press of the scene button: the Global page of the next scene shows.
 void TestE2eHarvin::NextScene(qint64 pid, int sceneShownAfter)
@@ -68,14 +60,7 @@ void TestE2eHarvin::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = harvin\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0aa1\n"
-                        "product_code = 50\n"
-                        "product = HARVIN\n"
-                        "slots = 1\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"harvin", 0x0aa1, 50, "HARVIN", 1}});
     QVERIFY(m_h.PrepareAppDir(8, sim));
 }
 

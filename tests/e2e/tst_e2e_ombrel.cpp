@@ -40,20 +40,12 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
     // Sends the edited preset to the first keyboard; `stored` is what it kept.
     void SendAndRead(qint64 pid, QByteArray& stored);
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eOmbrel::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eOmbrel::SendAndRead(qint64 pid, QByteArray& stored)
 {
@@ -66,16 +58,8 @@ void TestE2eOmbrel::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    QString sim = "store = slots\n";
-    for (const char* name : {"ombrel", "ombrel_b"}) {
-        sim += QStringLiteral("[controller]\n"
-                              "name = %1\n"
-                              "vendor_id = 0x0218\n"
-                              "product_id = 0x0a81\n"
-                              "product_code = 52\n"
-                              "product = OMBREL\n")
-                   .arg(QLatin1String(name));
-    }
+    const QString sim = E2eHarness::SlotStoreConfig(
+        {{"ombrel", 0x0a81, 52, "OMBREL"}, {"ombrel_b", 0x0a81, 52, "OMBREL"}});
     QVERIFY(m_h.PrepareAppDir(7, sim));
 }
 

@@ -41,35 +41,17 @@ private slots:
 private:
     QString Slot(int slot) const { return m_h.SlotFile(QStringLiteral("ruskel"), slot); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eRuskel::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "key Ctrl+A");
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eRuskel::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = ruskel\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0b11\n"
-                        "product_code = 54\n"
-                        "product = RUSKEL\n"
-                        "slots = 8\n"
-                        "current_slot = 4\n"
-                        "slot_offset = 50\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"ruskel", 0x0b11, 54, "RUSKEL", 8, 4, 50}});
     QVERIFY(m_h.PrepareAppDir(10, sim));
 }
 

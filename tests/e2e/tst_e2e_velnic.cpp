@@ -51,12 +51,7 @@ private:
         Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
         Ok(pid, QStringLiteral("pick panel_list %1").arg(item));
     }
-    void Type(qint64 pid, int row, const QString& text)
-    {
-        Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-        Ok(pid, "keys " + text);
-        Ok(pid, "key Return");
-    }
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
@@ -66,14 +61,7 @@ void TestE2eVelnic::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = velnic\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0711\n"
-                        "product_code = 54\n"
-                        "product = SORBEL\n"
-                        "slots = 1\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"velnic", 0x0711, 54, "SORBEL", 1}});
     QVERIFY(m_h.PrepareAppDir(2, sim));
 }
 

@@ -64,13 +64,7 @@ private:
     }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
     QString Text(qint64 pid, const QString& name) { return m_h.Command(pid, "text " + name); }
-    // Opens the panel's text field over value row `row`, types and commits.
-    void Type(qint64 pid, int row, const QString& text)
-    {
-        Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-        Ok(pid, "keys " + text);
-        Ok(pid, "key Return");
-    }
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
@@ -80,16 +74,7 @@ void TestE2eVintor::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = vintor\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0aa3\n"
-                        "product_code = 50\n"
-                        "product = VINTOR\n"
-                        "slots = 16\n"
-                        "current_slot = 5\n"
-                        "slot_offset = 50\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"vintor", 0x0aa3, 50, "VINTOR", 16, 5, 50}});
     QVERIFY(m_h.PrepareAppDir(14, sim));
 }
 
