@@ -15,6 +15,7 @@
 #include "editors/pelmor/pelmor_layout.h"
 
 #include "kit/RecordBytes.h"
+#include "kit/StartFile.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -44,11 +45,7 @@ CPelmorMainWin::CPelmorMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                {K::ConnectButton, kit::Make<CBtnBase>},
                {K::StatusLabel, kit::MakeStatusLabel}});
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateToolDlg = new CPelmorAutoPopulateToolDlg(this, nullptr);
 }
 
