@@ -61,6 +61,7 @@ private slots:
     void layouts();
     void runsAcrossBanks_data();
     void runsAcrossBanks();
+    void numberStillBeingTypedIsClampedOnApply();
     void nothingChosenOrTickedWritesNothing_data();
     void nothingChosenOrTickedWritesNothing();
 
@@ -195,6 +196,23 @@ void TestPelmorBatchTool::runsAcrossBanks()
             want[field] = static_cast<char>(expected[i]);
         QVERIFY2(after[i] == want, qPrintable(QStringLiteral("record %1").arg(i)));
     }
+}
+
+void TestPelmorBatchTool::numberStillBeingTypedIsClampedOnApply()
+{
+    for (int bank : {1, 2}) {
+        for (PelmorPad& pad : pelmor::Scene(bank)->pad)
+            pad.OnValue = 5;
+    }
+    // PADS "Control Change": row 4 "On Value" ticked, 300 typed but not finished.
+    m_tool->Row(kPads, 1)->SetCommboBoxIndex("Control Change");
+    m_tool->Row(kPads, 4)->SetCheckState(Qt::Checked);
+    batch_test::Edit(m_tool->Row(kPads, 4))->setText("300");
+    ChooseBanks("3");
+    m_tool->OnClickBtn_Apply();
+    for (const PelmorPad& pad : pelmor::Scene(2)->pad)
+        QCOMPARE(int(pad.OnValue), 127); // not the low byte of 300, 44
+    QCOMPARE(int(pelmor::Scene(1)->pad[0].OnValue), 5);
 }
 
 void TestPelmorBatchTool::nothingChosenOrTickedWritesNothing_data()

@@ -250,7 +250,19 @@ void TestPelmorWindow::dropPadCopiesInCurrentScene()
     std::unique_ptr<QMimeData> payload(Pad(1)->MakePayload());
     QCOMPARE(payload->text(), QString("PAD"));
     QCOMPARE(payload->data("application/pelmor"), QByteArray(reinterpret_cast<const char*>(&source), 9));
-    QVERIFY(Pad(6)->TakeDrop(payload.get()));
+    if (targetSelected) {
+        // A value still being typed for pad 7 is settled before the drop, so
+        // the panel's older copy cannot overwrite the dropped record later.
+        m_window->View()->OpenRow(5);
+        m_window->View()->LineEdit()->setText("99");
+    }
+    // As a drag does it: the target is entered first.
+    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, payload.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Pad(6), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, payload.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Pad(6), &drop);
+    QVERIFY(drop.isAccepted());
+    m_window->ResetInputStatus();
 
     QCOMPARE(std::memcmp(&SceneOf(1).pad[6], &source, sizeof source), 0);
     QCOMPARE(int(SceneOf(1).pad[1].CCNumber), 42);
