@@ -1,6 +1,7 @@
 // The Pelmor editor end to end: the real program in an X window with a
 // simulated Pelmor controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "PelmorProtocolHelper.h"
 
 #include <QDir>
@@ -16,19 +17,9 @@ namespace {
 constexpr int kImage = 996;
 constexpr int kProductCode = 52;
 
-QByteArray Image(PelmorProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(PelmorProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-void SetName(PelmorScene& scene, const char* name)
-{
-    std::memset(scene.global.SceneName, 0, sizeof scene.global.SceneName);
-    std::strncpy(scene.global.SceneName, name, sizeof scene.global.SceneName - 1);
-}
+void SetName(PelmorScene& scene, const char* name) { editor_test::SetName(scene.global.SceneName, name); }
 
 } // namespace
 
@@ -95,15 +86,9 @@ void TestE2ePelmor::loadEditTwoScenesDragAndSend()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(Image(preset));
     }
-    QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = m_h.StartReady();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_load", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid);
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad1"));
 
     // Scene 1: pad 3 (Control Change on CC 36) gets CC 64; its face follows.
@@ -128,13 +113,7 @@ void TestE2ePelmor::loadEditTwoScenesDragAndSend()
     QCOMPARE(Text(pid, "value_2"), QString("ok C#4"));
     QCOMPARE(Text(pid, "value_5"), QString("ok 255"));
 
-    QFile::remove(Slot());
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_send", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot()), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, -1, Slot());
 
     PelmorProtocolHelper expected;
     std::memcpy(expected.m_scene, preset.m_scene, sizeof expected.m_scene);

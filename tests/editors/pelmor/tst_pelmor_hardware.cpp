@@ -11,6 +11,7 @@
 #include "Config.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +28,7 @@ using editor_test::AppFile;
 
 PelmorProtocolHelper& Edited() { return PelmorProtocolHelper::GetInstance(); }
 
-QByteArray Image(PelmorProtocolHelper& helper)
-{
-    QByteArray out(pelmor::kImageSize, '\0');
-    int length = out.size();
-    return helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) == 0 ? out.left(length)
-                                                                                         : QByteArray();
-}
+QByteArray Image(PelmorProtocolHelper& helper) { return editor_test::SerializedImage(helper, pelmor::kImageSize); }
 
 // A preset whose scene names and last pads tell it apart from the defaults.
 QByteArray MarkedImage()
@@ -48,14 +43,10 @@ QByteArray MarkedImage()
 
 int AddPelmor(const QByteArray& image = QByteArray())
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(pelmor::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(pelmor::kDeviceType));
-    controller.productCode = pelmor::kProductCode;
-    controller.product = L"PELMOR";
+    hidsim::ControllerSetup controller =
+        editor_test::ConfiguredController(pelmor::kDeviceType, pelmor::kProductCode, QStringLiteral("PELMOR"));
     if (!image.isEmpty())
-        controller.images.push_back(hidsim::Bytes(image.begin(), image.end()));
+        controller.images.push_back(editor_test::Bytes(image));
     return hidsim::AddController(controller);
 }
 
@@ -120,8 +111,7 @@ private slots:
         Edited().m_scene[3].pad[11].OffValue = 77;
         CPelmorSendDlg dialog(QString(), 0, nullptr);
         QCOMPARE(dialog.Send(), 0);
-        const hidsim::Bytes slot = hidsim::SlotImage(id, 0);
-        const QByteArray stored(reinterpret_cast<const char*>(slot.data()), static_cast<int>(slot.size()));
+        const QByteArray stored = editor_test::Bytes(hidsim::SlotImage(id, 0));
         QCOMPARE(stored.size(), 1024); // whole blocks
         QCOMPARE(stored.left(pelmor::kImageSize), Image(Edited()));
         QCOMPARE(stored.mid(pelmor::kImageSize).count('\0'), 1024 - pelmor::kImageSize);
