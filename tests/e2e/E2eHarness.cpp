@@ -6,6 +6,7 @@
 #include "Config.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -278,6 +279,66 @@ QByteArray E2eHarness::ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString E2eHarness::SlotStoreConfig(const QList<SimController>& controllers)
+{
+    QString text = QStringLiteral("store = slots\n");
+    for (const SimController& c : controllers) {
+        text += QStringLiteral("[controller]\nname = %1\nvendor_id = 0x0218\nproduct_id = 0x%2\n"
+                               "product_code = %3\nproduct = %4\nslots = %5\n")
+                    .arg(c.name)
+                    .arg(c.productId, 4, 16, QChar('0'))
+                    .arg(c.productCode)
+                    .arg(c.product)
+                    .arg(c.slotCount);
+        if (c.currentSlot >= 0)
+            text += QStringLiteral("current_slot = %1\n").arg(c.currentSlot);
+        if (c.slotOffset >= 0)
+            text += QStringLiteral("slot_offset = %1\n").arg(c.slotOffset);
+        text += c.extraLines;
+    }
+    return text;
+}
+
+void E2eHarness::TypeIntoRow(qint64 pid, int row, const QString& text)
+{
+    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
+    Ok(pid, QStringLiteral("key Ctrl+A"));
+    Ok(pid, "keys " + text);
+    Ok(pid, QStringLiteral("key Return"));
+}
+
+void E2eHarness::LoadThroughDialog(qint64 pid, const QString& shownEntry)
+{
+    const QString log = AppFile(QStringLiteral("receive.log"));
+    QFile::remove(log);
+    Ok(pid, QStringLiteral("trigger Menu_Load"));
+    // A slot dialog first asks the controller for its current slot.
+    if (shownEntry.isEmpty())
+        QVERIFY(WaitFor(pid, QStringLiteral("visible btn_load"), QStringLiteral("ok 1")));
+    else
+        QVERIFY(WaitFor(pid, QStringLiteral("text cmb_preset"), "ok " + shownEntry));
+    QTest::qWait(200);
+    Ok(pid, QStringLiteral("press btn_load"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+    Ok(pid, QStringLiteral("press btn_close"));
+}
+
+void E2eHarness::SendThroughDialog(qint64 pid, int entry, const QString& storedFile)
+{
+    QFile::remove(storedFile);
+    Ok(pid, QStringLiteral("trigger Menu_Send"));
+    if (entry < 0) {
+        QVERIFY(WaitFor(pid, QStringLiteral("visible btn_send"), QStringLiteral("ok 1")));
+    } else {
+        QVERIFY(WaitFor(pid, QStringLiteral("visible cmb_preset"), QStringLiteral("ok 1")));
+        Ok(pid, QStringLiteral("combo cmb_preset %1").arg(entry));
+    }
+    QTest::qWait(200);
+    Ok(pid, QStringLiteral("press btn_send"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storedFile), 10000);
+    Ok(pid, QStringLiteral("press btn_close"));
+}
+
 void E2eHarness::SaveThroughDialog(qint64 pid, const QString& file)
 {
     Ok(pid, QStringLiteral("trigger Menu_Save"));
@@ -290,7 +351,23 @@ void E2eHarness::SaveThroughDialog(qint64 pid, const QString& file)
     // completer's popup is up can be taken by the popup instead. A loaded
     // machine may take a while to write the file.
     Ok(pid, QStringLiteral("invoke QFileDialog accept"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
+    QElapsedTimer waited;
+    waited.start();
+    qint64 nextLook = 10000;
+    while (!QFile::exists(file) && waited.elapsed() < 30000) {
+        QTest::qWait(100);
+        if (waited.elapsed() < nextLook)
+            continue;
+        nextLook += 10000;
+        // An accept that reached the dialog while it was still busy leaves it
+        // open: say what it shows and accept once more.
+        if (Command(pid, QStringLiteral("visible fileNameEdit")) == QStringLiteral("ok 1")) {
+            qWarning().noquote() << "save dialog still open:" << Command(pid, QStringLiteral("text fileNameEdit"))
+                                 << Command(pid, QStringLiteral("windows"));
+            Ok(pid, QStringLiteral("invoke QFileDialog accept"));
+        }
+    }
+    QVERIFY2(QFile::exists(file), qPrintable("not saved: " + Command(pid, QStringLiteral("windows"))));
 }
 
 void E2eHarness::CheckPresetFile(const QByteArray& saved, int fileTag, const QByteArray& image)

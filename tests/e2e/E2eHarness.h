@@ -13,6 +13,18 @@
 #include <map>
 #include <memory>
 
+// One simulated controller of the "slots" store (see tests/hidsim/README.md).
+struct SimController {
+    QString name;
+    int productId = 0;
+    int productCode = 0;
+    QString product;
+    int slotCount = 1;
+    int currentSlot = -1; // -1: not given
+    int slotOffset = -1;  // -1: not given
+    QString extraLines;   // further "key = value" lines, each ending in a newline
+};
+
 class E2eHarness
 {
 public:
@@ -54,6 +66,19 @@ public:
     // `rowName`, sends, waits until `lastStored` exists and closes the dialog.
     void BatchSend(qint64 pid, const QString& rowName, const QList<int>& slotRows, const QStringList& files,
                    const QString& lastStored);
+    // The simulator's configuration text for these controllers.
+    static QString SlotStoreConfig(const QList<SimController>& controllers);
+    // Opens the editing panel's field over value row `row`, replaces its text
+    // with `text` and commits it with Return.
+    void TypeIntoRow(qint64 pid, int row, const QString& text);
+    // "Load": opens the load dialog, waits until it shows `shownEntry` in its
+    // slot list (or, with none given, until its Load button shows), loads,
+    // waits for "receive.log" and closes the dialog.
+    void LoadThroughDialog(qint64 pid, const QString& shownEntry = QString());
+    // "Send": opens the send dialog, picks slot entry `entry` (none when
+    // negative: a single-preset model), sends, waits until the simulated
+    // controller has written `storedFile` and closes the dialog.
+    void SendThroughDialog(qint64 pid, int entry, const QString& storedFile);
     // "Save A Preset" through the file dialog into `file`; waits until it exists.
     void SaveThroughDialog(qint64 pid, const QString& file);
     // A saved preset file: the 86-byte header with `fileTag` and the image's

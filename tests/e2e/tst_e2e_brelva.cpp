@@ -2,6 +2,7 @@
 // simulated Brelva controller behind it, driven as a user would drive it.
 #include "BrelvaProtocolHelper.h"
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,7 @@ namespace {
 
 constexpr int kImage = 646;
 
-QByteArray Image(BrelvaProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(BrelvaProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
 QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
@@ -53,34 +48,17 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eBrelva::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eBrelva::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = brelva\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0b9a\n"
-                        "product_code = 50\n"
-                        "product = BRELVA\n"
-                        "slots = 16\n"
-                        "current_slot = 2\n"
-                        "slot_offset = 51\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"brelva", 0x0b9a, 50, "BRELVA", 16, 2, 51}});
     QVERIFY(m_h.PrepareAppDir(3, sim));
 }
 
@@ -102,13 +80,8 @@ void TestE2eBrelva::loadSlotThree()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The dialog first asks the controller for its current slot: 2, entry 3.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 3"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "3");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config"));
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 5"));
@@ -133,14 +106,7 @@ void TestE2eBrelva::editSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 64"));
 
     // Send to the sixteenth slot.
-    QFile::remove(Slot(15));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 15");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(15)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 15, Slot(15));
 
     BrelvaProtocolHelper expected;
     expected.m_preset.pad[5].R = 255;

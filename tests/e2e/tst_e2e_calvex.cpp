@@ -2,6 +2,7 @@
 // simulated Calvex controller behind it, driven as a user would drive it.
 #include "CalvexProtocolHelper.h"
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,29 +16,13 @@ namespace {
 
 constexpr int kImage = 766;
 
-QByteArray Image(CalvexProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(CalvexProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, CalvexProtocolHelper& helper)
 {
-    QByteArray bytes(86, '\0');
-    qToLittleEndian<qint32>(50, bytes.data());
-    qToLittleEndian<qint16>(kImage, bytes.data() + 49);
-    bytes.append(Image(helper));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(E2eHarness::WritePresetFile(path, 50, Image(helper)));
 }
 
 } // namespace
@@ -63,34 +48,17 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eCalvex::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eCalvex::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = calvex\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0b9e\n"
-                        "product_code = 50\n"
-                        "product = CALVEX\n"
-                        "slots = 16\n"
-                        "current_slot = 2\n"
-                        "slot_offset = 51\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"calvex", 0x0b9e, 50, "CALVEX", 16, 2, 51}});
     QVERIFY(m_h.PrepareAppDir(4, sim));
 }
 
@@ -112,13 +80,8 @@ void TestE2eCalvex::loadSlotThree()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The dialog first asks the controller for its current slot: 2, entry 3.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 3"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "3");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config"));
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 5"));
@@ -145,14 +108,7 @@ void TestE2eCalvex::editSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Transport-REC"));
 
     // Send to slot 12.
-    QFile::remove(Slot(11));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 11");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(11)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 11, Slot(11));
 
     CalvexProtocolHelper expected;
     expected.m_preset.pad[5].R = 255;

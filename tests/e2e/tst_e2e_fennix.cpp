@@ -1,6 +1,7 @@
 // The Fennix editor end to end: the real program in an X window with a
 // simulated Fennix controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "FennixProtocolHelper.h"
 
 #include <QDir>
@@ -16,29 +17,13 @@ namespace {
 
 constexpr int kImage = 397;
 
-QByteArray Image(FennixProtocolHelper& helper)
-{
-    QByteArray out(517, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out.left(len);
-}
+QByteArray Image(FennixProtocolHelper& helper) { return editor_test::SerializedImage(helper, 517); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, FennixProtocolHelper& helper)
 {
-    QByteArray bytes(86, '\0');
-    qToLittleEndian<qint32>(54, bytes.data());
-    qToLittleEndian<qint16>(kImage, bytes.data() + 49);
-    bytes.append(Image(helper));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(E2eHarness::WritePresetFile(path, 54, Image(helper)));
 }
 
 void SetName(FennixProtocolHelper& helper, const char* name)
@@ -47,16 +32,7 @@ void SetName(FennixProtocolHelper& helper, const char* name)
 }
 
 // Device type 6's controller: 8 slots, an upload filed under its image's slot byte.
-const char* const kSimConfig = "store = slots\n"
-                               "[controller]\n"
-                               "name = fennix\n"
-                               "vendor_id = 0x0218\n"
-                               "product_id = 0x0721\n"
-                               "product_code = 54\n"
-                               "product = FENNIX\n"
-                               "slots = 8\n"
-                               "current_slot = 1\n"
-                               "slot_offset = 50\n";
+const SimController kController{"fennix", 0x0721, 54, "FENNIX", 8, 1, 50};
 
 } // namespace
 
@@ -82,25 +58,17 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eFennix::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eFennix::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    QVERIFY(m_h.PrepareAppDir(6, kSimConfig));
+    QVERIFY(m_h.PrepareAppDir(6, E2eHarness::SlotStoreConfig({kController})));
 }
 
 void TestE2eFennix::cleanup() { m_h.CloseAll(); }
@@ -121,13 +89,8 @@ void TestE2eFennix::loadSlotTwo()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The dialog first asks the controller for its current slot: 1, entry 2.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 2"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "2");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config"));
     Ok(pid, "click btnCalibration");
@@ -155,14 +118,7 @@ void TestE2eFennix::editSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 255"));
 
     // Send to the eighth slot.
-    QFile::remove(Slot(7));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 7");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(7)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 7, Slot(7));
 
     FennixProtocolHelper expected;
     expected.m_preset.key[5].MidiChannel = 16;
@@ -259,7 +215,7 @@ void TestE2eFennix::batchSendThreeFiles()
 
 void TestE2eFennix::startedAsZelvarOpensTheSameEditor()
 {
-    QVERIFY(m_h.PrepareAppDir(5, kSimConfig));
+    QVERIFY(m_h.PrepareAppDir(5, E2eHarness::SlotStoreConfig({kController})));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
     QVERIFY(m_h.Command(pid, "title").startsWith("ok Fennix Editor Untitled "));
@@ -269,7 +225,7 @@ void TestE2eFennix::startedAsZelvarOpensTheSameEditor()
     Ok(pid, "click btnPitch");
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Pitch"));
     Close(pid);
-    QVERIFY(m_h.PrepareAppDir(6, kSimConfig));
+    QVERIFY(m_h.PrepareAppDir(6, E2eHarness::SlotStoreConfig({kController})));
 }
 
 void TestE2eFennix::screenshotWithKeySelected()

@@ -1,6 +1,7 @@
 // The Harvin editor end to end: the real program in an X window with a
 // simulated Harvin controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "HarvinProtocolHelper.h"
 
 #include <QDir>
@@ -15,25 +16,11 @@ namespace {
 
 constexpr int kImage = 1504;
 
-QByteArray Image(HarvinProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(HarvinProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
-void SetName(HarvinScene& scene, const char* name)
-{
-    std::memset(scene.global.SceneName, 0, sizeof scene.global.SceneName);
-    std::strncpy(scene.global.SceneName, name, sizeof scene.global.SceneName - 1);
-}
+void SetName(HarvinScene& scene, const char* name) { editor_test::SetName(scene.global.SceneName, name); }
 
 } // namespace
 
@@ -54,19 +41,11 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
     void NextScene(qint64 pid, int sceneShownAfter);
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eHarvin::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 // One press of the scene button: the Global page of the next scene shows.
 void TestE2eHarvin::NextScene(qint64 pid, int sceneShownAfter)
@@ -81,14 +60,7 @@ void TestE2eHarvin::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = harvin\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0aa1\n"
-                        "product_code = 50\n"
-                        "product = HARVIN\n"
-                        "slots = 1\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"harvin", 0x0aa1, 50, "HARVIN", 1}});
     QVERIFY(m_h.PrepareAppDir(8, sim));
 }
 
@@ -109,12 +81,7 @@ void TestE2eHarvin::loadEditTwoScenesDragAndSend()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_load", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid);
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad1"));
     QCOMPARE(m_h.Command(pid, "text winView/text_title"), QString("ok Global Config 1"));
 
@@ -143,13 +110,7 @@ void TestE2eHarvin::loadEditTwoScenesDragAndSend()
     QCOMPARE(m_h.Command(pid, "text value_4"), QString("ok Toggle"));
     QCOMPARE(m_h.Command(pid, "text value_6"), QString("ok 255"));
 
-    QFile::remove(Slot());
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_send", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot()), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, -1, Slot());
 
     HarvinProtocolHelper expected;
     std::memcpy(expected.m_scene, preset.m_scene, sizeof expected.m_scene);

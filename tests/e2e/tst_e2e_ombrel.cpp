@@ -1,6 +1,7 @@
 // The Ombrel editor end to end: the real program in an X window with two
 // simulated Ombrel keyboards behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "OmbrelProtocolHelper.h"
 
 #include <QDir>
@@ -13,19 +14,9 @@ namespace {
 
 constexpr int kImage = 185;
 
-QByteArray Image(OmbrelProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(OmbrelProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 } // namespace
 
@@ -49,30 +40,16 @@ private:
     qint64 Start(const QStringList& args = {}) { return m_h.StartReady(args); }
     void Close(qint64 pid) { m_h.CloseEditor(pid); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
     // Sends the edited preset to the first keyboard; `stored` is what it kept.
     void SendAndRead(qint64 pid, QByteArray& stored);
 
     E2eHarness m_h;
 };
 
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eOmbrel::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
-
 void TestE2eOmbrel::SendAndRead(qint64 pid, QByteArray& stored)
 {
-    QFile::remove(Slot("ombrel"));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY2(m_h.WaitFor(pid, "visible btn_send", "ok 1"), "no send dialog");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot("ombrel")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, -1, Slot("ombrel"));
     stored = ReadFile(Slot("ombrel"));
 }
 
@@ -81,16 +58,8 @@ void TestE2eOmbrel::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    QString sim = "store = slots\n";
-    for (const char* name : {"ombrel", "ombrel_b"}) {
-        sim += QStringLiteral("[controller]\n"
-                              "name = %1\n"
-                              "vendor_id = 0x0218\n"
-                              "product_id = 0x0a81\n"
-                              "product_code = 52\n"
-                              "product = OMBREL\n")
-                   .arg(QLatin1String(name));
-    }
+    const QString sim = E2eHarness::SlotStoreConfig(
+        {{"ombrel", 0x0a81, 52, "OMBREL"}, {"ombrel_b", 0x0a81, 52, "OMBREL"}});
     QVERIFY(m_h.PrepareAppDir(7, sim));
 }
 
@@ -112,12 +81,7 @@ void TestE2eOmbrel::loadEditSendSaveAndReopen()
     const qint64 pid = Start();
     QVERIFY(pid > 0);
 
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_load", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid);
     // Back on the Global page, with the loaded curve's extra row.
     QVERIFY(m_h.WaitFor(pid, "text value_4", "ok Const"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config 1"));

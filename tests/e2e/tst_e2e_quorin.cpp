@@ -111,13 +111,8 @@ void TestE2eQuorin::loadFromController()
     }
     const qint64 pid = Start();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The dialog asks the controller for its current slot (5th item) first.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "5");
     QVERIFY(m_h.WaitFor(pid, "text value_9", "ok E2eLoad"));
     QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 77"));
     QCOMPARE(m_h.Command(pid, "text value_10"), QString("ok 100"));
@@ -139,14 +134,7 @@ void TestE2eQuorin::editPadSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 99"));
 
     // Send to the seventh slot.
-    QFile::remove(Slot(6));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 6");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(6)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 6, Slot(6));
 
     ProtocolHelper expected;
     EditorDefaults(expected);
@@ -317,13 +305,7 @@ void TestE2eQuorin::sendEditedPresetAndLoadItBack()
     Ok(pid, "key Return");
     QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 88"));
 
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, QStringLiteral("combo cmb_preset %1").arg(slot));
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(slot)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, slot, Slot(slot));
     const QByteArray stored = ReadFile(Slot(slot));
     QCOMPARE(stored.size(), 1024);
     QCOMPARE(int(uchar(stored[11])), slot);

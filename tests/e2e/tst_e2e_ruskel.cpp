@@ -1,6 +1,7 @@
 // The Ruskel editor end to end: the real program in an X window with a
 // simulated Ruskel controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "RuskelProtocolHelper.h"
 
 #include <QDir>
@@ -16,18 +17,11 @@ namespace {
 constexpr int kImage = 517;
 constexpr int kPresetByte = 50;
 
-QByteArray Image(RuskelProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(RuskelProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
 void SetName(RuskelProtocolHelper& helper, const char* name)
 {
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
+    editor_test::SetName(helper.m_preset.global.SceneName, name);
 }
 
 } // namespace
@@ -47,35 +41,17 @@ private slots:
 private:
     QString Slot(int slot) const { return m_h.SlotFile(QStringLiteral("ruskel"), slot); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eRuskel::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "key Ctrl+A");
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eRuskel::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = ruskel\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0b11\n"
-                        "product_code = 54\n"
-                        "product = RUSKEL\n"
-                        "slots = 8\n"
-                        "current_slot = 4\n"
-                        "slot_offset = 50\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"ruskel", 0x0b11, 54, "RUSKEL", 8, 4, 50}});
     QVERIFY(m_h.PrepareAppDir(10, sim));
 }
 
@@ -100,12 +76,7 @@ void TestE2eRuskel::loadEditSendSaveAndReopen()
     QVERIFY(m_h.Command(pid, "title").startsWith("ok Ruskel Editor Untitled "));
 
     // The dialog opens on the controller's current slot: 4, entry 5.
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "5");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
 
     // Pad 3 (Switched): Max on row 5. Pad gain 12 in the right column.

@@ -1,6 +1,7 @@
 // The Velnic (Sorbel) editor end to end: the real program in an X window with a
 // simulated Velnic controller behind it, worked scene by scene as a user would.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "VelnicProtocolHelper.h"
 
 #include <QDir>
@@ -16,19 +17,9 @@ namespace {
 constexpr int kImage = 1280;
 constexpr int kTag = 54;
 
-QByteArray Image(VelnicProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(VelnicProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 } // namespace
 
@@ -60,12 +51,7 @@ private:
         Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
         Ok(pid, QStringLiteral("pick panel_list %1").arg(item));
     }
-    void Type(qint64 pid, int row, const QString& text)
-    {
-        Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-        Ok(pid, "keys " + text);
-        Ok(pid, "key Return");
-    }
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
@@ -75,14 +61,7 @@ void TestE2eVelnic::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = velnic\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0711\n"
-                        "product_code = 54\n"
-                        "product = SORBEL\n"
-                        "slots = 1\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"velnic", 0x0711, 54, "SORBEL", 1}});
     QVERIFY(m_h.PrepareAppDir(2, sim));
 }
 
@@ -107,12 +86,7 @@ void TestE2eVelnic::loadShowsFirstScene()
     QVERIFY(pid > 0);
     Scene(pid, 2); // the window shows scene 3 before the load
     QVERIFY(m_h.WaitFor(pid, "text text_title", "ok Global Config 3"));
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_load", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid);
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eOne"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Global Config 1"));
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 5"));
@@ -151,12 +125,7 @@ void TestE2eVelnic::editScenesSendSaveAndReopen()
     expected.m_scene[2].key[4].CCNumber = 77;
     expected.m_scene[3].pad[2].R = 255;
 
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible btn_send", "ok 1"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot()), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, -1, Slot());
     const QByteArray stored = ReadFile(Slot());
     QCOMPARE(stored.size(), 1536); // three whole blocks
     QCOMPARE(stored.left(kImage), Image(expected));

@@ -2,6 +2,7 @@
 // simulated Vintor controller behind it, driven as a user would drive it.
 #include "VintorProtocolHelper.h"
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,7 @@ QByteArray ImageAfter(Change change)
     return out;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return E2eHarness::ReadFile(path); }
 
 void WritePresetFile(const QString& path, const QByteArray& image)
 {
@@ -67,13 +64,7 @@ private:
     }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
     QString Text(qint64 pid, const QString& name) { return m_h.Command(pid, "text " + name); }
-    // Opens the panel's text field over value row `row`, types and commits.
-    void Type(qint64 pid, int row, const QString& text)
-    {
-        Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-        Ok(pid, "keys " + text);
-        Ok(pid, "key Return");
-    }
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
@@ -83,16 +74,7 @@ void TestE2eVintor::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = vintor\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0aa3\n"
-                        "product_code = 50\n"
-                        "product = VINTOR\n"
-                        "slots = 16\n"
-                        "current_slot = 5\n"
-                        "slot_offset = 50\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"vintor", 0x0aa3, 50, "VINTOR", 16, 5, 50}});
     QVERIFY(m_h.PrepareAppDir(14, sim));
 }
 
@@ -112,13 +94,8 @@ void TestE2eVintor::loadSlotSix()
     QFile::remove(m_h.AppFile("receive.log"));
     const qint64 pid = m_h.StartReady();
     QVERIFY(pid > 0);
-    Ok(pid, "trigger Menu_Load");
     // The controller reports slot 5 as current: entry 6 comes up chosen.
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 6"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "6");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok SixthSlot"));
     QCOMPARE(Text(pid, "value_2"), QString("ok 3"));
     Ok(pid, "click btnSlider8");
@@ -142,14 +119,7 @@ void TestE2eVintor::editButtonAndSliderSendSaveReopen()
     QCOMPARE(Text(pid, "caption_5"), QString("ok Upper Value:"));
     Type(pid, 5, "64");
 
-    QFile::remove(Slot(15));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "visible cmb_preset", "ok 1"));
-    Ok(pid, "combo cmb_preset 15");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(15)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 15, Slot(15));
     const auto edited = [](VintorPreset& p) {
         p.button[4].R = 255;
         p.slider[3].Max = 64;

@@ -4,12 +4,12 @@
 // from presets of their own. `M` names the model:
 //   Helper, LoadDialog, SendDialog, BatchSendDialog, AutoSendDialog;
 //   kDeviceType, kProductCode, kPresetSlots, kImageSize, kFileTag,
-//   kFileExtension, kProduct (the controller's product string).
+//   kFileExtension, kProduct (the controller's product name).
 // A test class calls these from its slots.
 #pragma once
 
 #include "EditorTestDir.h"
-#include "HidSim.h"
+#include "HardwareTestSteps.h"
 
 #include "Config.h"
 #include "PresetFile.h"
@@ -34,8 +34,7 @@ namespace keyboard_test {
 
 constexpr int kPresetByte = 50; // the image byte that names the slot an upload goes to
 
-using editor_test::AppDir;
-using editor_test::AppFile;
+using namespace editor_test;
 
 template <class M>
 typename M::Helper& Edited()
@@ -46,37 +45,20 @@ typename M::Helper& Edited()
 template <class Helper>
 void Name(Helper& helper, const char* name)
 {
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
+    SetName(helper.m_preset.global.SceneName, name);
 }
 
 template <class M>
 QByteArray Image(typename M::Helper& helper)
 {
-    QByteArray out(M::kImageSize, '\0');
-    int length = out.size();
-    return helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) == 0 ? out.left(length)
-                                                                                         : QByteArray();
-}
-
-inline hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-inline QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
+    return SerializedImage(helper, M::kImageSize);
 }
 
 template <class M>
 int AddController()
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(M::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(M::kDeviceType));
-    controller.productCode = M::kProductCode;
-    controller.slotCount = M::kPresetSlots;
-    controller.slotOffset = kPresetByte;
-    controller.product = M::kProduct;
-    return hidsim::AddController(controller);
+    return AddConfiguredController(M::kDeviceType, M::kProductCode, QString::fromLatin1(M::kProduct), M::kPresetSlots,
+                                   kPresetByte);
 }
 
 // `<stem>.<extension>` holding a default preset named `presetName`.
@@ -87,11 +69,6 @@ QString WritePresetFile(const char* stem, const char* presetName)
     Name(helper, presetName);
     const QString path = AppFile(QStringLiteral("%1.%2").arg(QLatin1String(stem), QLatin1String(M::kFileExtension)));
     return PresetFile::Write(path, M::kFileTag, M::kImageSize, &helper) == PresetFile::kWritten ? path : QString();
-}
-
-inline CPresetWidgetItemBase* Row(QListWidget* list, int index)
-{
-    return qobject_cast<CPresetWidgetItemBase*>(list->itemWidget(list->item(index)));
 }
 
 template <class M>

@@ -12,6 +12,7 @@
 #include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/harvin/CHarvinMainWin.h"
 #include "editors/nadrix/CNadrixMainWin.h"
+#include "editors/pelmor/CPelmorMainWin.h"
 
 #include <vector>
 
@@ -39,6 +40,7 @@ const std::vector<EditorEntry>& Editors()
         {10, &Create<CRuskelMainWin>, false},
         {8, &Create<CHarvinMainWin>, false},
         {11, &Create<CNadrixMainWin>, false},
+        {9, &Create<CPelmorMainWin>, false},
     };
     return editors;
 }

@@ -14,6 +14,7 @@
 #include "editors/calvex/calvex_layout.h"
 
 #include "kit/RecordBytes.h"
+#include "kit/StartFile.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -53,11 +54,7 @@ CCalvexMainWin::CCalvexMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
     namespace L = pe_layout::calvex;
     BuildForm(L::kLayout, L::kMenuBarHeight, calvex::Menus(), CreateControl);
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateDlg = new CCalvexAutoPopulateToolDlg(this, nullptr);
 }
 

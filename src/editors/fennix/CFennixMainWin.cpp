@@ -21,6 +21,7 @@
 #include "AppDir.h"
 #include "BtnBase.h"
 #include "Config.h"
+#include "kit/StartFile.h"
 
 #include <QLabel>
 
@@ -81,11 +82,7 @@ CFennixMainWin::CFennixMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                   }
               });
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateDlg = new CFennixAutoPopulateToolDlg(this, nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "editors/harvin/harvin_layout.h"
 
 #include "kit/RecordBytes.h"
+#include "kit/StartFile.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -60,11 +61,7 @@ CHarvinMainWin::CHarvinMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                {K::ConnectButton, kit::Make<CBtnBase>},
                {K::StatusLabel, kit::MakeStatusLabel}});
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateToolDlg = new CHarvinAutoPopulateToolDlg(this, nullptr);
 }
 

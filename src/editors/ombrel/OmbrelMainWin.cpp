@@ -13,6 +13,7 @@
 
 #include "BtnBase.h"
 #include "Config.h"
+#include "kit/StartFile.h"
 
 
 using HardwareSteps::AppFilePath;
@@ -41,11 +42,7 @@ OmbrelMainWin::OmbrelMainWin(QString file, bool hideSelectDeviceType, QWidget* p
         }
     });
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateToolDlg = new COmbrelAutoPopulateToolDlg(this, nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "ScaleHelper.h"
 #include "editors/quorin/ViewWindow.h"
 #include "editors/quorin/quorin_layout.h"
+#include "kit/StartFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -104,11 +105,7 @@ MainWindow::MainWindow(QString file, bool hideSelectDeviceTypeMenu, QWidget* par
     std::memset(helper.m_preset.name, 0, sizeof(helper.m_preset.name));
     std::memcpy(helper.m_preset.name, "Preset00", 9);
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateDlg = new AutoPopulateToolDlg(this, nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "AppDir.h"
 #include "BtnBase.h"
 #include "Config.h"
+#include "kit/StartFile.h"
 
 #include <QLabel>
 
@@ -67,11 +68,7 @@ VelnicMainWin::VelnicMainWin(QString file, bool hideSelectDeviceTypeMenu, QWidge
     namespace L = pe_layout::velnic;
     BuildForm(L::kLayout, L::kMenuBarHeight, velnic::Menus(), &CreateControl);
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateDlg = new CVelnicAutoPopulateToolDlg(this, nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "kit/ButtonFace.h"
 
+#include "CommUtils.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +52,35 @@ void ButtonFace::SetStyle(const QString& sheet)
 {
     for (QLabel* label : m_labels)
         label->setStyleSheet(sheet);
+}
+
+void ShowSwitchSummary(ButtonFace& face, const SwitchSummary& summary)
+{
+    enum { kTop, kMiddle, kBottom };
+    enum { kLeft, kRight };
+    face.HideAll();
+    switch (summary.assignType) {
+    case 0:
+        face.Show(kTop, kLeft, QStringLiteral("NO ASSIGN"));
+        return;
+    case 1:
+        face.Show(kTop, kLeft, QStringLiteral("CTRL"));
+        face.Show(kTop, kRight, QString::number(summary.number));
+        break;
+    case 2:
+        face.Show(kTop, kLeft, QStringLiteral("NOTE"));
+        face.Show(kTop, kRight, QString::fromUtf8(CCommUtils::Note2Name(static_cast<signed char>(summary.number))));
+        break;
+    default:
+        return; // a blank face
+    }
+    // The labels are shared by every scene: a stale text would be another control's.
+    const QString behaviour = summary.behaviour == 0   ? QStringLiteral("MOM")
+                              : summary.behaviour == 1 ? QStringLiteral("TOG")
+                                                       : QString();
+    face.Show(kMiddle, kLeft, behaviour);
+    face.Show(kBottom, kLeft, QStringLiteral("CH"));
+    face.Show(kBottom, kRight, summary.channel > 15 ? QStringLiteral("G") : QString::number(summary.channel + 1));
 }
 
 } // namespace kit

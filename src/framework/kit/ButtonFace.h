@@ -34,4 +34,21 @@ private:
     std::vector<QLabel*> m_labels;
 };
 
+// What a switch control's face summarises: assign type 0 No Assign, 1
+// Control Change, 2 Note; behaviour 0 Momentary, 1 Toggle; channel 0..15,
+// above that Global.
+struct SwitchSummary
+{
+    unsigned char assignType;
+    unsigned char number;
+    unsigned char behaviour;
+    unsigned char channel;
+};
+
+// Draws the summary on a face of three lines: "NO ASSIGN" alone; or "CTRL"
+// and the number (or "NOTE" and its name), "MOM"/"TOG", "CH" and the channel
+// ("G" for Global). An unknown type leaves the face blank. An unknown
+// behaviour shows an empty text rather than whatever the label last held.
+void ShowSwitchSummary(ButtonFace& face, const SwitchSummary& summary);
+
 } // namespace kit

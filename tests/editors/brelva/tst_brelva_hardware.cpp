@@ -16,6 +16,7 @@
 #include "PresetWidgetItemBase.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,34 +35,15 @@
 
 namespace {
 
+using namespace editor_test;
+
 constexpr int kSlotByte = 51; // the image byte that names the slot an upload goes to
-
-using editor_test::AppDir;
-
-using editor_test::AppFile;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 BrelvaProtocolHelper& Edited() { return BrelvaProtocolHelper::GetInstance(); }
 
-void Name(BrelvaProtocolHelper& helper, const char* name)
-{
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
-}
+void Name(BrelvaProtocolHelper& helper, const char* name) { SetName(helper.m_preset.global.SceneName, name); }
 
-QByteArray Image(BrelvaProtocolHelper& helper)
-{
-    QByteArray out(brelva::kImageSize, '\0');
-    int length = out.size();
-    if (helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) != 0)
-        return QByteArray();
-    return out.left(length);
-}
+QByteArray Image(BrelvaProtocolHelper& helper) { return SerializedImage(helper, brelva::kImageSize); }
 
 // A preset of the given name, its slot byte and first pad's note.
 QByteArray NamedImage(const char* name, int slotByte, int firstNote)
@@ -73,25 +55,12 @@ QByteArray NamedImage(const char* name, int slotByte, int firstNote)
     return Image(helper);
 }
 
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
-
 // A Brelva controller with the configured ids: 16 slots, uploads stored in the
 // slot their image's slot byte names.
 int AddBrelva(const char* product = "BRELVA")
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(brelva::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(brelva::kDeviceType));
-    controller.productCode = brelva::kProductCode;
-    controller.slotCount = brelva::kPresetSlots;
-    controller.slotOffset = kSlotByte;
-    controller.product = QString::fromLatin1(product).toStdWString();
-    return hidsim::AddController(controller);
+    return AddConfiguredController(brelva::kDeviceType, brelva::kProductCode,
+                                   QString::fromLatin1(product), brelva::kPresetSlots, kSlotByte);
 }
 
 // A preset file as the editor writes it, of the given model's file tag.
@@ -112,11 +81,6 @@ bool ShowsDeviceNotFound(QWidget* owner)
     return std::any_of(boxes.begin(), boxes.end(), [](QMessageBox* box) {
         return box->windowTitle() == QLatin1String("Failed") && box->text() == QLatin1String("Device is not found.");
     });
-}
-
-CPresetWidgetItemBase* Row(QListWidget* list, int index)
-{
-    return qobject_cast<CPresetWidgetItemBase*>(list->itemWidget(list->item(index)));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "PresetWidgetItemBase.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,52 +31,20 @@
 
 namespace {
 
+using namespace editor_test;
+
 constexpr int kSlotByte = 51; // the image byte that names the slot an upload goes to
-
-using editor_test::AppDir;
-
-using editor_test::AppFile;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 CalvexProtocolHelper& Edited() { return CalvexProtocolHelper::GetInstance(); }
 
-void Name(CalvexProtocolHelper& helper, const char* name)
-{
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
-}
+void Name(CalvexProtocolHelper& helper, const char* name) { SetName(helper.m_preset.global.SceneName, name); }
 
-QByteArray Image(CalvexProtocolHelper& helper)
-{
-    QByteArray out(calvex::kImageSize, '\0');
-    int length = out.size();
-    if (helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) != 0)
-        return QByteArray();
-    return out.left(length);
-}
-
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
+QByteArray Image(CalvexProtocolHelper& helper) { return SerializedImage(helper, calvex::kImageSize); }
 
 int AddCalvex()
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(calvex::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(calvex::kDeviceType));
-    controller.productCode = calvex::kProductCode;
-    controller.slotCount = calvex::kPresetSlots;
-    controller.slotOffset = kSlotByte;
-    controller.product = L"CALVEX";
-    return hidsim::AddController(controller);
+    return AddConfiguredController(calvex::kDeviceType, calvex::kProductCode,
+                                   QStringLiteral("CALVEX"), calvex::kPresetSlots, kSlotByte);
 }
 
 // A preset file of the given name, slot byte and last button's CC.
@@ -89,11 +58,6 @@ QString WritePresetFile(const QString& name, const char* presetName, int slotByt
     if (PresetFile::Write(path, fileTag, calvex::kImageSize, &helper) != PresetFile::kWritten)
         return QString();
     return path;
-}
-
-CPresetWidgetItemBase* Row(QListWidget* list, int index)
-{
-    return qobject_cast<CPresetWidgetItemBase*>(list->itemWidget(list->item(index)));
 }
 
 } // namespace

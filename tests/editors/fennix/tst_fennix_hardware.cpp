@@ -3,6 +3,7 @@
 // image bytes in one 512-byte block), and the batch send of preset files whose
 // rows parse into and send from presets of their own.
 #include "FennixTestSupport.h"
+#include "../HardwareTestSteps.h"
 #include "HidSim.h"
 
 #include "editors/fennix/CFennixBatchSendPresetsDlg.h"
@@ -25,34 +26,19 @@
 
 namespace {
 
+using namespace editor_test;
+
 constexpr int kSlotByte = 50; // the image byte that names the slot an upload goes to
 
 using fennix_test::AppDir;
 
 using fennix_test::AppFile;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 FennixProtocolHelper& Edited() { return FennixProtocolHelper::GetInstance(); }
 
-void Name(FennixProtocolHelper& helper, const char* name)
-{
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
-}
+void Name(FennixProtocolHelper& helper, const char* name) { SetName(helper.m_preset.global.SceneName, name); }
 
-QByteArray Image(FennixProtocolHelper& helper)
-{
-    QByteArray out(fennix::kSendBufferSize, '\0');
-    int length = out.size();
-    if (helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) != 0)
-        return QByteArray();
-    return out.left(length);
-}
+QByteArray Image(FennixProtocolHelper& helper) { return SerializedImage(helper, fennix::kSendBufferSize); }
 
 QByteArray NamedImage(const char* name, int slotByte)
 {
@@ -63,25 +49,11 @@ QByteArray NamedImage(const char* name, int slotByte)
     return Image(helper);
 }
 
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
-
 // A controller answering with device type 6's ids: 8 slots, uploads stored in
 // the slot their image's slot byte names.
 int AddFennix()
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(6));
-    controller.productId = static_cast<unsigned short>(config.GetPid(6));
-    controller.productCode = fennix::kProductCode;
-    controller.slotCount = fennix::kPresetSlots;
-    controller.slotOffset = kSlotByte;
-    controller.product = L"FENNIX";
-    return hidsim::AddController(controller);
+    return AddConfiguredController(6, fennix::kProductCode, QStringLiteral("FENNIX"), fennix::kPresetSlots, kSlotByte);
 }
 
 } // namespace

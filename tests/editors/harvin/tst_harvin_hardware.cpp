@@ -11,6 +11,7 @@
 #include "Config.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,11 @@
 
 namespace {
 
-using editor_test::AppDir;
-
-using editor_test::AppFile;
+using namespace editor_test;
 
 HarvinProtocolHelper& Edited() { return HarvinProtocolHelper::GetInstance(); }
 
-QByteArray Image(HarvinProtocolHelper& helper)
-{
-    QByteArray out(harvin::kImageSize, '\0');
-    int length = out.size();
-    return helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) == 0 ? out.left(length)
-                                                                                         : QByteArray();
-}
+QByteArray Image(HarvinProtocolHelper& helper) { return SerializedImage(helper, harvin::kImageSize); }
 
 // A preset whose four scene names and first knobs tell it apart.
 QByteArray MarkedImage(const char* stem)
@@ -48,20 +41,10 @@ QByteArray MarkedImage(const char* stem)
     return Image(helper);
 }
 
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
-
 int AddHarvin(const QByteArray& image = QByteArray())
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(harvin::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(harvin::kDeviceType));
-    controller.productCode = harvin::kProductCode;
-    controller.product = L"HARVIN";
+    hidsim::ControllerSetup controller =
+        ConfiguredController(harvin::kDeviceType, harvin::kProductCode, QStringLiteral("HARVIN"));
     if (!image.isEmpty())
         controller.images.push_back(Bytes(image));
     return hidsim::AddController(controller);

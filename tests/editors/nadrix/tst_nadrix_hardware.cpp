@@ -24,7 +24,7 @@ struct Model
     static constexpr int kImageSize = nadrix::kImageSize;
     static constexpr int kFileTag = nadrix::kFileTag;
     static constexpr const char* kFileExtension = nadrix::kFileExtension;
-    static constexpr const wchar_t* kProduct = L"NADRIX";
+    static constexpr const char* kProduct = "NADRIX";
 };
 
 namespace kt = keyboard_test;

@@ -10,6 +10,7 @@
 #include "Config.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,42 +20,16 @@
 
 namespace {
 
-using editor_test::AppDir;
-
-using editor_test::AppFile;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using namespace editor_test;
 
 OmbrelProtocolHelper& Edited() { return OmbrelProtocolHelper::GetInstance(); }
 
-QByteArray Image(OmbrelProtocolHelper& helper)
-{
-    QByteArray out(ombrel::kImageSize, '\0');
-    int length = out.size();
-    return helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) == 0 ? out.left(length)
-                                                                                       : QByteArray();
-}
-
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
+QByteArray Image(OmbrelProtocolHelper& helper) { return SerializedImage(helper, ombrel::kImageSize); }
 
 // An Ombrel controller with the configured ids and its one preset.
 int AddOmbrel(const char* product = "OMBREL")
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(ombrel::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(ombrel::kDeviceType));
-    controller.productCode = ombrel::kProductCode;
-    controller.product = QString::fromLatin1(product).toStdWString();
-    return hidsim::AddController(controller);
+    return AddConfiguredController(ombrel::kDeviceType, ombrel::kProductCode, QString::fromLatin1(product));
 }
 
 void AddFault(int controller, hidsim::Packet packet, hidsim::FaultKind kind, int value = 0)

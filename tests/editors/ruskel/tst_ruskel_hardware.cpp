@@ -24,7 +24,7 @@ struct Model
     static constexpr int kImageSize = ruskel::kImageSize;
     static constexpr int kFileTag = ruskel::kFileTag;
     static constexpr const char* kFileExtension = ruskel::kFileExtension;
-    static constexpr const wchar_t* kProduct = L"RUSKEL";
+    static constexpr const char* kProduct = "RUSKEL";
 };
 
 namespace kt = keyboard_test;

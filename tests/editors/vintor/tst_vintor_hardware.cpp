@@ -15,6 +15,7 @@
 #include "PresetWidgetItemBase.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,54 +32,22 @@
 
 namespace {
 
+using namespace editor_test;
+
 constexpr int kSlotByte = 50; // the image byte that names the slot an upload goes to
-
-using editor_test::AppDir;
-
-using editor_test::AppFile;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 VintorProtocolHelper& Edited() { return VintorProtocolHelper::GetInstance(); }
 
-void Name(VintorProtocolHelper& helper, const char* name)
-{
-    std::memset(helper.m_preset.global.PresetName, 0, sizeof helper.m_preset.global.PresetName);
-    std::strncpy(helper.m_preset.global.PresetName, name, sizeof helper.m_preset.global.PresetName - 1);
-}
+void Name(VintorProtocolHelper& helper, const char* name) { SetName(helper.m_preset.global.PresetName, name); }
 
-QByteArray Image(VintorProtocolHelper& helper)
-{
-    QByteArray out(vintor::kImageSize, '\0');
-    int length = out.size();
-    if (helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) != 0)
-        return QByteArray();
-    return out.left(length);
-}
-
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
+QByteArray Image(VintorProtocolHelper& helper) { return SerializedImage(helper, vintor::kImageSize); }
 
 // A Vintor controller with the configured ids: 16 slots, uploads stored in the
 // slot their image's slot byte names.
 int AddVintor()
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(vintor::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(vintor::kDeviceType));
-    controller.productCode = vintor::kProductCode;
-    controller.slotCount = vintor::kPresetSlots;
-    controller.slotOffset = kSlotByte;
-    controller.product = L"VINTOR";
-    return hidsim::AddController(controller);
+    return AddConfiguredController(vintor::kDeviceType, vintor::kProductCode,
+                                   QStringLiteral("VINTOR"), vintor::kPresetSlots, kSlotByte);
 }
 
 QString WritePresetFile(const QString& name, const char* presetName, int firstCC)
@@ -90,11 +59,6 @@ QString WritePresetFile(const QString& name, const char* presetName, int firstCC
     if (PresetFile::Write(path, vintor::kFileTag, vintor::kImageSize, &helper) != PresetFile::kWritten)
         return QString();
     return path;
-}
-
-CPresetWidgetItemBase* Row(QListWidget* list, int index)
-{
-    return qobject_cast<CPresetWidgetItemBase*>(list->itemWidget(list->item(index)));
 }
 
 } // namespace

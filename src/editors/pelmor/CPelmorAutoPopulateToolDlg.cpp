@@ -1,0 +1,56 @@
+#include "editors/pelmor/CPelmorAutoPopulateToolDlg.h"
+
+#include "editors/pelmor/CPelmorMainWin.h"
+#include "editors/pelmor/PelmorBatchTables.h"
+
+using namespace pelmor_batch;
+
+CPelmorAutoPopulateToolDlg::CPelmorAutoPopulateToolDlg(CPelmorMainWin* mainWindow, QWidget* parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
+{
+    FollowOwner(mainWindow);
+}
+
+CPelmorAutoPopulateToolDlg::~CPelmorAutoPopulateToolDlg() = default;
+
+void CPelmorAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
+void CPelmorAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
+void CPelmorAutoPopulateToolDlg::OnApplyCheckStateChanged(int state) { OnAllScenesStateChanged(state); }
+
+void CPelmorAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPads, state); }
+void CPelmorAutoPopulateToolDlg::OnModKeyCheckStateChanged(int state) { OnSectionCheckStateChanged(kModTriggers, state); }
+void CPelmorAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSlider, state); }
+void CPelmorAutoPopulateToolDlg::OnTransportCheckStateChanged(int state) { OnSectionCheckStateChanged(kTransports, state); }
+
+void CPelmorAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
+{
+    OnRowListChange(index, id, row);
+}
+
+void CPelmorAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
+void CPelmorAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
+
+int CPelmorAutoPopulateToolDlg::OnPadTypeChange() { return OnSelectorChange(kPads), 0; }
+int CPelmorAutoPopulateToolDlg::OnModKeyTypeChange() { return OnSelectorChange(kModTriggers), 0; }
+int CPelmorAutoPopulateToolDlg::OnSliderEnableChange() { return OnSelectorChange(kSlider), 0; }
+int CPelmorAutoPopulateToolDlg::OnTransportTypeChange() { return OnSelectorChange(kTransports), 0; }
+
+bool CPelmorAutoPopulateToolDlg::_OnPadApply(bool bank1, bool bank2, bool bank3, bool bank4)
+{
+    return ApplySection(kPads, {bank1, bank2, bank3, bank4});
+}
+
+bool CPelmorAutoPopulateToolDlg::_OnModKeyApply(bool bank1, bool bank2, bool bank3, bool bank4)
+{
+    return ApplySection(kModTriggers, {bank1, bank2, bank3, bank4});
+}
+
+bool CPelmorAutoPopulateToolDlg::_OnSliderApply(bool bank1, bool bank2, bool bank3, bool bank4)
+{
+    return ApplySection(kSlider, {bank1, bank2, bank3, bank4});
+}
+
+bool CPelmorAutoPopulateToolDlg::_OnTransportApply(bool bank1, bool bank2, bool bank3, bool bank4)
+{
+    return ApplySection(kTransports, {bank1, bank2, bank3, bank4});
+}

@@ -1,0 +1,12 @@
+#include "editors/pelmor/CPelmorKeyBtn.h"
+
+#include "editors/pelmor/CPelmorMainWin.h"
+#include "editors/pelmor/PelmorTables.h"
+
+CPelmorKeyBtn::CPelmorKeyBtn(QWidget* parent)
+    : CLookedRecordButton(pelmor::TransportKeyBinding(), QLatin1String(pelmor::kSquareLook), &pelmor::ApplyFadeLook, parent)
+{
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CPelmorKeyBtn::_OnKeyBtn_Pressed);
+}
+
+void CPelmorKeyBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, mainWin); }

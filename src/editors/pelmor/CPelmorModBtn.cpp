@@ -1,0 +1,12 @@
+#include "editors/pelmor/CPelmorModBtn.h"
+
+#include "editors/pelmor/CPelmorMainWin.h"
+#include "editors/pelmor/PelmorTables.h"
+
+CPelmorModBtn::CPelmorModBtn(QWidget* parent)
+    : CLookedRecordButton(pelmor::ModTriggerBinding(), QLatin1String(pelmor::kSquareLook), &pelmor::ApplyFadeLook, parent)
+{
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CPelmorModBtn::_OnModBtn_Pressed);
+}
+
+void CPelmorModBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, mainWin); }

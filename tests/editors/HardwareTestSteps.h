@@ -1,0 +1,58 @@
+// Steps the editors' hardware tests share: reading files, the batch-send row
+// of a list, converting to and from the simulated controller's bytes, and a
+// simulated controller with the ids the configuration gives a device type.
+#pragma once
+
+#include "HidSim.h"
+#include "PresetTestSteps.h"
+
+#include "Config.h"
+#include "PresetWidgetItemBase.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QListWidget>
+#include <QString>
+
+namespace editor_test {
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The batch-send row widget of the `index`-th list row.
+inline CPresetWidgetItemBase* Row(QListWidget* list, int index)
+{
+    return qobject_cast<CPresetWidgetItemBase*>(list->itemWidget(list->item(index)));
+}
+
+inline hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
+inline QByteArray Bytes(const hidsim::Bytes& data)
+{
+    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
+}
+
+// A simulated controller answering with `deviceType`'s configured ids.
+inline hidsim::ControllerSetup ConfiguredController(int deviceType, int productCode, const QString& product,
+                                                    int slotCount = 1, int slotOffset = -1)
+{
+    Config& config = Config::GetInstance();
+    hidsim::ControllerSetup controller;
+    controller.vendorId = static_cast<unsigned short>(config.GetVid(deviceType));
+    controller.productId = static_cast<unsigned short>(config.GetPid(deviceType));
+    controller.productCode = productCode;
+    controller.slotCount = slotCount;
+    controller.slotOffset = slotOffset;
+    controller.product = product.toStdWString();
+    return controller;
+}
+
+inline int AddConfiguredController(int deviceType, int productCode, const QString& product, int slotCount = 1,
+                                   int slotOffset = -1)
+{
+    return hidsim::AddController(ConfiguredController(deviceType, productCode, product, slotCount, slotOffset));
+}
+
+} // namespace editor_test
