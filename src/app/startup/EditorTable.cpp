@@ -11,6 +11,7 @@
 #include "editors/vintor/CVintorMainWin.h"
 #include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/harvin/CHarvinMainWin.h"
+#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/pelmor/CPelmorMainWin.h"
 
 #include <vector>
@@ -38,6 +39,7 @@ const std::vector<EditorEntry>& Editors()
         {14, &Create<CVintorMainWin>, false},
         {10, &Create<CRuskelMainWin>, false},
         {8, &Create<CHarvinMainWin>, false},
+        {11, &Create<CNadrixMainWin>, false},
         {9, &Create<CPelmorMainWin>, false},
     };
     return editors;

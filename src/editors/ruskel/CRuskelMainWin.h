@@ -1,26 +1,59 @@
 // Editor window of the Ruskel keyboard (device type 10): 25 keys, 8 knobs, 16
 // pads, 5 function buttons, pitch and mod wheels, sustain pedal and 16 pad
-// gains over 8 preset slots.
+// gains over 8 preset slots: the kit's keyboard window over the Ruskel classes.
 #pragma once
 
-#include "kit/KitMainWindow.h"
+#include "editors/ruskel/RuskelModel.h"
 
-#include "RuskelProtocolHelper.h"
-
-#include <vector>
+#include "kit/KeyboardWindow.h"
 
 class CRuskelAutoPopulateToolDlg;
+class CRuskelBatchSendPresetsDlg;
 class CRuskelButtonBtn;
 class CRuskelCalibrationBtn;
 class CRuskelKeyBtn;
 class CRuskelKnobBtn;
+class CRuskelLoadPresetDlg;
+class CRuskelMainWin;
+class CRuskelMIDISetupDlg;
 class CRuskelModBtn;
 class CRuskelPadBtn;
 class CRuskelPitchBtn;
+class CRuskelSendPresetDlg;
 class CRuskelSustainPedalBtn;
 class CRuskelViewWin;
 
-class CRuskelMainWin : public CKitMainWin
+namespace ruskel {
+
+// The classes and records the kit's keyboard window is made of.
+struct WindowModel
+{
+    using Window = CRuskelMainWin;
+    using Preset = RuskelPreset;
+    using View = CRuskelViewWin;
+    using PitchBtn = CRuskelPitchBtn;
+    using ModBtn = CRuskelModBtn;
+    using SustainPedalBtn = CRuskelSustainPedalBtn;
+    using CalibrationBtn = CRuskelCalibrationBtn;
+    using KeyBtn = CRuskelKeyBtn;
+    using KnobBtn = CRuskelKnobBtn;
+    using PadBtn = CRuskelPadBtn;
+    using ButtonBtn = CRuskelButtonBtn;
+    using LoadDialog = CRuskelLoadPresetDlg;
+    using SendDialog = CRuskelSendPresetDlg;
+    using SetupDialog = CRuskelMIDISetupDlg;
+    using BatchSendDialog = CRuskelBatchSendPresetsDlg;
+    using Tool = CRuskelAutoPopulateToolDlg;
+    static constexpr int kPresetSlots = ruskel::kPresetSlots;
+    static constexpr int kGlobalPage = 1;
+    static constexpr const char* kPanelStyle = "background-color: rgba(255, 0, 0, 50);  /* 红50%透明 */";
+    static RuskelPreset& Records() { return ruskel::Preset(); }
+    static const HardwareSteps::HardwareModel& Hardware() { return ruskel::Hardware(); }
+};
+
+} // namespace ruskel
+
+class CRuskelMainWin : public kit::keyboard::CKeyboardWin<ruskel::WindowModel>
 {
     Q_OBJECT
 public:
@@ -28,52 +61,4 @@ public:
     ~CRuskelMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
-    void OnMenu_Load() override;
-    void OnMenu_Send() override;
-    void OnMenu_MIDISetup() override;
-    void OnMenu_AutoPopulateTool() override;
-    void OnMenu_SendMultiplePresets() override;
-
-    void OnConnectBtn_Pressed();
-    void OnGlobalBtn_Pressed();
-    void OnPitchBtn_Pressed(int index);
-    void OnModBtn_Pressed(int index);
-    void OnSustainPedalBtn_Pressed(int index);
-    void OnCalibrationBtn_Pressed(int index);
-    void OnKeyBtn_Pressed(int index);
-    void OnKnobBtn_Pressed(int index);
-    void OnPadBtn_Pressed(int index);
-    void OnButtonsBtn_Pressed(int index);
-
-    void OnViewUpdate_Global(int index, const RuskelGlobal& global);
-    void OnViewUpdate_SustainPedal(int index, const RuskelSustainPedal& pedal);
-    // `gains`: the 16 pad gains.
-    void OnViewUpdate_Calibration(int index, const unsigned char* gains);
-    void OnViewUpdate_Pitch(int index, const RuskelPitch& pitch);
-    void OnViewUpdate_Mod(int index, const RuskelMod& mod);
-    void OnViewUpdate_KeyInfo(int index, const RuskelKey& key);
-    void OnViewUpdate_KnobInfo(int index, const RuskelKnob& knob);
-    void OnViewUpdate_PadInfo(int index, const RuskelPad& pad);
-    void OnViewUpdate_ButtonInfo(int index, const RuskelButton& button);
-
-    CRuskelViewWin* View() const { return m_pView; }
-    CRuskelAutoPopulateToolDlg* BatchEditTool() const { return m_pAutoPopulateDlg; }
-
-private:
-    enum Group { kPitchGroup, kModGroup, kKeys, kKnobs, kPads, kButtons };
-
-    int m_nStatusFontSize = 13;
-    int m_nGlobalIndex = 0;
-    CRuskelPitchBtn* m_pPitchBtn = nullptr;
-    CRuskelModBtn* m_pModBtn = nullptr;
-    std::vector<CRuskelKeyBtn*> m_keyButtons;
-    std::vector<CRuskelKnobBtn*> m_knobButtons;
-    std::vector<CRuskelPadBtn*> m_padButtons;
-    std::vector<CRuskelButtonBtn*> m_functionButtons;
-    CRuskelSustainPedalBtn* m_pSustainPedalBtn = nullptr;
-    CRuskelCalibrationBtn* m_pCalibrationBtn = nullptr;
-    CRuskelViewWin* m_pView = nullptr;
-    CRuskelAutoPopulateToolDlg* m_pAutoPopulateDlg = nullptr;
 };

@@ -3,56 +3,26 @@
 #include "editors/ruskel/RuskelModel.h"
 
 #include "kit/KeyboardBatch.h"
-#include "kit/KeyboardPanel.h"
+#include "kit/KeyboardWindow.h"
 
 namespace ruskel {
 
-kit::RecordBinding KeyBinding()
-{
-    return kit::MakeBinding<RuskelKey>("KEY", kDragFormat, kKeyCount, [](int i) { return &Preset().key[i]; });
-}
+using kit::keyboard::BindingOf;
 
-kit::RecordBinding KnobBinding()
-{
-    return kit::MakeBinding<RuskelKnob>("KNOB", kDragFormat, kKnobCount, [](int i) { return &Preset().knob[i]; });
-}
-
-kit::RecordBinding PadBinding()
-{
-    return kit::MakeBinding<RuskelPad>("PAD", kDragFormat, kPadCount, [](int i) { return &Preset().pad[i]; });
-}
-
-kit::RecordBinding ButtonBinding()
-{
-    return kit::MakeBinding<RuskelButton>("BUTTON", kDragFormat, kButtonCount,
-                                          [](int i) { return &Preset().button[i]; });
-}
+kit::RecordBinding KeyBinding() { return BindingOf<&Preset, &RuskelPreset::key>("KEY", kDragFormat); }
+kit::RecordBinding KnobBinding() { return BindingOf<&Preset, &RuskelPreset::knob>("KNOB", kDragFormat); }
+kit::RecordBinding PadBinding() { return BindingOf<&Preset, &RuskelPreset::pad>("PAD", kDragFormat); }
+kit::RecordBinding ButtonBinding() { return BindingOf<&Preset, &RuskelPreset::button>("BUTTON", kDragFormat); }
 
 kit::PanelGeometry PanelGeometry()
 {
     return kit::keyboard::Geometry({QSize(160, 16), QSize(110, 16), QSize(140, 16), kPad});
 }
 
-std::vector<kit::PageKind> PageKinds()
+kit::keyboard::PageSpec Pages()
 {
-    kit::keyboard::PageSpec shape;
-    shape.global = kGlobal;
-    shape.sustainPedal = kSustainPedal;
-    shape.calibration = kCalibration;
-    shape.pitch = kPitch;
-    shape.mod = kMod;
-    shape.key = kKey;
-    shape.knob = kKnob;
-    shape.pad = kPad;
-    shape.button = kButton;
-    shape.keyCount = kKeyCount;
-    shape.knobCount = kKnobCount;
-    shape.padCount = kPadCount;
-    shape.buttonCount = kButtonCount;
-    shape.globalSize = static_cast<int>(sizeof(RuskelGlobal));
-    shape.pitchSize = static_cast<int>(sizeof(RuskelPitch));
-    shape.calibrationCount = static_cast<int>(sizeof(RuskelGlobal::padCalibration));
-    return kit::keyboard::PageKinds(shape);
+    kit::keyboard::PageSpec pages{kGlobal, kSustainPedal, kCalibration, kPitch, kMod, kKey, kKnob, 0, kPad, kButton};
+    return kit::keyboard::Counted<RuskelPreset>(pages);
 }
 
 namespace {
@@ -75,14 +45,14 @@ kit::BatchForm BuildForm()
                         {}};
     form.sections = {
         kb::PadSection({"pad_checkBox", "PADS", QRect(10, 50, 61, 19), "pad_item_", 30, kit::RowTops(80, 8)},
-                       [](const std::vector<bool>&) { return kit::RecordsOf(Preset().pad, kPadCount); }),
+                       kb::RecordsOf<&Preset, &RuskelPreset::pad>()),
         kb::ControlSection(96, "Right Value", "Left Value",
                            {"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, kit::RowTops(80, 7)},
-                           [](const std::vector<bool>&) { return kit::RecordsOf(Preset().knob, kKnobCount); }),
+                           kb::RecordsOf<&Preset, &RuskelPreset::knob>()),
         kb::KeySection({"key_checkBox", "KEYS", QRect(10, 310, 61, 19), "key_item_", 30, kit::RowTops(340, 7)},
-                       [](const std::vector<bool>&) { return kit::RecordsOf(Preset().key, kKeyCount); }),
+                       kb::RecordsOf<&Preset, &RuskelPreset::key>()),
         kb::ButtonSection({"button_checkBox", "BUTTONS", QRect(670, 50, 81, 19), "button_item_", 690, kit::RowTops(80, 8)},
-                          [](const std::vector<bool>&) { return kit::RecordsOf(Preset().button, kButtonCount); }),
+                          kb::RecordsOf<&Preset, &RuskelPreset::button>()),
     };
     return form;
 }

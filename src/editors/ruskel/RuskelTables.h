@@ -1,9 +1,10 @@
 // The Ruskel editor's tables: the record each control kind drags, the panel's
-// page numbers, sizes and kinds, and the batch-edit form.
+// page numbers, counts and sizes, and the batch-edit form.
 #pragma once
 
 #include "kit/BatchEditTables.h"
 #include "kit/EditPanel.h"
+#include "kit/KeyboardPanel.h"
 #include "kit/RecordButton.h"
 
 #include <vector>
@@ -22,21 +23,12 @@ kit::RecordBinding KnobBinding();
 kit::RecordBinding PadBinding();
 kit::RecordBinding ButtonBinding();
 
-// Page numbers of the editing panel.
-enum Page : int {
-    kGlobal = 1,
-    kSustainPedal = 2,
-    kCalibration = 3,
-    kPitch = 4,
-    kMod = 5,
-    kKey = 6,
-    kKnob = 7,
-    kPad = 8,
-    kButton = 9,
-};
+// Page numbers of the editing panel, 1 on.
+enum Page : int { kGlobal = 1, kSustainPedal, kCalibration, kPitch, kMod, kKey, kKnob, kPad, kButton };
 
 kit::PanelGeometry PanelGeometry();
-std::vector<kit::PageKind> PageKinds();
+// The page numbers, with the counts and sizes of the preset.
+kit::keyboard::PageSpec Pages();
 
 // Batch-edit sections in the order they are built and applied.
 enum Section { kPadSection = 0, kKnobSection = 1, kKeySection = 2, kButtonSection = 3 };

@@ -37,6 +37,26 @@ BatchAction Colour(int id)
     return ColorAction(id, offsetof(PadFields, R), offsetof(PadFields, G), offsetof(PadFields, B));
 }
 
+BatchLayout SwitchedButtonLayout()
+{
+    return {1, {{2, Items(42, "Mode Option", kGateToggle)}, {3, Number(38, "Min")}, {4, Number(37, "Max")},
+                {5, List(36, "Midi Channel", BatchList::Channel)}, {6, Color(41)},
+                {7, List(40, "Order", BatchList::Order)}, {8, Start(34, "CC Number Start")}}};
+}
+
+std::vector<BatchAction> ButtonActions()
+{
+    return {
+        SetFieldAction(33, offsetof(PadFields, AssignType)),
+        SetFieldAction(42, offsetof(PadFields, ModeOption)),
+        SetFieldAction(38, offsetof(PadFields, Min)),
+        SetFieldAction(37, offsetof(PadFields, Max)),
+        SetFieldAction(36, offsetof(PadFields, MidiChannel)),
+        Colour(41),
+        OrderRunAction(40, offsetof(PadFields, CCNumber), 34, true),
+    };
+}
+
 } // namespace
 
 BatchSection PadSection(const SectionPlace& place, RecordSource records)
@@ -134,28 +154,32 @@ BatchSection KeySection(const SectionPlace& place, RecordSource records)
 BatchSection ButtonSection(const SectionPlace& place, RecordSource records)
 {
     BatchSection s = Placed(place, Items(33, "Assign Type", {{"Switched", 1}, {"Off-Disabled", 0}}), std::move(records));
+    s.layouts = {SwitchedButtonLayout(), {0, {{2, Color(41)}}}};
+    s.actions = ButtonActions();
+    return s;
+}
+
+BatchSection MmcButtonSection(const SectionPlace& place, RecordSource records)
+{
+    BatchSection s = Placed(place, Items(33, "Assign Type", {{"MMC", 2}, {"Switched", 1}, {"Off-Disabled", 0}}),
+                            std::move(records));
     s.layouts = {
-        {1, {{2, Items(42, "Mode Option", kGateToggle)}, {3, Number(38, "Min")}, {4, Number(37, "Max")},
-             {5, List(36, "Midi Channel", BatchList::Channel)}, {6, Color(41)}, {7, List(40, "Order", BatchList::Order)},
-             {8, Start(34, "CC Number Start")}}},
+        {2, {{2, List(43, "MMC Command", BatchList::Mmc)}, {3, Color(41)}, {4, List(40, "Order", BatchList::Order)},
+             {5, Start(44, "Device ID Start")}}},
+        SwitchedButtonLayout(),
         {0, {{2, Color(41)}}},
     };
-    s.actions = {
-        SetFieldAction(33, offsetof(PadFields, AssignType)),
-        SetFieldAction(42, offsetof(PadFields, ModeOption)),
-        SetFieldAction(38, offsetof(PadFields, Min)),
-        SetFieldAction(37, offsetof(PadFields, Max)),
-        SetFieldAction(36, offsetof(PadFields, MidiChannel)),
-        Colour(41),
-        OrderRunAction(40, offsetof(PadFields, CCNumber), 34, true),
-    };
+    s.actions = ButtonActions();
+    s.actions.push_back(SetFieldAction(43, offsetof(PadFields, MMCCommand)));
+    // Only one start row is ever shown: without a CC start the run numbers device ids.
+    s.actions.push_back(OrderRunAction(40, offsetof(PadFields, MMCID), 44, true));
     return s;
 }
 
 std::vector<BatchNumberRule> NumberRules()
 {
     std::vector<BatchNumberRule> rules;
-    for (int id : {2, 12, 34, 194})
+    for (int id : {2, 12, 34, 44, 194})
         rules.push_back({id, 0, kTop7Bit, true});
     for (int id : {6, 7, 37, 38, 99, 100, 102, 131, 132, 134, 197, 198})
         rules.push_back({id, 0, kTop7Bit, false});

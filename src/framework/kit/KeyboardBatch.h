@@ -36,6 +36,11 @@ BatchSection KeySection(const SectionPlace& place, RecordSource records);
 // from the shown "CC Number Start" (id 34). 8 rows.
 BatchSection ButtonSection(const SectionPlace& place, RecordSource records);
 
+// BUTTONS with an MMC set, ids 32 + code: Assign Type "MMC" 2 (first),
+// "Switched" 1, "Off-Disabled" 0; Order numbers CCNumber from the shown "CC
+// Number Start" (id 34), or MMCID from the shown "Device ID Start" (id 44). 8 rows.
+BatchSection MmcButtonSection(const SectionPlace& place, RecordSource records);
+
 // The number rules of those sections: every typed number 0..127, the Start
 // rows of pads, buttons and keys following their note list.
 std::vector<BatchNumberRule> NumberRules();

@@ -27,14 +27,22 @@ QString Numbered(const char* word, int index) { return QStringLiteral("%1 %2").a
 
 // Global page.
 
+constexpr PanelRow kTranspose = r::Signed("Key Transpose:", offsetof(Global, KeyTranspose), -12, 12, 12);
+constexpr PanelRow kOctave = r::Signed("Octave:", offsetof(Global, octave), -4, 4, 4);
+constexpr PanelRow kGlobalChannel = r::PlainChannel("Global MIDI Ch:", offsetof(Global, MidiChannel));
+constexpr PanelRow kKeyCurve =
+    r::Option("Key Velocity Curve:", offsetof(Global, kCurve), T::VelocityCurve2Str, T::Str2VelocityCurve, 4);
+constexpr PanelRow kPadCurve =
+    r::Option("Pad Vel Curve:", offsetof(Global, pCurve), T::VelocityCurve2Str, T::Str2VelocityCurve, 4);
+constexpr PanelRow kDisplay =
+    r::Option("Display Type:", offsetof(Global, displayType), T::DisplayType2Str, T::Str2DisplayType, 5);
 constexpr PanelRow kGlobalRows[] = {
     r::Name("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName)),
-    r::Signed("Key Transpose:", offsetof(Global, KeyTranspose), -12, 12, 12),
-    r::Signed("Octave:", offsetof(Global, octave), -4, 4, 4),
-    r::PlainChannel("Global MIDI Ch:", offsetof(Global, MidiChannel)),
-    r::Option("Key Velocity Curve:", offsetof(Global, kCurve), T::VelocityCurve2Str, T::Str2VelocityCurve, 4),
-    r::Option("Pad Vel Curve:", offsetof(Global, pCurve), T::VelocityCurve2Str, T::Str2VelocityCurve, 4),
-    r::Option("Display Type:", offsetof(Global, displayType), T::DisplayType2Str, T::Str2DisplayType, 5),
+    kTranspose, kOctave, kGlobalChannel, kKeyCurve, kPadCurve, kDisplay,
+};
+constexpr PanelRow kGlobalRowsKeepingNameTail[] = {
+    r::NameInPlace("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName)),
+    kTranspose, kOctave, kGlobalChannel, kKeyCurve, kPadCurve, kDisplay,
 };
 
 // Sustain pedal page.
@@ -209,6 +217,10 @@ void Limit(unsigned char& value, unsigned char highest)
 } // namespace
 
 PanelPage GlobalPage(int, const unsigned char*) { return PageOf(QStringLiteral("Global Config"), kGlobalRows); }
+PanelPage GlobalPageKeepingNameTail(int, const unsigned char*)
+{
+    return PageOf(QStringLiteral("Global Config"), kGlobalRowsKeepingNameTail);
+}
 
 PanelPage CalibrationPage(int, const unsigned char*)
 {
@@ -324,7 +336,7 @@ std::vector<PageKind> PageKinds(const PageSpec& s)
     const int control = static_cast<int>(sizeof(ControlFields));
     const int pad = static_cast<int>(sizeof(PadFields));
     const PageKind all[] = {
-        {s.global, 1, s.globalSize, GlobalPage, nullptr},
+        {s.global, 1, s.globalSize, s.nameKeepsTail ? GlobalPageKeepingNameTail : GlobalPage, nullptr},
         {s.sustainPedal, 0, wheel, SustainPedalPage, CorrectSustainPedal},
         {s.calibration, 1, s.calibrationCount, CalibrationPage, nullptr},
         {s.pitch, 0, s.pitchSize, PitchPage, nullptr},

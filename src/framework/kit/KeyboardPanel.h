@@ -35,6 +35,9 @@ struct PageSpec
     int globalSize = 0;      // the Global record, its gain values included
     int pitchSize = 0;       // with or without the pitch mode byte
     int calibrationCount = kMaxCalibrationRows;
+    // The Global page writes a new name over the old one, keeping the bytes
+    // behind its terminator; otherwise the rest of the field is cleared.
+    bool nameKeepsTail = false;
 };
 
 std::vector<PageKind> PageKinds(const PageSpec& shape);
@@ -58,6 +61,7 @@ constexpr int kCalibrationForm = 1;
 
 // The pages, for models that table their kinds themselves.
 PanelPage GlobalPage(int index, const unsigned char* record);
+PanelPage GlobalPageKeepingNameTail(int index, const unsigned char* record);
 PanelPage CalibrationPage(int index, const unsigned char* record);
 PanelPage SustainPedalPage(int index, const unsigned char* record);
 PanelPage PitchPage(int index, const unsigned char* record);

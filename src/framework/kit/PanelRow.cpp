@@ -267,7 +267,10 @@ QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, i
         const QString name = shown.left(std::max(0, nameLimit));
         QByteArray bytes = name.toUtf8().left(row.size - 1);
         char* field = reinterpret_cast<char*>(record + row.offset);
-        std::memset(field, 0, static_cast<size_t>(row.size));
+        if (row.keepsTail)
+            field[bytes.size()] = '\0';
+        else
+            std::memset(field, 0, static_cast<size_t>(row.size));
         std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
         return QString::fromUtf8(bytes);
     }

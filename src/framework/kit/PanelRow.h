@@ -48,6 +48,9 @@ struct PanelRow
     // Option: the codes the list offers, in list order, when it is not
     // first .. first + count - 1 (optionCount entries).
     const signed char* optionOrder = nullptr;
+    // Name: the bytes behind the new terminator keep their contents instead
+    // of being cleared.
+    bool keepsTail = false;
 };
 
 // Row builders for the model tables.
@@ -172,6 +175,14 @@ constexpr PanelRow Name(const char* caption, int offset, int fieldSize)
     PanelRow r = Value7(caption, offset);
     r.kind = RowKind::Name;
     r.size = fieldSize;
+    return r;
+}
+
+// A name written over its old text: only the characters and their terminator change.
+constexpr PanelRow NameInPlace(const char* caption, int offset, int fieldSize)
+{
+    PanelRow r = Name(caption, offset, fieldSize);
+    r.keepsTail = true;
     return r;
 }
 

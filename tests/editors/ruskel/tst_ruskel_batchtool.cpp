@@ -1,6 +1,7 @@
 // The Ruskel batch-edit tool: its sections' rows by assign type and mode, and
 // what APPLY writes into the pads, knobs, keys and buttons of the preset.
 #include "../EditorTestDir.h"
+#include "../KeyboardBatchSteps.h"
 #include "editors/ruskel/CRuskelAutoPopulateToolDlg.h"
 #include "editors/ruskel/RuskelModel.h"
 #include "editors/ruskel/RuskelTables.h"
@@ -19,29 +20,10 @@ namespace {
 
 using ruskel::Preset;
 
-QStringList Titles(kit::CBatchEditDlg& dlg, int section)
-{
-    QStringList titles;
-    for (int r = 1; r <= dlg.RowCount(section); ++r) {
-        CPopulateItem* row = dlg.Row(section, r);
-        if (!row->isHidden())
-            titles << row->findChild<QLabel*>("text")->text();
-    }
-    return titles;
-}
-
-void Pick(CPopulateItem* row, int value)
-{
-    auto* combo = row->findChild<QComboBox*>();
-    combo->setCurrentIndex(combo->findData(value));
-}
-
-void Tick(CPopulateItem* row) { row->SetCheckState(Qt::Checked); }
-
-void Type(CPopulateItem* row, int value)
-{
-    row->SetEditIntValue(value);
-}
+using keyboard_test::Pick;
+using keyboard_test::Tick;
+using keyboard_test::Titles;
+using keyboard_test::Type;
 
 } // namespace
 

@@ -52,8 +52,9 @@ const kit::PanelRow kKindRows[] = {
     r::Name("short name", 10, 8),
     r::Name("long name", 20, 40),
     r::Number("ranged", 60, 1, 4),
+    r::NameInPlace("in-place name", 20, 40),
 };
-enum RowId { V7, Colour, V14, Channel, Plain, Option, Note, Mmc, Signed, ShortName, LongName, Ranged };
+enum RowId { V7, Colour, V14, Channel, Plain, Option, Note, Mmc, Signed, ShortName, LongName, Ranged, InPlaceName };
 
 QByteArray Bytes(std::initializer_list<int> values)
 {
@@ -292,6 +293,11 @@ void TestKitEditPanel::rowStore_data()
     QTest::newRow("name cut to the typing limit")
         << int(LongName) << QString(30, 'N') << QByteArray(23, 'N') + QByteArray(17, '\0') << QString(23, 'N');
     QTest::newRow("empty name") << int(ShortName) << "" << QByteArray(8, '\0') << "";
+    QTest::newRow("in-place name keeps its tail")
+        << int(InPlaceName) << "abc" << QByteArray("abc\0", 4) + QByteArray(36, '\x5A') << "abc";
+    QTest::newRow("in-place name cut to the typing limit")
+        << int(InPlaceName) << QString(30, 'N') << QByteArray(23, 'N') + QByteArray(1, '\0') + QByteArray(16, '\x5A')
+        << QString(23, 'N');
 }
 
 void TestKitEditPanel::rowStore()

@@ -5,6 +5,7 @@
 #include "kit/EditPanel.h"
 #include "kit/KeyboardBatch.h"
 #include "kit/KeyboardPanel.h"
+#include "kit/KeyboardWindow.h"
 #include "kit/PanelRow.h"
 
 #include "KeyboardFamily.h"
@@ -27,6 +28,8 @@ private slots:
     void panelInputModesAndWidths();
     void calibrationRowsSaturate();
     void sectionsHaveTheirRowCounts();
+    void mmcButtonSection();
+    void countsFromThePreset();
 
 private:
     QTemporaryDir m_appDir;
@@ -137,6 +140,75 @@ void TestKitKeyboard::sectionsHaveTheirRowCounts()
     const kit::BatchSection sliders = kb::ControlSection(128, "Upper Value", "Lower Value", place, {});
     QCOMPARE(sliders.selector.id, 135);
     QCOMPARE(sliders.mode.modeRowId, 136);
+}
+
+void TestKitKeyboard::mmcButtonSection()
+{
+    const kb::SectionPlace place{"c", "C", QRect(), "r_", 0, kit::RowTops(340, 8)};
+    const kit::BatchSection s = kb::MmcButtonSection(place, {});
+    QCOMPARE(s.selector.id, 33);
+    QCOMPARE(s.selector.items.front().value, 2); // MMC first: a new tool shows it
+    QCOMPARE(int(s.layouts.size()), 3);
+    QCOMPARE(s.layouts.front().value, 2);
+    std::vector<int> ids;
+    for (const auto& placed : s.layouts.front().rows)
+        ids.push_back(placed.def.id);
+    QCOMPARE(ids, (std::vector<int>{43, 41, 40, 44}));
+    // The Order row fills CC numbers from id 34 or device ids from id 44,
+    // each only from a shown start row.
+    int orderRuns = 0;
+    for (const kit::BatchAction& a : s.actions)
+        orderRuns += a.rowId == 40 && a.startMustBeShown && (a.startRowId == 34 || a.startRowId == 44);
+    QCOMPARE(orderRuns, 2);
+    bool deviceIdStartFollowsRules = false;
+    for (const kit::BatchNumberRule& rule : kb::NumberRules())
+        deviceIdStartFollowsRules |= rule.id == 44 && rule.max == 127;
+    QVERIFY(deviceIdStartFollowsRules);
+}
+
+namespace {
+
+struct WithSliders
+{
+    kbfamily::GlobalFields<16> global;
+    kbfamily::PitchNoModeFields pitch;
+    kbfamily::KeyFields key[37];
+    kbfamily::ControlFields knob[8];
+    kbfamily::ControlFields slider[4];
+    kbfamily::PadFields pad[16];
+    kbfamily::PadFields button[5];
+};
+
+struct WithoutSliders
+{
+    kbfamily::GlobalFields<8> global;
+    kbfamily::PitchFields pitch;
+    kbfamily::KeyFields key[25];
+    kbfamily::ControlFields knob[8];
+    kbfamily::PadFields pad[8];
+    kbfamily::PadFields button[3];
+};
+
+} // namespace
+
+void TestKitKeyboard::countsFromThePreset()
+{
+    kb::PageSpec pages;
+    pages.key = 6;
+    const kb::PageSpec with = kb::Counted<WithSliders>(pages);
+    QCOMPARE(with.key, 6);
+    QCOMPARE(with.keyCount, 37);
+    QCOMPARE(with.sliderCount, 4);
+    QCOMPARE(with.padCount, 16);
+    QCOMPARE(with.buttonCount, 5);
+    QCOMPARE(with.pitchSize, 2);
+    QCOMPARE(with.calibrationCount, 16);
+    QCOMPARE(with.globalSize, int(sizeof(kbfamily::GlobalFields<16>)));
+    const kb::PageSpec without = kb::Counted<WithoutSliders>(pages);
+    QCOMPARE(without.sliderCount, 0);
+    QCOMPARE(without.keyCount, 25);
+    QCOMPARE(without.pitchSize, int(sizeof(kbfamily::PitchFields)));
+    QCOMPARE(without.calibrationCount, 8);
 }
 
 QTEST_MAIN(TestKitKeyboard)

@@ -1,0 +1,87 @@
+#include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
+
+#include "editors/nadrix/CNadrixMainWin.h"
+#include "editors/nadrix/NadrixTables.h"
+
+using namespace nadrix;
+
+CNadrixAutoPopulateToolDlg::CNadrixAutoPopulateToolDlg(CNadrixMainWin* mainWindow, QWidget* parent)
+    : kit::CBatchEditDlg(BatchForm(), kit::WindowHost(mainWindow), parent)
+    , m_pMainWindow(mainWindow)
+{
+    FollowOwner(mainWindow);
+}
+
+CNadrixAutoPopulateToolDlg::~CNadrixAutoPopulateToolDlg() = default;
+
+void CNadrixAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
+void CNadrixAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
+
+void CNadrixAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPadSection, state); }
+void CNadrixAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobSection, state); }
+void CNadrixAutoPopulateToolDlg::OnSliderCheckStateChanged(int state)
+{
+    OnSectionCheckStateChanged(kSliderSection, state);
+}
+void CNadrixAutoPopulateToolDlg::OnKeyCheckStateChanged(int state) { OnSectionCheckStateChanged(kKeySection, state); }
+void CNadrixAutoPopulateToolDlg::OnButtonCheckStateChanged(int state)
+{
+    OnSectionCheckStateChanged(kButtonSection, state);
+}
+
+void CNadrixAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
+{
+    OnRowListChange(index, id, row);
+}
+
+void CNadrixAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
+
+void CNadrixAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
+
+int CNadrixAutoPopulateToolDlg::OnPadTypeChange()
+{
+    OnSelectorChange(kPadSection);
+    return 0;
+}
+
+int CNadrixAutoPopulateToolDlg::OnKnobTypeChange()
+{
+    OnSelectorChange(kKnobSection);
+    return 0;
+}
+
+int CNadrixAutoPopulateToolDlg::OnKnobModChange()
+{
+    OnModeChange(kKnobSection);
+    return 0;
+}
+
+int CNadrixAutoPopulateToolDlg::OnSliderTypeChange()
+{
+    OnSelectorChange(kSliderSection);
+    return 0;
+}
+
+int CNadrixAutoPopulateToolDlg::OnSliderModChange()
+{
+    OnModeChange(kSliderSection);
+    return 0;
+}
+
+int CNadrixAutoPopulateToolDlg::OnKeyTypeChange()
+{
+    OnSelectorChange(kKeySection);
+    return 0;
+}
+
+int CNadrixAutoPopulateToolDlg::OnButtonTypeChange()
+{
+    OnSelectorChange(kButtonSection);
+    return 0;
+}
+
+bool CNadrixAutoPopulateToolDlg::_OnPadApply() { return ApplySection(kPadSection); }
+bool CNadrixAutoPopulateToolDlg::_OnKnobApply() { return ApplySection(kKnobSection); }
+bool CNadrixAutoPopulateToolDlg::_OnSliderApply() { return ApplySection(kSliderSection); }
+bool CNadrixAutoPopulateToolDlg::_OnKeyApply() { return ApplySection(kKeySection); }
+bool CNadrixAutoPopulateToolDlg::_OnButtonApply() { return ApplySection(kButtonSection); }

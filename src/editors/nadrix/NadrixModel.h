@@ -1,0 +1,38 @@
+// The Nadrix controller as the hardware dialogs, the batch send and the main
+// window see it: product code, configuration row, slots, image and files.
+#pragma once
+
+#include "HardwareSteps.h"
+#include "NadrixProtocolHelper.h"
+#include "kit/BatchSend.h"
+
+namespace nadrix {
+
+constexpr int kProductCode = 54;
+constexpr int kDeviceType = 11; // the configuration row of its USB ids
+constexpr int kPresetSlots = 8;
+constexpr int kImageSize = NadrixProtocolHelper::kImageLength;
+static_assert(kImageSize == 612, "the controller takes 612-byte presets");
+constexpr const char* kFileExtension = "nadrix";
+constexpr int kFileTag = kProductCode;
+// Two 512-byte blocks: the most a download of one preset announces.
+constexpr int kReceiveBufferSize = 1024;
+
+inline NadrixPreset& Preset() { return NadrixProtocolHelper::GetInstance().m_preset; }
+
+// Every operation builds a plain connection with the configured ids.
+inline const HardwareSteps::HardwareModel& Hardware()
+{
+    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
+                                                    HardwareSteps::ConnectionKind::Generic, {}};
+    return model;
+}
+
+inline const kit::BatchSendModel& BatchSend()
+{
+    static const kit::BatchSendModel model =
+        kit::SlotBatchSendModel<NadrixProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
+    return model;
+}
+
+} // namespace nadrix

@@ -1,0 +1,263 @@
+// The Nadrix editor end to end: the real program in an X window with a
+// simulated Nadrix controller behind it, driven as a user would drive it.
+#include "E2eHarness.h"
+#include "NadrixProtocolHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kImage = 612;
+constexpr int kPresetByte = 50;
+
+QByteArray Image(NadrixProtocolHelper& helper)
+{
+    QByteArray out(kImage, '\0');
+    int len = out.size();
+    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
+    return out;
+}
+
+void SetName(NadrixProtocolHelper& helper, const char* name)
+{
+    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
+    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
+}
+
+} // namespace
+
+class TestE2eNadrix : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void loadEditSendSaveAndReopen();
+    void batchEditSlidersAndButtons();
+    void batchSendTwoFiles();
+    void screenshotWithPadSelected();
+
+private:
+    QString Slot(int slot) const { return m_h.SlotFile(QStringLiteral("nadrix"), slot); }
+    void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
+    void Type(qint64 pid, int row, const QString& text);
+
+    E2eHarness m_h;
+};
+
+// Opens the panel's text field over value row `row`, types and commits.
+void TestE2eNadrix::Type(qint64 pid, int row, const QString& text)
+{
+    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
+    Ok(pid, "key Ctrl+A");
+    Ok(pid, "keys " + text);
+    Ok(pid, "key Return");
+}
+
+void TestE2eNadrix::initTestCase()
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        QSKIP("Xvfb is not installed");
+    QVERIFY(m_h.StartDisplay());
+    const QString sim = "store = slots\n"
+                        "[controller]\n"
+                        "name = nadrix\n"
+                        "vendor_id = 0x0218\n"
+                        "product_id = 0x0b12\n"
+                        "product_code = 54\n"
+                        "product = NADRIX\n"
+                        "slots = 8\n"
+                        "current_slot = 4\n"
+                        "slot_offset = 50\n";
+    QVERIFY(m_h.PrepareAppDir(11, sim));
+}
+
+void TestE2eNadrix::cleanup() { m_h.CloseAll(); }
+
+void TestE2eNadrix::loadEditSendSaveAndReopen()
+{
+    NadrixProtocolHelper preset;
+    SetName(preset, "E2eLoad");
+    preset.SetPresetIndex(1);
+    preset.m_preset.key[12].AssignType = 1; // Switched
+    preset.m_preset.key[12].OnValue = 30;
+    const NadrixSlider slider{1, 7, 100, 5, 0, 0}; // Continuous, Absolute
+    preset.m_preset.slider[2] = slider;
+    QDir().mkpath(m_h.AppFile("slots/nadrix"));
+    {
+        QFile f(Slot(1));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Image(preset));
+    }
+    QFile::remove(m_h.AppFile("receive.log"));
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    QVERIFY(m_h.Command(pid, "title").startsWith("ok Nadrix Editor Untitled "));
+
+    // The dialog opens on the controller's current slot (entry 5); load entry 2.
+    Ok(pid, "trigger Menu_Load");
+    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
+    Ok(pid, "combo cmb_preset 1");
+    QTest::qWait(200);
+    Ok(pid, "press btn_load");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
+    Ok(pid, "press btn_close");
+    QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
+
+    // Key 13 (Switched): ON Value on row 3. Slider 3: Lower Value on row 4,
+    // clamped. Pad gain 2 saturates.
+    Ok(pid, "click btnKey12");
+    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Key 13"));
+    QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 30"));
+    Type(pid, 3, "90");
+    QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 90"));
+    Ok(pid, "click btnSlider2");
+    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Slider 3"));
+    QCOMPARE(m_h.Command(pid, "text value_4"), QString("ok 5"));
+    Type(pid, 4, "300");
+    QCOMPARE(m_h.Command(pid, "text value_4"), QString("ok 127"));
+    Ok(pid, "click btnCalibration");
+    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Pad Gain Calibration"));
+    Type(pid, 2, "300");
+    QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 255"));
+
+    // Send to the seventh slot.
+    QFile::remove(Slot(6));
+    Ok(pid, "trigger Menu_Send");
+    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 2"));
+    Ok(pid, "combo cmb_preset 6");
+    QTest::qWait(200);
+    Ok(pid, "press btn_send");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(6)), 10000);
+    Ok(pid, "press btn_close");
+
+    NadrixProtocolHelper expected;
+    expected.Parse(reinterpret_cast<const unsigned char*>(Image(preset).constData()), kImage);
+    expected.m_preset.key[12].OnValue = 90;
+    expected.m_preset.slider[2].LLValue = 127;
+    expected.m_preset.global.padCalibration[1] = 255;
+    expected.SetPresetIndex(6);
+    const QByteArray stored = E2eHarness::ReadFile(Slot(6));
+    QCOMPARE(stored.size(), 1024);
+    QCOMPARE(stored.left(kImage), Image(expected));
+    QVERIFY(E2eHarness::ReadFile(m_h.AppFile("send.log")).contains("preset:06"));
+
+    // A name edited after the send keeps the slot the send wrote.
+    Ok(pid, "click btnGlobal");
+    Type(pid, 1, "Live_1");
+    std::memcpy(expected.m_preset.global.SceneName, "Live_1", 7); // the rest of the field is kept
+    const QString file = m_h.AppFile("live.nadrix");
+    m_h.SaveThroughDialog(pid, file);
+    QVERIFY(m_h.WaitFor(pid, "title", "ok Nadrix Editor live.nadrix"));
+    const QByteArray saved = E2eHarness::ReadFile(file);
+    E2eHarness::CheckPresetFile(saved, 54, Image(expected));
+    QCOMPARE(int(uchar(saved[86 + kPresetByte])), 6);
+    m_h.CloseEditor(pid);
+
+    const qint64 again = m_h.StartReady({file});
+    QVERIFY(again > 0);
+    QCOMPARE(m_h.Command(again, "title"), QString("ok Nadrix Editor live.nadrix"));
+    QCOMPARE(m_h.Command(again, "text value_1"), QString("ok Live_1"));
+    Ok(again, "click btnKey12");
+    QCOMPARE(m_h.Command(again, "text value_3"), QString("ok 90"));
+    Ok(again, "click btnSlider2");
+    QCOMPARE(m_h.Command(again, "text value_4"), QString("ok 127"));
+    Ok(again, "click btnCalibration");
+    QCOMPARE(m_h.Command(again, "text value_2"), QString("ok 255"));
+    m_h.CloseEditor(again);
+}
+
+void TestE2eNadrix::batchEditSlidersAndButtons()
+{
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    Ok(pid, "click btnSlider3");
+    Ok(pid, "trigger Menu_AutoPopulateTool");
+    QVERIFY(m_h.WaitFor(pid, "visible btn_apply", "ok 1"));
+    // SLIDERS, Continuous Absolute: Order (row 6) from CC Number Start (row 7).
+    Ok(pid, "click slider_item_6/checkBox");
+    Ok(pid, "focus slider_item_7/edit");
+    Ok(pid, "keyto slider_item_7/edit Ctrl+A");
+    Ok(pid, "keysto slider_item_7/edit 60");
+    Ok(pid, "keyto slider_item_7/edit Return");
+    // BUTTONS, MMC: the assign type and the command of row 2 into every button.
+    Ok(pid, "click button_item_1/checkBox");
+    Ok(pid, "combo button_item_2/comboBox 11"); // "Command Error Reset"
+    Ok(pid, "click button_item_2/checkBox");
+    Ok(pid, "press btn_apply");
+    // The selected slider's page shows its new number: 60 + 3.
+    QVERIFY(m_h.WaitFor(pid, "text value_2", "ok 63"));
+    Ok(pid, "click btnSlider0");
+    QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 60"));
+    for (const char* button : {"btnButton0", "btnButton4"}) {
+        Ok(pid, QStringLiteral("click %1").arg(QLatin1String(button)));
+        QCOMPARE(m_h.Command(pid, "text value_1"), QString("ok MMC"));
+        QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok Command Error Reset"));
+    }
+    m_h.CloseEditor(pid);
+}
+
+void TestE2eNadrix::batchSendTwoFiles()
+{
+    const int targets[] = {1, 4};
+    QStringList files;
+    for (int i = 0; i < 2; ++i) {
+        NadrixProtocolHelper preset;
+        SetName(preset, qPrintable(QStringLiteral("Batch%1").arg(i)));
+        preset.m_preset.key[36].CCNumber = static_cast<unsigned char>(100 + i);
+        files << m_h.AppFile(QStringLiteral("batch%1.nadrix").arg(i));
+        QVERIFY(E2eHarness::WritePresetFile(files.last(), 54, Image(preset)));
+        QFile::remove(Slot(targets[i]));
+    }
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    m_h.BatchSend(pid, "CPresetWidgetItemBase", {targets[0], targets[1]}, files, Slot(4));
+    for (int i = 0; i < 2; ++i) {
+        NadrixProtocolHelper expected;
+        SetName(expected, qPrintable(QStringLiteral("Batch%1").arg(i)));
+        expected.m_preset.key[36].CCNumber = static_cast<unsigned char>(100 + i);
+        expected.SetPresetIndex(targets[i]);
+        QCOMPARE(E2eHarness::ReadFile(Slot(targets[i])).left(kImage), Image(expected));
+    }
+    QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_2.log")));
+    QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_5.log")));
+    // The editor's own preset is untouched.
+    QCOMPARE(m_h.Command(pid, "text value_1"), QString("ok PRESET1"));
+    m_h.CloseEditor(pid);
+}
+
+void TestE2eNadrix::screenshotWithPadSelected()
+{
+    const qint64 pid = m_h.StartReady();
+    QVERIFY(pid > 0);
+    Ok(pid, "click btnPad9");
+    QVERIFY(m_h.Command(pid, "text btnPad9").endsWith("[checked]"));
+    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Trigger Pad 10"));
+    const QString dir = QDir(m_h.BuildDir()).filePath("tests/artifacts");
+    QDir().mkpath(dir);
+    const QString shot = QDir(dir).filePath("nadrix_pad_selected.png");
+    QFile::remove(shot);
+    Ok(pid, "grab " + shot);
+    const QImage image(shot);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(880, 625));
+    // The selected pad shows another picture than its unselected neighbour.
+    const int top = m_h.Command(pid, "geometry menubar").split(' ').value(4).toInt();
+    QVERIFY(image.pixelColor(514 + 19, top + 359 + 19) != image.pixelColor(467 + 19, top + 359 + 19));
+    Ok(pid, "click btnCalibration");
+    const QString gains = QDir(dir).filePath("nadrix_calibration.png");
+    QFile::remove(gains);
+    Ok(pid, "grab " + gains);
+    QVERIFY(!QImage(gains).isNull());
+    m_h.CloseEditor(pid);
+}
+
+QTEST_MAIN(TestE2eNadrix)
+#include "tst_e2e_nadrix.moc"

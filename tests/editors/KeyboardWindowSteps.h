@@ -1,0 +1,263 @@
+// Steps of the keyboard editors' window tests, written once for the models
+// that share the kit's keyboard window: the start, the menus, the panel's
+// rows and editors, the pad-gain page, drag and drop between controls, the function-button faces
+// and which pages a batch edit redraws. A test class derives from
+// WindowSteps<its window, its protocol helper> and calls these from its slots.
+#pragma once
+
+#include "LableEx.h"
+#include "kit/RecordButton.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+namespace keyboard_test {
+
+inline QByteArray Raw(const void* data, int size) { return QByteArray(static_cast<const char*>(data), size); }
+template <class Record>
+QByteArray Raw(const Record& r)
+{
+    return Raw(&r, static_cast<int>(sizeof r));
+}
+
+template <class Window, class Helper>
+class WindowSteps
+{
+protected:
+    static auto& Records() { return Helper::GetInstance().m_preset; }
+    auto* View() const { return m_window->View(); }
+    QString Value(int row) const { return View()->ValueLabel(row)->text(); }
+
+    void OpenWindow()
+    {
+        Helper::GetInstance().RestoreInitialState();
+        m_window.reset(new Window(QString(), false, nullptr));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    int VisibleRows() const
+    {
+        int rows = 0;
+        for (int n = 1; n <= 16; ++n)
+            rows += View()->CaptionLabel(n)->isVisible() && View()->ValueLabel(n)->isVisible();
+        return rows;
+    }
+
+    void Press(const QString& button)
+    {
+        auto* b = m_window->template findChild<QAbstractButton*>(button);
+        QVERIFY2(b, qPrintable(button));
+        b->click();
+    }
+
+    // Opens row `row`'s editor as a click on its value does, and commits `text`.
+    void Commit(int row, bool typed, const QString& text)
+    {
+        QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
+        if (typed) {
+            QLineEdit* edit = View()->LineEdit();
+            QVERIFY(edit->isVisible());
+            edit->clear();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else {
+            QComboBox* combo = View()->ComboBox();
+            QVERIFY(combo->isVisible());
+            const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            QVERIFY2(i >= 0, qPrintable(text));
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+        }
+    }
+
+    // `title`: the model's title; `size`: its window's.
+        void StartsOnGlobalPage(const QString& title, const QSize& size)
+    {
+        QVERIFY(m_window->windowTitle().startsWith(title + QStringLiteral(" Editor Untitled ")));
+        QCOMPARE(m_window->size(), size);
+        QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Global Config"));
+        QCOMPARE(VisibleRows(), 7);
+        QCOMPARE(View()->CaptionLabel(1)->text(), QStringLiteral("Bank Name:"));
+        QCOMPARE(Value(2), QStringLiteral("0"));  // transpose stored 12
+        QCOMPARE(Value(3), QStringLiteral("0"));  // octave stored 4
+        QCOMPARE(Value(7), QStringLiteral("Key Transpose"));
+        QVERIFY(m_window->template findChild<QAbstractButton*>("btnGlobal")->isChecked());
+        QCOMPARE(m_window->template findChild<QLabel*>("textConnectStatus")->text(), QStringLiteral("Disconnected"));
+    }
+
+    void Menus()
+    {
+        QStringList file;
+        for (QAction* a : m_window->template findChild<QMenu*>("menuFILE")->actions())
+            file << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(file, QStringList({"New Window", "Open Preset", "-", "Close Window", "-", "Save A Preset",
+                                    "Save A Preset As", "-", "Load Presets From Device", "Send Presets To Device", "-",
+                                    "Device Setup", "-", "Quit"}));
+        QStringList tools;
+        for (QAction* a : m_window->template findChild<QMenu*>("menuTools")->actions())
+            tools << a->text();
+        QCOMPARE(tools, QStringList({"Batch Edit Tool", "Batch Send Presets"}));
+        // The scene actions are in the form but in no menu.
+        QAction* scene = m_window->template findChild<QAction*>("Menu_ReadSceneData");
+        QVERIFY(scene && scene->associatedWidgets().isEmpty());
+    }
+
+    // `captionWidth`: the panel's caption labels.
+        void ButtonAssignListOrder(int captionWidth)
+    {
+        Press("btnButton1");
+        QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_1"));
+        QStringList items;
+        for (int i = 0; i < View()->ComboBox()->count(); ++i)
+            items << View()->ComboBox()->itemText(i);
+        QCOMPARE(items, QStringList({"Off-Disabled", "MMC", "Switched"}));
+        // Row 1's list is as wide as a caption; the pad page's row 3 list wider.
+        QCOMPARE(View()->ComboBox()->width(), captionWidth);
+        View()->ResetInputStatus();
+        Press("btnPad1");
+        QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_3"));
+        QCOMPARE(View()->ComboBox()->width(), captionWidth + 35);
+    }
+
+    static void GainPageData()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("stored");
+
+        QTest::newRow("300 saturates") << 2 << "300" << 255;
+        QTest::newRow("-7 stores 0") << 8 << "-7" << 0;
+        QTest::newRow("letters in row 12 store 0") << 12 << "abc" << 0;
+        QTest::newRow("digits then letters") << 16 << "77x" << 77;
+        QTest::newRow("over-long number saturates") << 9 << "99999999999999999999" << 255;
+    }
+
+    void GainPage()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(int, stored);
+
+        for (int i = 0; i < 16; ++i)
+            Records().global.padCalibration[i] = static_cast<unsigned char>(i + 1);
+        const QByteArray nameBefore = Raw(Records().global.SceneName, 51);
+        Press("btnCalibration");
+        QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Pad Gain Calibration"));
+        QCOMPARE(VisibleRows(), 16);
+        QCOMPARE(View()->CaptionLabel(9)->text(), QStringLiteral("Pad #9:"));
+        // Pads 9-16 stand in a second column beside pads 1-8.
+        QVERIFY(View()->ValueLabel(9)->x() > View()->ValueLabel(1)->x());
+        QCOMPARE(View()->ValueLabel(9)->y(), View()->ValueLabel(1)->y());
+
+        QSignalSpy gains(View(), &std::remove_pointer_t<decltype(View())>::_OnViewUpdate_Calibration);
+        QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
+        QLineEdit* edit = View()->LineEdit();
+        edit->clear();
+        // Rows 9-16 take name characters, rows 1-8 whole numbers only.
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(gains.count(), 1);
+        QCOMPARE(int(Records().global.padCalibration[row - 1]), stored);
+        QCOMPARE(Value(row), QString::number(stored));
+        for (int i = 0; i < 16; ++i)
+            if (i != row - 1)
+                QCOMPARE(int(Records().global.padCalibration[i]), i + 1);
+        QCOMPARE(Raw(Records().global.SceneName, 51), nameBefore);
+    }
+
+    static void DragAndDropData()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("taken");
+
+        QTest::newRow("pad 4 onto pad 8") << "btnPad3" << "btnPad7" << true;
+        QTest::newRow("key onto key") << "btnKey2" << "btnKey20" << true;
+        QTest::newRow("knob onto key refused") << "btnKnob0" << "btnKey1" << false;
+        QTest::newRow("pad onto button refused") << "btnPad0" << "btnButton0" << false;
+        QTest::newRow("button onto pad refused") << "btnButton0" << "btnPad0" << false;
+    }
+
+    // `format`: the model's drag format.
+    void DragAndDrop(const char* format)
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, taken);
+
+        auto* source = m_window->template findChild<CRecordButtonBase*>(from);
+        auto* target = m_window->template findChild<CRecordButtonBase*>(to);
+        unsigned char* src = source->Binding().record(source->GetCurrentIndex());
+        unsigned char* dst = target->Binding().record(target->GetCurrentIndex());
+        std::memset(src + 1, 99, 2);
+        const QByteArray sourceBefore = Raw(src, source->Binding().recordSize);
+        const QByteArray targetBefore = Raw(dst, target->Binding().recordSize);
+        target->click(); // the target's page is shown: a drop redraws it
+        std::unique_ptr<QMimeData> payload(source->MakePayload());
+        QCOMPARE(payload->text(), QString::fromLatin1(source->Binding().tag));
+        QCOMPARE(payload->data(format).size(), source->Binding().recordSize);
+
+        QCOMPARE(target->TakeDrop(payload.get()), taken);
+        QCOMPARE(Raw(dst, target->Binding().recordSize), taken ? sourceBefore : targetBefore);
+        QCOMPARE(Raw(src, source->Binding().recordSize), sourceBefore);
+        // A drop on the shown control redraws its page from the copied record.
+        if (taken)
+            QCOMPARE(View()->WorkingCopy(View()->Kind()), sourceBefore);
+        // The select-only buttons take no drop at all.
+        for (const char* name : {"btnPitch", "btnMod", "btnSustainPedal", "btnCalibration"})
+            QVERIFY(!m_window->template findChild<CRecordButtonBase*>(name)->TakeDrop(payload.get()));
+    }
+
+    template <class FunctionButton>
+    void FunctionButtonFaces()
+    {
+        const auto buttons = m_window->template findChildren<FunctionButton*>();
+        QCOMPARE(buttons.size(), 5);
+        auto* b4 = m_window->template findChild<FunctionButton*>("btnButton4");
+        QVERIFY(b4->styleSheet().contains("shifp_normal.png"));
+        b4->Init(5, m_window.get());
+        QVERIFY(b4->styleSheet().isEmpty());
+        b4->Init(-1, m_window.get());
+        QVERIFY(b4->styleSheet().isEmpty());
+    }
+
+    void BatchEditRedrawsOnlyControlPages()
+    {
+        // A pad page is redrawn from the changed record ...
+        Press("btnPad5");
+        Records().pad[5].R = 201;
+        m_window->OnUpdatePopulate();
+        QCOMPARE(Value(5), QStringLiteral("201"));
+        // ... the pedal and gain pages are not.
+        Press("btnSustainPedal");
+        const QString pedalCc = Value(2);
+        Records().sustainPedal.CCNumber = 3;
+        m_window->OnUpdatePopulate();
+        QCOMPARE(Value(2), pedalCc);
+        Press("btnCalibration");
+        Records().global.padCalibration[0] = 9;
+        m_window->OnUpdatePopulate();
+        QCOMPARE(Value(1), QStringLiteral("64"));
+        // The tool goes with its window.
+        QPointer<QObject> tool(m_window->BatchEditTool());
+        m_window.reset();
+        QVERIFY(!tool);
+    }
+
+    std::unique_ptr<Window> m_window;
+};
+
+} // namespace keyboard_test

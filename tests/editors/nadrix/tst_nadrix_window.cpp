@@ -1,0 +1,336 @@
+// The Nadrix window with its editing panel: pages by assign type, edits that
+// land in the preset, mode repairs while drawing, the pad-gain page, drag and
+// drop between controls, and which pages a batch edit redraws.
+#include "../EditorTestDir.h"
+#include "../KeyboardWindowSteps.h"
+#include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
+#include "editors/nadrix/CNadrixButtonBtn.h"
+#include "editors/nadrix/CNadrixMainWin.h"
+#include "editors/nadrix/CNadrixPadBtn.h"
+#include "editors/nadrix/CNadrixViewWin.h"
+#include "editors/nadrix/NadrixModel.h"
+#include "editors/nadrix/NadrixTables.h"
+
+#include "LableEx.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using nadrix::Preset;
+using keyboard_test::Raw;
+
+} // namespace
+
+class TestNadrixWindow : public QObject, keyboard_test::WindowSteps<CNadrixMainWin, NadrixProtocolHelper>
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnGlobalPage();
+    void menus();
+    void pages_data();
+    void pages();
+    void edits_data();
+    void edits();
+    void modeRepairLandsInPreset_data();
+    void modeRepairLandsInPreset();
+    void nameKeepsFieldTail();
+    void gainPage_data();
+    void gainPage();
+    void buttonAssignListOrder();
+    void indexBeyondRangeChangesNothing();
+    void dragAndDrop_data();
+    void dragAndDrop();
+    void functionButtonFaces();
+    void batchEditRedrawsOnlyControlPages();
+};
+
+void TestNadrixWindow::initTestCase() { editor_test::AppDir(); }
+
+void TestNadrixWindow::init() { OpenWindow(); }
+
+void TestNadrixWindow::cleanup() { m_window.reset(); }
+
+void TestNadrixWindow::startsOnGlobalPage() { StartsOnGlobalPage(QStringLiteral("Nadrix"), QSize(880, 625)); }
+
+void TestNadrixWindow::menus() { Menus(); }
+
+void TestNadrixWindow::pages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("record"); // written into the control first; empty: defaults
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("key 1 note") << "btnKey0" << QByteArray() << "Key 1"
+                                << QStringList{"Assign Type:", "Note Number:", "Mode Option:", "MIDI Channel:"}
+                                << QStringList{"Note", "C2", "Gate", "Global"};
+    QTest::newRow("key 37 switched") << "btnKey36" << QByteArray("\x01\x01\x10\x64\x05\x11", 6) << "Key 37"
+                                     << QStringList{"Assign Type:", "CC Number:", "ON Value:", "OFF Value:",
+                                                    "Mode Option:", "MIDI Channel:"}
+                                     << QStringList{"Switched", "16", "100", "5", "Toggle", "Global"};
+    QTest::newRow("pad 16 switched fills nine rows")
+        << "btnPad15" << QByteArray("\x03\x07\x0f\x01\x02\x7f\x01\x02\x03\x00\x00", 11) << "Trigger Pad 16"
+        << QStringList{"Assign Type:", "CC Number:", "Mode Option:", "Min:", "Max:", "MIDI Channel:", "Color R:",
+                       "Color G:", "Color B:"}
+        << QStringList{"Switched", "7", "Toggle", "2", "127", "16", "1", "2", "3"};
+    QTest::newRow("pad mmc has no channel") << "btnPad0" << QByteArray("\x01\x00\x00\x00\x00\x00\x09\x08\x07\x05\x0c", 11)
+                                            << "Trigger Pad 1"
+                                            << QStringList{"Assign Type:", "MMC Device ID:", "MMC Command:",
+                                                           "Color R:", "Color G:", "Color B:"}
+                                            << QStringList{"MMC", "5", "Command Error Reset", "9", "8", "7"};
+    QTest::newRow("pitch bend") << "btnPitch" << QByteArray("\x01\x03", 2) << "Pitch"
+                                         << QStringList{"Assign Type:", "MIDI Channel:"}
+                                         << QStringList{"Pitch Bend", "4"};
+    QTest::newRow("mod aftertouch") << "btnMod" << QByteArray("\x03\x01\x00\x00\x0a\x5a", 6) << "Mod"
+                                    << QStringList{"Assign Type:", "Lower Value:", "Upper Value:", "MIDI Channel:"}
+                                    << QStringList{"Aftertouch", "10", "90", "1"};
+    QTest::newRow("knob nrpn") << "btnKnob7" << QByteArray("\x02\x14\x40\x20\x01\x00", 6) << "Knob 8"
+                               << QStringList{"Assign Type:", "Mode Option:", "LSB:", "MSB:", "MIDI Channel:"}
+                               << QStringList{"NRPN/RPN", "RPN", "32", "64", "1"};
+    QTest::newRow("slider 4 absolute") << "btnSlider3" << QByteArray("\x01\x07\x64\x0a\x00\x02", 6) << "Slider 4"
+                                       << QStringList{"Assign Type:", "CC Number:", "Mode Option:", "Lower Value:",
+                                                      "Upper Value:", "MIDI Channel:"}
+                                       << QStringList{"Continuous", "7", "Absolute", "10", "100", "3"};
+    QTest::newRow("slider nrpn") << "btnSlider0" << QByteArray("\x02\x14\x40\x20\x00\x10", 6) << "Slider 1"
+                                 << QStringList{"Assign Type:", "Mode Option:", "LSB:", "MSB:", "MIDI Channel:"}
+                                 << QStringList{"NRPN/RPN", "NRPN", "32", "64", "Global"};
+    QTest::newRow("knob relative") << "btnKnob0" << QByteArray("\x01\x14\x40\x20\x02\x00", 6) << "Knob 1"
+                                   << QStringList{"Assign Type:", "CC Number:", "Mode Option:", "MIDI Channel:"}
+                                   << QStringList{"Continuous", "20", "Relative2", "1"};
+    QTest::newRow("button 5 off") << "btnButton4" << QByteArray("\x00\x00\x00\x00\x00\x00\x0a\x0b\x0c\x00\x00", 11)
+                                  << "Button 5" << QStringList{"Assign Type:", "Color R:", "Color G:", "Color B:"}
+                                  << QStringList{"Off-Disabled", "10", "11", "12"};
+    QTest::newRow("pedal note") << "btnSustainPedal" << QByteArray("\x02\x3c\x00\x01\x00\x7f", 6) << "Sustain Pedal"
+                                << QStringList{"Assign Type:", "Note Number:", "Mode Option:", "MIDI Channel:"}
+                                << QStringList{"Note", "C4", "Toggle", "1"};
+}
+
+void TestNadrixWindow::pages()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, record);
+    QFETCH(QString, title);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, values);
+
+    auto* b = m_window->findChild<CRecordButtonBase*>(button);
+    QVERIFY(b);
+    if (!record.isEmpty()) {
+        unsigned char* target = nullptr;
+        if (button == "btnPitch")
+            target = reinterpret_cast<unsigned char*>(&Preset().pitch);
+        else if (button == "btnMod")
+            target = reinterpret_cast<unsigned char*>(&Preset().mod);
+        else if (button == "btnSustainPedal")
+            target = reinterpret_cast<unsigned char*>(&Preset().sustainPedal);
+        else
+            target = b->Binding().record(b->GetCurrentIndex());
+        std::memcpy(target, record.constData(), static_cast<size_t>(record.size()));
+    }
+    b->click();
+    QVERIFY(b->isChecked());
+    QVERIFY(!m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
+    QCOMPARE(View()->TitleLabel()->text(), title);
+    QCOMPARE(VisibleRows(), captions.size());
+    for (int n = 1; n <= captions.size(); ++n) {
+        QCOMPARE(View()->CaptionLabel(n)->text(), captions[n - 1]);
+        QCOMPARE(Value(n), values[n - 1]);
+    }
+}
+
+void TestNadrixWindow::edits_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("field"); // byte of the record checked afterwards
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("rowsAfter");
+
+    // Default key: Note; pad: Note; knob: Continuous Absolute; mod: Continuous Absolute.
+    QTest::newRow("key note pick") << "btnKey3" << 2 << false << "C4" << "C4" << 2 << 60 << 4;
+    QTest::newRow("key channel 5") << "btnKey3" << 4 << false << "5" << "5" << 5 << 4 << 4;
+    QTest::newRow("key to switched redraws") << "btnKey3" << 1 << false << "Switched" << "Switched" << 0 << 1 << 6;
+    QTest::newRow("pad colour 300 clamps") << "btnPad2" << 5 << true << "300" << "255" << 6 << 255 << 7;
+    QTest::newRow("pad colour -5 stores 0") << "btnPad2" << 5 << true << "-5" << "0" << 6 << 0 << 7;
+    QTest::newRow("pad to mmc keeps others") << "btnPad2" << 1 << false << "MMC" << "MMC" << 0 << 1 << 6;
+    QTest::newRow("knob relative2 hides values") << "btnKnob1" << 3 << false << "Relative2" << "Relative2" << 4 << 2
+                                                 << 4;
+    QTest::newRow("knob left value 300") << "btnKnob1" << 4 << true << "300" << "127" << 3 << 127 << 6;
+    QTest::newRow("button mmc stores 2") << "btnButton0" << 1 << false << "MMC" << "MMC" << 0 << 2 << 6;
+    QTest::newRow("button off-disabled stores 0") << "btnButton0" << 1 << false << "Off-Disabled" << "Off-Disabled"
+                                                  << 0 << 0 << 4;
+    QTest::newRow("slider lower value 300") << "btnSlider2" << 4 << true << "300" << "127" << 3 << 127 << 6;
+    QTest::newRow("slider to off-disabled") << "btnSlider2" << 1 << false << "Off-Disabled" << "Off-Disabled" << 0 << 0
+                                            << 1;
+    QTest::newRow("pitch channel 9") << "btnPitch" << 2 << false << "9" << "9" << 1 << 8 << 2;
+    QTest::newRow("mod relative1 hides values") << "btnMod" << 3 << false << "Relative1" << "Relative1" << 3 << 1
+                                                << 4;
+}
+
+void TestNadrixWindow::edits()
+{
+    QFETCH(QString, button);
+    QFETCH(int, row);
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, field);
+    QFETCH(int, stored);
+    QFETCH(int, rowsAfter);
+
+    auto* b = m_window->findChild<CRecordButtonBase*>(button);
+    b->click();
+    const unsigned char* record = nullptr;
+    int size = 0;
+    if (button == "btnMod") {
+        record = reinterpret_cast<unsigned char*>(&Preset().mod);
+        size = int(sizeof Preset().mod);
+    } else if (button == "btnPitch") {
+        record = reinterpret_cast<unsigned char*>(&Preset().pitch);
+        size = int(sizeof Preset().pitch);
+    } else {
+        record = b->Binding().record(b->GetCurrentIndex());
+        size = b->Binding().recordSize;
+    }
+    const QByteArray before = Raw(record, size);
+    QSignalSpy pads(View(), &CNadrixViewWin::_OnViewUpdate_PadInfo);
+    QSignalSpy keys(View(), &CNadrixViewWin::_OnViewUpdate_KeyInfo);
+    QSignalSpy knobs(View(), &CNadrixViewWin::_OnViewUpdate_KnobInfo);
+    QSignalSpy buttons(View(), &CNadrixViewWin::_OnViewUpdate_ButtonInfo);
+    QSignalSpy sliders(View(), &CNadrixViewWin::_OnViewUpdate_SliderInfo);
+    QSignalSpy mods(View(), &CNadrixViewWin::_OnViewUpdate_Mod);
+    QSignalSpy pitches(View(), &CNadrixViewWin::_OnViewUpdate_Pitch);
+    Commit(row, typed, text);
+
+    QCOMPARE(pads.count() + keys.count() + knobs.count() + sliders.count() + buttons.count() + mods.count() +
+                 pitches.count(),
+             1);
+    QCOMPARE(Value(row), shown);
+    QCOMPARE(int(record[field]), stored);
+    // Only the edited field changed in the preset.
+    QByteArray expected = before;
+    expected[field] = static_cast<char>(stored);
+    QCOMPARE(Raw(record, size), expected);
+    QCOMPARE(VisibleRows(), rowsAfter);
+    QCOMPARE(View()->EditRow(), -1);
+}
+
+void TestNadrixWindow::modeRepairLandsInPreset_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("assign");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("modeByte");
+    QTest::addColumn<int>("modeRow");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("continuous knob 7") << "btnKnob2" << 1 << 7 << 4 << 3 << "Relative3" << 3;
+    QTest::newRow("nrpn knob 5") << "btnKnob2" << 2 << 5 << 4 << 2 << "RPN" << 1;
+    QTest::newRow("continuous slider 6") << "btnSlider1" << 1 << 6 << 4 << 3 << "Relative3" << 3;
+    QTest::newRow("continuous mod 9") << "btnMod" << 1 << 9 << 3 << 3 << "Relative3" << 3;
+    QTest::newRow("switched pedal 3") << "btnSustainPedal" << 1 << 3 << 3 << 3 << "Toggle" << 1;
+    QTest::newRow("off pedal keeps 5") << "btnSustainPedal" << 0 << 5 << 3 << 0 << "" << 5;
+    QTest::newRow("pad is not repaired") << "btnPad4" << 3 << 2 << 3 << 3 << "" << 2;
+}
+
+void TestNadrixWindow::modeRepairLandsInPreset()
+{
+    QFETCH(QString, button);
+    QFETCH(int, assign);
+    QFETCH(int, mode);
+    QFETCH(int, modeByte);
+    QFETCH(int, modeRow);
+    QFETCH(QString, shown);
+    QFETCH(int, kept);
+
+    unsigned char* record = nullptr;
+    if (button == "btnMod")
+        record = reinterpret_cast<unsigned char*>(&Preset().mod);
+    else if (button == "btnSustainPedal")
+        record = reinterpret_cast<unsigned char*>(&Preset().sustainPedal);
+    else {
+        auto* b = m_window->findChild<CRecordButtonBase*>(button);
+        record = b->Binding().record(b->GetCurrentIndex());
+    }
+    record[0] = static_cast<unsigned char>(assign);
+    record[modeByte] = static_cast<unsigned char>(mode);
+    QSignalSpy edits(View(), &kit::CEditPanelBase::_OnRecordEdited);
+    Press(button);
+    if (modeRow > 0)
+        QCOMPARE(Value(modeRow), shown);
+    QCOMPARE(int(record[modeByte]), kept);
+    QCOMPARE(edits.count(), 0);
+}
+
+void TestNadrixWindow::nameKeepsFieldTail()
+{
+    char* name = Preset().global.SceneName;
+    std::memset(name, '#', sizeof Preset().global.SceneName);
+    const QByteArray tail = Raw(name + 24, 51 - 24);
+    QSignalSpy globals(View(), &CNadrixViewWin::_OnViewUpdate_Global);
+    m_window->ResetInitUI(); // the Global page takes its copy of the changed record
+    Commit(1, true, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX")); // 24 characters: the last is swallowed
+    QCOMPARE(globals.count(), 1);
+    QCOMPARE(Value(1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
+    QCOMPARE(QByteArray(name, 23), QByteArray("ABCDEFGHIJKLMNOPQRSTUVW"));
+    QCOMPARE(int(name[23]), 0);
+    QCOMPARE(Raw(name + 24, 51 - 24), tail);
+}
+
+void TestNadrixWindow::gainPage_data() { GainPageData(); }
+
+void TestNadrixWindow::gainPage() { GainPage(); }
+
+void TestNadrixWindow::buttonAssignListOrder() { ButtonAssignListOrder(130); }
+
+void TestNadrixWindow::indexBeyondRangeChangesNothing()
+{
+    Press("btnKey0");
+    View()->UpdateKeyInfo(37, Preset().key[0], false);
+    View()->UpdateSliderInfo(4, Preset().slider[0], false);
+    View()->UpdatePadInfo(16, Preset().pad[0], false);
+    View()->UpdateButtonInfo(5, Preset().button[0], false);
+    View()->UpdateMod(1, Preset().mod, false);
+    View()->UpdatePadCalibration(2, Preset().global.padCalibration, false);
+    QCOMPARE(View()->Kind(), int(nadrix::kKey));
+    QCOMPARE(View()->Index(), 0);
+    QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Key 1"));
+}
+
+void TestNadrixWindow::dragAndDrop_data()
+{
+    DragAndDropData();
+    QTest::newRow("slider onto slider") << "btnSlider0" << "btnSlider3" << true;
+    QTest::newRow("knob onto slider refused") << "btnKnob0" << "btnSlider1" << false;
+    QTest::newRow("key onto key 37") << "btnKey0" << "btnKey36" << true;
+}
+
+void TestNadrixWindow::dragAndDrop() { DragAndDrop("application/nadrix"); }
+
+void TestNadrixWindow::functionButtonFaces() { FunctionButtonFaces<CNadrixButtonBtn>(); }
+
+void TestNadrixWindow::batchEditRedrawsOnlyControlPages() { BatchEditRedrawsOnlyControlPages(); }
+
+QTEST_MAIN(TestNadrixWindow)
+#include "tst_nadrix_window.moc"
