@@ -48,8 +48,5 @@ inline constexpr const char* kSquareLook =
     "QPushButton:checked { background-color:#225E92; border:none}";
 // A knob `width` pixels wide, rounded by half its width.
 QString KnobLook(int width);
-// A transport key fades to this when neither hovered nor selected.
-inline constexpr double kFaintOpacity = 0.1;
-inline constexpr double kLitOpacity = 0.8;
 
 } // namespace harvin
