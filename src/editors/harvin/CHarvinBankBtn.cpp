@@ -1,20 +1,8 @@
 #include "editors/harvin/CHarvinBankBtn.h"
 
-#include "editors/harvin/HarvinModel.h"
+#include "editors/harvin/HarvinTables.h"
 
-namespace {
-
-QStringList ScenePictures()
-{
-    QStringList pictures;
-    for (const char* colour : {"green", "red", "blue", "yellow"})
-        pictures << QStringLiteral("%1/bank_%2.png").arg(QLatin1String(harvin::kImageFolder), QLatin1String(colour));
-    return pictures;
-}
-
-} // namespace
-
-CHarvinBankBtn::CHarvinBankBtn(QWidget* parent) : CStepButtonBase(ScenePictures(), parent)
+CHarvinBankBtn::CHarvinBankBtn(QWidget* parent) : CStepButtonBase(harvin::ScenePictures(), parent)
 {
     connect(this, &CStepButtonBase::_OnStepChanged, this, &CHarvinBankBtn::_OnBankStatusChange);
 }

@@ -1,12 +1,12 @@
 // A Harvin transport key: selects its control and copies its record by drag and
-// drop; it shows faint until it is hovered or selected.
+// drop; it shows faint until it is hovered or selected (kit::ApplyFadeLook).
 #pragma once
 
-#include "kit/RecordButton.h"
+#include "kit/ButtonLooks.h"
 
 class CHarvinMainWin;
 
-class CHarvinKeyBtn : public CRecordButtonBase
+class CHarvinKeyBtn : public CLookedRecordButton
 {
     Q_OBJECT
 public:
@@ -16,13 +16,4 @@ public:
 
 signals:
     void _OnKeyBtn_Pressed(int index);
-
-public:
-    void SetLableNormalColor();
-    void SetLableToggledColor();
-    void SetLableHoverColor();
-
-protected:
-    void enterEvent(QEvent* e) override;
-    void leaveEvent(QEvent* e) override;
 };

@@ -134,6 +134,14 @@ QByteArray DropOnModTrigger(const QMimeData* mime)
 
 namespace harvin {
 
+QStringList ScenePictures()
+{
+    QStringList pictures;
+    for (const char* colour : {"green", "red", "blue", "yellow"})
+        pictures << QStringLiteral("%1/bank_%2.png").arg(QLatin1String(kImageFolder), QLatin1String(colour));
+    return pictures;
+}
+
 QString KnobLook(int width)
 {
     return QStringLiteral("QPushButton { background-color:#C9C9C9; border-radius: %1px;}"

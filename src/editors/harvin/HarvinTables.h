@@ -1,12 +1,14 @@
 // The Harvin window's tables: its menus, the record of each control kind in
-// the window's current scene, and the field map between buttons and mod
-// triggers that a drop of one onto the other follows.
+// the window's current scene, the field map between buttons and mod triggers
+// that a drop of one onto the other follows, the scene pictures and the
+// buttons' looks.
 #pragma once
 
 #include "kit/KitMainWindow.h"
 #include "kit/RecordButton.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 class QMimeData;
 
@@ -46,10 +48,10 @@ inline constexpr const char* kRoundedLook =
 inline constexpr const char* kSquareLook =
     "QPushButton { background-color:#C9C9C9 }QPushButton:hover { background-color:#AAC7E9}"
     "QPushButton:checked { background-color:#225E92; border:none}";
+// The scene button's pictures, scenes 1 to 4.
+QStringList ScenePictures();
+
 // A knob `width` pixels wide, rounded by half its width.
 QString KnobLook(int width);
-// A transport key fades to this when neither hovered nor selected.
-inline constexpr double kFaintOpacity = 0.1;
-inline constexpr double kLitOpacity = 0.8;
 
 } // namespace harvin

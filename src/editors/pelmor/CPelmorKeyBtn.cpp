@@ -4,7 +4,7 @@
 #include "editors/pelmor/PelmorTables.h"
 
 CPelmorKeyBtn::CPelmorKeyBtn(QWidget* parent)
-    : CLookedRecordButton(pelmor::TransportKeyBinding(), QLatin1String(pelmor::kSquareLook), &pelmor::ApplyFadeLook, parent)
+    : CLookedRecordButton(pelmor::TransportKeyBinding(), QLatin1String(pelmor::kSquareLook), &kit::ApplyFadeLook, parent)
 {
     connect(this, &CRecordButtonBase::_OnSelected, this, &CPelmorKeyBtn::_OnKeyBtn_Pressed);
 }

@@ -4,7 +4,7 @@
 #include "editors/pelmor/PelmorTables.h"
 
 CPelmorModBtn::CPelmorModBtn(QWidget* parent)
-    : CLookedRecordButton(pelmor::ModTriggerBinding(), QLatin1String(pelmor::kSquareLook), &pelmor::ApplyFadeLook, parent)
+    : CLookedRecordButton(pelmor::ModTriggerBinding(), QLatin1String(pelmor::kSquareLook), &kit::ApplyFadeLook, parent)
 {
     connect(this, &CRecordButtonBase::_OnSelected, this, &CPelmorModBtn::_OnModBtn_Pressed);
 }

@@ -51,11 +51,6 @@ QStringList ScenePictures()
     return pictures;
 }
 
-void ApplyFadeLook(QWidget* button, kit::ButtonLook look)
-{
-    kit::SetOpacityEffect(button, look == kit::ButtonLook::Normal ? 0.1 : 0.8);
-}
-
 QString PadLabelSheet(kit::ButtonLook look)
 {
     return QStringLiteral("QLabel{ color:%1; font-size: %2pt;}")

@@ -11,7 +11,6 @@
 #include <QMetaType>
 #include <QStringList>
 
-class QWidget;
 
 Q_DECLARE_METATYPE(PelmorGlobal)
 Q_DECLARE_METATYPE(PelmorPad)
@@ -41,8 +40,6 @@ inline constexpr const char* kRoundedLook =
     "QPushButton { background-color:#C9C9C9; border-radius: 3px; }QPushButton:hover { background-color:#AAC7E9}"
     "QPushButton:checked { background-color:#225E92; border:none}";
 
-// Transport keys and mod triggers stay faint over the picture until hovered or selected.
-void ApplyFadeLook(QWidget* button, kit::ButtonLook look);
 // The pad face's label sheet: black text while off, white hovered or on.
 QString PadLabelSheet(kit::ButtonLook look);
 

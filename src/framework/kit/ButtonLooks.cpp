@@ -47,6 +47,11 @@ void FollowButtonLooks(QAbstractButton* button, std::function<void(ButtonLook)> 
         new LookFollower(button, std::move(apply));
 }
 
+void ApplyFadeLook(QWidget* button, ButtonLook look)
+{
+    SetOpacityEffect(button, look == ButtonLook::Normal ? 0.1 : 0.8);
+}
+
 } // namespace kit
 
 CLookedRecordButton::CLookedRecordButton(kit::RecordBinding binding, const QString& styleSheet,

@@ -17,6 +17,10 @@ enum class ButtonLook { Normal, Hover, Toggled };
 // button that is on keeps the on look; leaving falls back to the state's look.
 void FollowButtonLooks(QAbstractButton* button, std::function<void(ButtonLook)> apply);
 
+// A look for controls drawn over the surface picture: faint while off, clear
+// while hovered or on.
+void ApplyFadeLook(QWidget* button, ButtonLook look);
+
 } // namespace kit
 
 // A record button whose look follows its state through `applyLook`, with the

@@ -43,7 +43,7 @@ BatchSection EmptySection(const BatchSectionPlace& p, int rowCount, BatchRow sel
 } // namespace
 
 BatchSection SwitchBatchSection(const BatchSectionPlace& place, const SwitchBatchIds& ids, const SwitchFields& f,
-                                bool noteHasOnValue, RecordSource records)
+                                bool noteHasOnValue, RecordSource records, int scaleSteps)
 {
     using namespace batch_rows;
     BatchSection s =
@@ -74,7 +74,7 @@ BatchSection SwitchBatchSection(const BatchSectionPlace& place, const SwitchBatc
         SetFieldAction(ids.channel, at(f.channel)),
         SetFieldAction(ids.onValue, at(f.onValue)),
         SetFieldAction(ids.offValue, at(f.offValue)),
-        ScaleRunAction(ids.scale, at(f.number), ids.start),
+        ScaleRunAction(ids.scale, at(f.number), ids.start, scaleSteps),
         OrderRunAction(ids.order, at(f.number), ids.start),
         ColorAction(ids.color, at(f.r), at(f.g), at(f.b)),
     };

@@ -140,9 +140,10 @@ struct SwitchBatchIds
 // "No Assign" 0. Note: Behavior, Midi Channel, On Value (when
 // `noteHasOnValue`), Color, Scale, Note Start; Control Change: Behavior, Midi
 // Channel, On Value, Off Value, Color, Order, CC Number Start; No Assign:
-// Color. Scale and Order runs number the CC/note field from the start row.
+// Color. Scale and Order runs number the CC/note field from the start row;
+// Scale runs count along the step table `scaleSteps`.
 BatchSection SwitchBatchSection(const BatchSectionPlace& place, const SwitchBatchIds& ids, const SwitchFields& f,
-                                bool noteHasOnValue, RecordSource records);
+                                bool noteHasOnValue, RecordSource records, int scaleSteps = kDefaultScaleTable);
 
 // An enable-switched range section of six rows with ids `base` + 1 Enable
 // ("Enable" 1, "Disable" 0), 2 Midi Channel, 3 lower, 4 upper, 5 Order, 6 CC
