@@ -11,6 +11,7 @@
 #include "editors/vintor/CVintorMainWin.h"
 #include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/harvin/CHarvinMainWin.h"
+#include "editors/gormax/CGormaxMainWin.h"
 
 #include <vector>
 
@@ -37,6 +38,7 @@ const std::vector<EditorEntry>& Editors()
         {14, &Create<CVintorMainWin>, false},
         {10, &Create<CRuskelMainWin>, false},
         {8, &Create<CHarvinMainWin>, false},
+        {12, &Create<CGormaxMainWin>, false},
     };
     return editors;
 }
