@@ -78,6 +78,7 @@ private slots:
     void dragAndDrop_data();
     void dragAndDrop();
     void batchEditRedrawsShownBank();
+    void closingWithAnOpenEntryReachesNoHandler();
 
 private:
     CGormaxViewWin* View() const { return m_window->View(); }
@@ -521,6 +522,19 @@ void TestGormaxWindow::batchEditRedrawsShownBank()
     QPointer<CGormaxAutoPopulateToolDlg> tool(m_window->BatchEditTool());
     m_window.reset();
     QVERIFY(!tool);
+}
+
+void TestGormaxWindow::closingWithAnOpenEntryReachesNoHandler()
+{
+    Press("btnKnob3");
+    const int before = Preset().knob[3].CCNumber;
+    QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_2"));
+    View()->LineEdit()->setFocus();
+    QTest::keyClicks(View()->LineEdit(), QStringLiteral("55"));
+    // The field loses its focus while the window dies: its entry reaches no
+    // handler of a window that is half gone.
+    m_window.reset();
+    QCOMPARE(int(Preset().knob[3].CCNumber), before);
 }
 
 QTEST_MAIN(TestGormaxWindow)
