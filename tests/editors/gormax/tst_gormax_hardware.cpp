@@ -2,7 +2,7 @@
 // one of 16 slots, whose number the preset byte carries, and the batch send of
 // preset files from presets of their own.
 #include "../EditorTestDir.h"
-#include "HidSim.h"
+#include "../HardwareTestSteps.h"
 
 #include "editors/gormax/CGormaxAutoSendPersetDlg.h"
 #include "editors/gormax/CGormaxBatchSendPresetsDlg.h"
@@ -10,9 +10,6 @@
 #include "editors/gormax/CGormaxSendPresetDlg.h"
 #include "editors/gormax/GormaxModel.h"
 
-#include "Config.h"
-#include "PresetFile.h"
-#include "PresetWidgetItemBase.h"
 #include "VintorProtocolHelper.h"
 
 #include <QApplication>
@@ -33,59 +30,20 @@ constexpr int kPresetByte = 50; // the image byte that names the slot an upload 
 
 using editor_test::AppDir;
 using editor_test::AppFile;
+using namespace hardware_test;
 
 GormaxProtocolHelper& Edited() { return GormaxProtocolHelper::GetInstance(); }
-
-void Name(GormaxProtocolHelper& helper, const char* name)
-{
-    std::memset(helper.m_preset.global.SceneName, 0, sizeof helper.m_preset.global.SceneName);
-    std::strncpy(helper.m_preset.global.SceneName, name, sizeof helper.m_preset.global.SceneName - 1);
-}
-
-QByteArray Image(GormaxProtocolHelper& helper)
-{
-    QByteArray out(gormax::kImageSize, '\0');
-    int length = out.size();
-    return helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), length) == 0 ? out.left(length)
-                                                                                         : QByteArray();
-}
-
-hidsim::Bytes Bytes(const QByteArray& data) { return hidsim::Bytes(data.begin(), data.end()); }
-QByteArray Bytes(const hidsim::Bytes& data)
-{
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
-
+QByteArray Image(GormaxProtocolHelper& helper) { return ImageOf(helper, gormax::kImageSize); }
 int AddGormax()
 {
-    Config& config = Config::GetInstance();
-    hidsim::ControllerSetup controller;
-    controller.vendorId = static_cast<unsigned short>(config.GetVid(gormax::kDeviceType));
-    controller.productId = static_cast<unsigned short>(config.GetPid(gormax::kDeviceType));
-    controller.productCode = gormax::kProductCode;
-    controller.slotCount = gormax::kPresetSlots;
-    controller.slotOffset = kPresetByte;
-    controller.product = L"GORMAX";
-    return hidsim::AddController(controller);
-}
-
-template <class Helper>
-QString WritePresetFile(const QString& file, int tag, int size, Helper& helper)
-{
-    const QString path = AppFile(file);
-    return PresetFile::Write(path, tag, size, &helper) == PresetFile::kWritten ? path : QString();
+    return AddController(gormax::kDeviceType, gormax::kProductCode, gormax::kPresetSlots, kPresetByte, L"GORMAX");
 }
 
 QString WriteGormaxFile(const QString& file, const char* presetName)
 {
     GormaxProtocolHelper helper;
-    Name(helper, presetName);
-    return WritePresetFile(file, gormax::kFileTag, gormax::kImageSize, helper);
-}
-
-CPresetWidgetItemBase* Row(QListWidget* list, int index)
-{
-    return qobject_cast<CPresetWidgetItemBase*>(list->itemWidget(list->item(index)));
+    SetPresetName(helper, presetName);
+    return WritePresetFile(AppFile(file), gormax::kFileTag, gormax::kImageSize, helper);
 }
 
 } // namespace
@@ -138,15 +96,15 @@ void TestGormaxHardware::load()
     QFETCH(int, expected);
     QFETCH(QString, name);
 
-    Name(Edited(), "Edited");
+    SetPresetName(Edited(), "Edited");
     Edited().m_preset.knob[12].CCNumber = 99;
     const QByteArray before = Image(Edited());
     const int id = AddGormax();
     for (int slot = 0; slot < gormax::kPresetSlots; ++slot) {
         GormaxProtocolHelper preset;
-        Name(preset, qPrintable(QStringLiteral("Slot%1").arg(slot)));
+        SetPresetName(preset, qPrintable(QStringLiteral("Slot%1").arg(slot)));
         preset.SetPresetIndex(slot);
-        hidsim::SetSlotImage(id, slot, Bytes(Image(preset)));
+        hidsim::SetSlotImage(id, slot, ToSim(Image(preset)));
     }
     if (blocks > 0)
         hidsim::AddFault({id, hidsim::Packet::DownloadRequest2, hidsim::FaultKind::BlockCount, 1, blocks});
@@ -192,7 +150,7 @@ void TestGormaxHardware::sendStoresSlotInPresetByte()
     QCOMPARE(dlg.Send(), 0);
     QCOMPARE(int(Edited().m_preset.global.preset), entry);
     // Two 512-byte blocks: the 636 image bytes, then zeros.
-    const QByteArray stored = Bytes(hidsim::SlotImage(id, entry));
+    const QByteArray stored = FromSim(hidsim::SlotImage(id, entry));
     QCOMPARE(stored.size(), 1024);
     QCOMPARE(stored.left(gormax::kImageSize), Image(Edited()));
     QCOMPARE(stored.mid(gormax::kImageSize), QByteArray(1024 - gormax::kImageSize, '\0'));
@@ -206,33 +164,20 @@ void TestGormaxHardware::batchSendTwoFilesToTheirSlots()
     const QString beta = WriteGormaxFile("beta.gormax", "Beta");
     // Another model's file, even renamed to this model's extension, takes no row.
     VintorProtocolHelper vintor;
-    const QString foreign = WritePresetFile("other.gormax", 50, 536, vintor);
+    const QString foreign = WritePresetFile(AppFile("other.gormax"), 50, 536, vintor);
     QVERIFY(!foreign.isEmpty());
-    Name(Edited(), "Edited");
+    SetPresetName(Edited(), "Edited");
     const QByteArray edited = Image(Edited());
 
     CGormaxBatchSendPresetsDlg dlg(0, nullptr);
     dlg.show();
     auto* list = dlg.findChild<QListWidget*>("listwidget_perset");
     QCOMPARE(list->count(), 16);
-    QVERIFY(Row(list, 2)->OnDropFile(foreign.toUtf8().constData()) != 0);
-    QCOMPARE(Row(list, 2)->OnDropFile(alpha.toUtf8().constData()), 0);
-    QCOMPARE(Row(list, 9)->OnDropFile(beta.toUtf8().constData()), 0);
+    QVERIFY(BatchRow(list, 2)->OnDropFile(foreign.toUtf8().constData()) != 0);
+    QCOMPARE(BatchRow(list, 2)->OnDropFile(alpha.toUtf8().constData()), 0);
+    QCOMPARE(BatchRow(list, 9)->OnDropFile(beta.toUtf8().constData()), 0);
 
-    QStringList shown;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, &dlg, [&shown] {
-        auto* slotDlg = qobject_cast<CGormaxAutoSendPersetDlg*>(QApplication::activeModalWidget());
-        if (!slotDlg)
-            return;
-        const QString title = slotDlg->findChild<QLabel*>("text_tile")->text();
-        if (shown.isEmpty() || shown.last() != title)
-            shown << title;
-    });
-    watch.start(20);
-    emit dlg.findChild<QPushButton*>("btn_send2")->pressed();
-    watch.stop();
-
+    const QStringList shown = SendAndWatchSlots<CGormaxAutoSendPersetDlg>(&dlg);
     QCOMPARE(shown, (QStringList{"Preset Slot 3", "Preset Slot 10"}));
     const struct
     {
@@ -240,7 +185,7 @@ void TestGormaxHardware::batchSendTwoFilesToTheirSlots()
         const char* name;
     } sent[] = {{2, "Alpha"}, {9, "Beta"}};
     for (const auto& s : sent) {
-        const QByteArray stored = Bytes(hidsim::SlotImage(id, s.slot)).left(gormax::kImageSize);
+        const QByteArray stored = FromSim(hidsim::SlotImage(id, s.slot)).left(gormax::kImageSize);
         QCOMPARE(int(stored.at(kPresetByte)), s.slot);
         GormaxProtocolHelper check;
         QCOMPARE(check.Parse(reinterpret_cast<const unsigned char*>(stored.constData()), stored.size()), 0);

@@ -3,6 +3,7 @@
 // repairs while drawing, the pad-gain page, drag and drop between controls,
 // and which pages a batch edit redraws.
 #include "../EditorTestDir.h"
+#include "../PanelTestSteps.h"
 #include "editors/gormax/CGormaxAutoPopulateToolDlg.h"
 #include "editors/gormax/CGormaxBankBtn.h"
 #include "editors/gormax/CGormaxMainWin.h"
@@ -11,7 +12,6 @@
 
 #include "LableEx.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -83,10 +83,13 @@ private slots:
 private:
     CGormaxViewWin* View() const { return m_window->View(); }
     QString Value(int row) const { return View()->ValueLabel(row)->text(); }
-    int VisibleRows() const;
+    int VisibleRows() const { return panel_test::VisibleRows(View()); }
     void Press(const QString& button);
     void ShowBank(int bank);
-    void Commit(int row, bool typed, const QString& text);
+    void Commit(int row, bool typed, const QString& text)
+    {
+        QVERIFY2(panel_test::Commit(View(), row, typed, text), qPrintable(text));
+    }
 
     std::unique_ptr<CGormaxMainWin> m_window;
 };
@@ -103,14 +106,6 @@ void TestGormaxWindow::init()
 
 void TestGormaxWindow::cleanup() { m_window.reset(); }
 
-int TestGormaxWindow::VisibleRows() const
-{
-    int rows = 0;
-    for (int n = 1; n <= 9; ++n)
-        rows += View()->CaptionLabel(n)->isVisible() && View()->ValueLabel(n)->isVisible();
-    return rows;
-}
-
 void TestGormaxWindow::Press(const QString& button)
 {
     auto* b = m_window->findChild<QAbstractButton*>(button);
@@ -123,26 +118,6 @@ void TestGormaxWindow::ShowBank(int bank)
     if (m_window->CurrentScene() != bank)
         QTest::mouseClick(m_window->BankButton(), Qt::LeftButton);
     QCOMPARE(m_window->CurrentScene(), bank);
-}
-
-// Opens row `row`'s editor as a click on its value does, and commits `text`.
-void TestGormaxWindow::Commit(int row, bool typed, const QString& text)
-{
-    QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
-    if (typed) {
-        QLineEdit* edit = View()->LineEdit();
-        QVERIFY(edit->isVisible());
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    } else {
-        QComboBox* combo = View()->ComboBox();
-        QVERIFY(combo->isVisible());
-        const int i = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QVERIFY2(i >= 0, qPrintable(text));
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    }
 }
 
 void TestGormaxWindow::startsOnGlobalPage()
