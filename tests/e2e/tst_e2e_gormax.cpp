@@ -192,7 +192,7 @@ void TestE2eGormax::batchEditBothBanksAndKeys()
     QVERIFY(m_h.WaitFor(pid, "text value_2", "ok E4")); // 40 + 24 = 64
     Ok(pid, "click btnBank");
     Ok(pid, "click btnKnob0");
-    QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Knob 9"));
+    QCOMPARE(m_h.Command(pid, "text winView/text_title"), QString("ok Knob 9"));
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 108"));
     m_h.CloseEditor(pid);
 }
