@@ -7,12 +7,18 @@
 #include "PresetTestSteps.h"
 
 #include "Config.h"
+#include "PresetFile.h"
 #include "PresetWidgetItemBase.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 namespace editor_test {
 
@@ -53,6 +59,34 @@ inline int AddConfiguredController(int deviceType, int productCode, const QStrin
                                    int slotOffset = -1)
 {
     return hidsim::AddController(ConfiguredController(deviceType, productCode, product, slotCount, slotOffset));
+}
+
+// Writes the helper's preset as a preset file; the path, or empty on failure.
+template <class Helper>
+QString WriteHelperPresetFile(const QString& path, int fileTag, int imageSize, Helper& helper)
+{
+    return PresetFile::Write(path, fileTag, imageSize, &helper) == PresetFile::kWritten ? path : QString();
+}
+
+// Presses the batch dialog's Send and returns the titles of the per-slot
+// dialogs (of class SlotDialog) that came up, in order.
+template <class SlotDialog>
+QStringList SendAndWatchSlots(QWidget* batchDialog)
+{
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, batchDialog, [&shown] {
+        auto* slotDlg = qobject_cast<SlotDialog*>(QApplication::activeModalWidget());
+        if (!slotDlg)
+            return;
+        const QString title = slotDlg->template findChild<QLabel*>(QStringLiteral("text_tile"))->text();
+        if (shown.isEmpty() || shown.last() != title)
+            shown << title;
+    });
+    watch.start(20);
+    emit batchDialog->findChild<QPushButton*>(QStringLiteral("btn_send2"))->pressed();
+    watch.stop();
+    return shown;
 }
 
 } // namespace editor_test

@@ -11,6 +11,7 @@
 #include "editors/vintor/CVintorMainWin.h"
 #include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/harvin/CHarvinMainWin.h"
+#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/pelmor/CPelmorMainWin.h"
 
@@ -41,6 +42,7 @@ const std::vector<EditorEntry>& Editors()
         {8, &Create<CHarvinMainWin>, false},
         {11, &Create<CNadrixMainWin>, false},
         {9, &Create<CPelmorMainWin>, false},
+        {12, &Create<CGormaxMainWin>, false},
     };
     return editors;
 }

@@ -4,8 +4,6 @@
 
 CVintorAutoSendPersetDlg::CVintorAutoSendPersetDlg(int deviceIndex, int slot, ProtocolHelperBase* helper,
                                                    QWidget* parent)
-    : kit::BatchSlotSendDlg(deviceIndex, slot, helper, parent)
+    : kit::CModelSlotSendDlg(vintor::BatchSend(), deviceIndex, slot, helper, parent)
 {
 }
-
-int CVintorAutoSendPersetDlg::_send() { return SendSlot(vintor::BatchSend()); }

@@ -2,14 +2,12 @@
 // after it is shown and closes itself after a success.
 #pragma once
 
-#include "kit/BatchSend.h"
+#include "kit/SlotDialogs.h"
 
-class CVintorAutoSendPersetDlg : public kit::BatchSlotSendDlg
+class CVintorAutoSendPersetDlg : public kit::CModelSlotSendDlg
 {
     Q_OBJECT
 public:
     CVintorAutoSendPersetDlg(int deviceIndex, int slot, ProtocolHelperBase* helper, QWidget* parent = nullptr);
     ~CVintorAutoSendPersetDlg() override = default;
-
-    int _send() override;
 };

@@ -4,14 +4,7 @@
 #include "editors/vintor/VintorModel.h"
 
 CVintorBatchSendPresetsDlg::CVintorBatchSendPresetsDlg(int deviceIndex, QWidget* parent)
-    : kit::BatchSendDlg(vintor::BatchSend(), deviceIndex, parent)
+    : kit::CSlotRowsBatchSendDlg(vintor::BatchSend(), kit::SlotDialogOf<CVintorAutoSendPersetDlg>(), deviceIndex,
+                                 parent)
 {
-}
-
-int CVintorBatchSendPresetsDlg::InitList() { return AddSlotRows(); }
-void CVintorBatchSendPresetsDlg::OnClickBtn_Send() { SendFilledRows<CVintorAutoSendPersetDlg>(); }
-
-void CVintorBatchSendPresetsDlg::OnDropFiles(int iListIndex, std::vector<std::string> fileList)
-{
-    DistributeDroppedFiles(iListIndex, fileList);
 }

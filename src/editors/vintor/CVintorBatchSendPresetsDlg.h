@@ -3,19 +3,12 @@
 // so the edited preset is never touched.
 #pragma once
 
-#include "kit/BatchSend.h"
+#include "kit/SlotDialogs.h"
 
-#include <string>
-#include <vector>
-
-class CVintorBatchSendPresetsDlg : public kit::BatchSendDlg
+class CVintorBatchSendPresetsDlg : public kit::CSlotRowsBatchSendDlg
 {
     Q_OBJECT
 public:
     CVintorBatchSendPresetsDlg(int deviceIndex, QWidget* parent = nullptr);
     ~CVintorBatchSendPresetsDlg() override = default;
-
-    int InitList() override;
-    void OnClickBtn_Send() override;
-    void OnDropFiles(int iListIndex, std::vector<std::string> fileList) override;
 };

@@ -3,13 +3,6 @@
 #include "editors/vintor/VintorModel.h"
 
 CVintorLoadPresetDlg::CVintorLoadPresetDlg(QString iconPath, int deviceIndex, QWidget* parent)
-    : CLoadMultipleBaseDlg(iconPath, deviceIndex, vintor::kPresetSlots, parent)
+    : kit::CSlotLoadDlg(vintor::Dialogs(), iconPath, deviceIndex, parent)
 {
 }
-
-int CVintorLoadPresetDlg::Load()
-{
-    return LoadChosenSlotWith(vintor::Hardware(), &VintorProtocolHelper::GetInstance(), vintor::kReceiveBufferSize);
-}
-
-int CVintorLoadPresetDlg::GetBankIndex() { return GetBankIndexWith(vintor::Hardware()); }

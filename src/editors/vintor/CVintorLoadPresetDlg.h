@@ -2,17 +2,12 @@
 // edited preset, starting on the controller's current slot.
 #pragma once
 
-#include "LoadMultipleBaseDlg.h"
+#include "kit/SlotDialogs.h"
 
-#include <QString>
-
-class CVintorLoadPresetDlg : public CLoadMultipleBaseDlg
+class CVintorLoadPresetDlg : public kit::CSlotLoadDlg
 {
     Q_OBJECT
 public:
     CVintorLoadPresetDlg(QString iconPath, int deviceIndex, QWidget* parent = nullptr);
     ~CVintorLoadPresetDlg() override = default;
-
-    int Load() override;
-    int GetBankIndex() override;
 };

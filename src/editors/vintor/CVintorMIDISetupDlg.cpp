@@ -2,10 +2,7 @@
 
 #include "editors/vintor/VintorModel.h"
 
-CVintorMIDISetupDlg::CVintorMIDISetupDlg(int deviceIndex, QWidget* parent) : CMIDISetupBaseDlg(deviceIndex, parent)
+CVintorMIDISetupDlg::CVintorMIDISetupDlg(int deviceIndex, QWidget* parent)
+    : kit::CSlotDeviceSetupDlg(vintor::Dialogs(), deviceIndex, parent)
 {
 }
-
-void CVintorMIDISetupDlg::OnClickBtn_Refresh() { RefreshWith(vintor::Hardware()); }
-int CVintorMIDISetupDlg::OnClickBtn_OK() { return OKWith(vintor::Hardware()); }
-int CVintorMIDISetupDlg::OnClickBtn_Apply() { return ApplyWith(vintor::Hardware()); }

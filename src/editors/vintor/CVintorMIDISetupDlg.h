@@ -2,16 +2,12 @@
 // window's operations address.
 #pragma once
 
-#include "MIDISetupBaseDlg.h"
+#include "kit/SlotDialogs.h"
 
-class CVintorMIDISetupDlg : public CMIDISetupBaseDlg
+class CVintorMIDISetupDlg : public kit::CSlotDeviceSetupDlg
 {
     Q_OBJECT
 public:
     CVintorMIDISetupDlg(int deviceIndex, QWidget* parent = nullptr);
     ~CVintorMIDISetupDlg() override = default;
-
-    void OnClickBtn_Refresh() override;
-    int OnClickBtn_OK() override;
-    int OnClickBtn_Apply() override;
 };

@@ -2,11 +2,9 @@
 // chosen slot, whose number the preset's own slot byte carries.
 #pragma once
 
-#include "SendMultipleBaseDlg.h"
+#include "kit/SlotDialogs.h"
 
-#include <QString>
-
-class CVintorSendPresetDlg : public CSendMultipleBaseDlg
+class CVintorSendPresetDlg : public kit::CSlotSendDlg
 {
     Q_OBJECT
 public:
@@ -17,6 +15,4 @@ public:
     // The slot the dialog opens on: the edited preset's slot byte when it names
     // one of the 16 slots, else the first, so an entry is always visibly chosen.
     static int SlotOfEditedPreset();
-
-    int Send() override;
 };

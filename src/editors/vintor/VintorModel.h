@@ -5,6 +5,7 @@
 #include "HardwareSteps.h"
 #include "VintorProtocolHelper.h"
 #include "kit/BatchSend.h"
+#include "kit/SlotDialogs.h"
 
 namespace vintor {
 
@@ -36,6 +37,18 @@ inline const kit::BatchSendModel& BatchSend()
 {
     static const kit::BatchSendModel model = kit::SlotBatchSendModel<VintorProtocolHelper>(
         kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
+    return model;
+}
+
+// What the load, send and device-setup dialogs need of the model.
+inline const kit::SlotDeviceModel& Dialogs()
+{
+    static const kit::SlotDeviceModel model{&Hardware,
+                                            [] { return static_cast<ProtocolHelperBase*>(&VintorProtocolHelper::GetInstance()); },
+                                            kPresetSlots,
+                                            kImageSize,
+                                            kReceiveBufferSize,
+                                            [] { return static_cast<int>(static_cast<signed char>(Preset().global.preset)); }};
     return model;
 }
 

@@ -60,6 +60,11 @@ CBatchEditDlg::CBatchEditDlg(const BatchForm& form, BatchEditHost host, QWidget*
     m_apply->setAutoDefault(false);
     m_apply->setDefault(false);
     connect(m_apply, &QPushButton::pressed, this, &CBatchEditDlg::Apply);
+    for (std::size_t i = 0; i < m_ownApplies.size(); ++i) {
+        m_ownApplies[i]->setAutoDefault(false);
+        m_ownApplies[i]->setDefault(false);
+        connect(m_ownApplies[i], &QPushButton::pressed, this, [this, i] { ApplyOwn(static_cast<int>(i)); });
+    }
     for (QPushButton* toggle : m_sceneToggles) {
         toggle->setCheckable(true);
         toggle->setAutoDefault(false);
@@ -151,13 +156,19 @@ void CBatchEditDlg::BuildForm()
         m_sceneToggles.push_back(toggle);
     }
 
-    m_apply = new QPushButton(this);
-    m_apply->setObjectName(QLatin1String(m_form.apply.name));
-    m_apply->setGeometry(m_form.apply.rect);
-    m_apply->setText(Text(m_form.apply.text));
-    QFont font = m_apply->font();
-    font.setWeight(50);
-    m_apply->setFont(font);
+    auto makeApply = [this](const BatchButton& def) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QLatin1String(def.name));
+        button->setGeometry(def.rect);
+        button->setText(Text(def.text));
+        QFont font = button->font();
+        font.setWeight(50);
+        button->setFont(font);
+        return button;
+    };
+    m_apply = makeApply(m_form.apply);
+    for (const BatchOwnApply& own : m_form.ownApplies)
+        m_ownApplies.push_back(makeApply(own.button));
 
     setWindowTitle(Text("Dialog"));
 }
@@ -369,18 +380,51 @@ void CBatchEditDlg::Apply()
     const std::vector<bool> scenes = ChosenScenes();
     if (std::none_of(scenes.begin(), scenes.end(), [](bool chosen) { return chosen; }))
         return;
+    std::vector<int> sections;
+    for (int s = 0; s < SectionCount(); ++s) {
+        if (!AppliedOnItsOwn(s))
+            sections.push_back(s);
+    }
+    ApplySections(sections, scenes);
+}
+
+void CBatchEditDlg::ApplyOwn(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_form.ownApplies.size()))
+        return;
+    ClearAllEditFocus();
+    ApplySections(m_form.ownApplies[static_cast<std::size_t>(index)].sections, {true});
+}
+
+void CBatchEditDlg::ApplySections(const std::vector<int>& sections, const std::vector<bool>& scenes)
+{
     bool anyRow = false;
-    for (SectionState& state : m_sections) {
-        for (CPopulateItem* row : state.rows)
-            anyRow = anyRow || row->GetCheckState();
+    for (int s : sections) {
+        for (int r = 1; r <= RowCount(s); ++r)
+            anyRow = anyRow || Row(s, r)->GetCheckState();
     }
     if (anyRow && m_host.endPanelEdit)
         m_host.endPanelEdit();
     bool tookPart = false;
-    for (int s = 0; s < SectionCount(); ++s)
+    for (int s : sections)
         tookPart = ApplySection(s, scenes) || tookPart;
     if (tookPart && m_host.refresh)
         m_host.refresh();
+}
+
+bool CBatchEditDlg::AppliedOnItsOwn(int section) const
+{
+    for (const BatchOwnApply& own : m_form.ownApplies) {
+        if (std::find(own.sections.begin(), own.sections.end(), section) != own.sections.end())
+            return true;
+    }
+    return false;
+}
+
+QPushButton* CBatchEditDlg::OwnApplyButton(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_ownApplies.size()) ? m_ownApplies[static_cast<std::size_t>(index)]
+                                                                         : nullptr;
 }
 
 bool CBatchEditDlg::ApplySection(int section, const std::vector<bool>& chosenScenes)

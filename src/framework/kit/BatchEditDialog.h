@@ -66,6 +66,9 @@ public:
     // a dialog without scene toggles), applies every section in order; the
     // host ends its panel edit first and redraws afterwards when a row took part.
     void Apply();
+    // The button of own apply `index` (BatchForm::ownApplies): ends the open
+    // edits and applies its sections, whatever scenes are chosen.
+    void ApplyOwn(int index);
     // Writes the section's taking-part rows into its records; true when a row took part.
     bool ApplySection(int section, const std::vector<bool>& chosenScenes);
     bool ApplySection(int section) { return ApplySection(section, ChosenScenes()); }
@@ -90,6 +93,7 @@ public:
     QPushButton* ApplyButton() const { return m_apply; }
     QCheckBox* AllScenesCheckBox() const { return m_allScenes; }
     QPushButton* SceneToggle(int scene) const;
+    QPushButton* OwnApplyButton(int index) const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -110,6 +114,9 @@ private:
     // The section's start value for a run; false when the action must not run.
     bool StartValue(int section, int startRowId, bool mustBeShown, int& value) const;
     int ReadNumber(CPopulateItem* row) const;
+    bool AppliedOnItsOwn(int section) const;
+    // Applies `sections`; the host's panel edit ends first when a row is ticked.
+    void ApplySections(const std::vector<int>& sections, const std::vector<bool>& scenes);
     const BatchNumberRule* NumberRule(int id) const;
     QString Text(const char* text) const;
 
@@ -119,6 +126,7 @@ private:
     QPushButton* m_apply = nullptr;
     QCheckBox* m_allScenes = nullptr;
     std::vector<QPushButton*> m_sceneToggles;
+    std::vector<QPushButton*> m_ownApplies;
 };
 
 } // namespace kit

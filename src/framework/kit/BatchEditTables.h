@@ -210,6 +210,14 @@ struct BatchButton
     QRect rect;
 };
 
+// A button that applies some sections on its own; the form's APPLY leaves
+// those sections out, and this button needs no scene chosen.
+struct BatchOwnApply
+{
+    BatchButton button;
+    std::vector<int> sections;
+};
+
 struct BatchForm
 {
     const char* objectName;
@@ -224,6 +232,7 @@ struct BatchForm
     std::vector<BatchButton> scenes;
     const char* title = "Batch Edit Tool";
     const char* iconFile = "image/24x24.ico"; // in the application directory
+    std::vector<BatchOwnApply> ownApplies;
 };
 
 // A knob or slider section of the shape the keyboards and surfaces share:

@@ -257,7 +257,7 @@ bool CEditPanelBase::ShowPage(int kind, int index, const unsigned char* record, 
 
     ApplyForm(page.form);
     HideCtrl();
-    m_pTitle->setText(page.title.left(99));
+    m_pTitle->setText(PageTitle(kind, index, page.title).left(99));
     ShowWindow(m_pTitle, true);
     const int rows = std::min(page.rowCount, m_geometry.rowCount);
     for (int n = 1; n <= rows; ++n) {
@@ -279,6 +279,8 @@ void CEditPanelBase::RefreshWorkingCopy(int kind, int index, const unsigned char
         return;
     CopyOf(kind) = QByteArray(reinterpret_cast<const char*>(record), k->recordSize);
 }
+
+QString CEditPanelBase::PageTitle(int, int, const QString& described) const { return described; }
 
 PanelPage CEditPanelBase::CurrentPage() const
 {

@@ -218,6 +218,9 @@ protected:
     // The commit of one page kind; a model may route it through handlers of
     // its own, which end in ApplyRowEdit.
     virtual void ApplyKindEdit(int kind, const char* text);
+    // The title a page shows; a model whose titles depend on more than the
+    // index and the record (a bank shown) words it here.
+    virtual QString PageTitle(int kind, int index, const QString& described) const;
     // Stores a committed text in the working copy of the shown kind, shows it
     // and emits the signal.
     void ApplyRowEdit(const char* text);

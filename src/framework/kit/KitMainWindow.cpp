@@ -88,7 +88,16 @@ const MenuTable& StandardMenus()
 
 } // namespace kit
 
-CKitMainWin::~CKitMainWin() = default;
+CKitMainWin::~CKitMainWin()
+{
+    // The children die after this: a text field that still has the focus
+    // commits its entry when it goes, and must reach no handler of a window
+    // whose model part is already gone.
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->disconnect(this);
+    m_resetPanel = nullptr;
+}
 
 QWidget* CKitMainWin::CreateSharedWidget(const pe_layout::ControlRect& row, QWidget* parent, const QString& statusText)
 {

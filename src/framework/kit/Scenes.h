@@ -5,6 +5,7 @@
 
 #include "kit/RecordButton.h"
 
+#include <cstddef>
 #include <functional>
 
 class QObject;
@@ -41,6 +42,17 @@ RecordBinding MakeSceneBinding(const char* tag, const char* format, int sceneCou
         return reinterpret_cast<unsigned char*>(at(scene, index));
     };
     return binding;
+}
+
+// Stores `rec` as record `index` of scene `scene` in an array that holds
+// `perScene` records per scene, scene after scene; an index outside the scene
+// or a scene outside the array stores nothing.
+template <class Record, std::size_t N>
+void StoreSceneRecord(Record (&records)[N], int scene, int perScene, int index, const Record& rec)
+{
+    if (scene < 0 || index < 0 || index >= perScene || static_cast<std::size_t>((scene + 1) * perScene) > N)
+        return;
+    records[scene * perScene + index] = rec;
 }
 
 } // namespace kit

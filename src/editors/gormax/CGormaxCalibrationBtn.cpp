@@ -1,0 +1,12 @@
+#include "editors/gormax/CGormaxCalibrationBtn.h"
+
+#include "editors/gormax/CGormaxMainWin.h"
+#include "editors/gormax/GormaxTables.h"
+
+CGormaxCalibrationBtn::CGormaxCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
+{
+    setStyleSheet(gormax::Skin("calibration"));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxCalibrationBtn::_OnCalibrationBtn_Pressed);
+}
+
+void CGormaxCalibrationBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }

@@ -1,0 +1,12 @@
+#include "editors/gormax/CGormaxKeyBtn.h"
+
+#include "editors/gormax/CGormaxMainWin.h"
+#include "editors/gormax/GormaxTables.h"
+
+CGormaxKeyBtn::CGormaxKeyBtn(QWidget* parent) : CRecordButtonBase(gormax::KeyBinding(), parent)
+{
+    setStyleSheet(QLatin1String(kit::kPianoKeyStyleSheet));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxKeyBtn::_OnKeyBtn_Pressed);
+}
+
+void CGormaxKeyBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }

@@ -1,0 +1,12 @@
+#include "editors/gormax/CGormaxKnobBtn.h"
+
+#include "editors/gormax/CGormaxMainWin.h"
+#include "editors/gormax/GormaxTables.h"
+
+CGormaxKnobBtn::CGormaxKnobBtn(QWidget* parent) : CRecordButtonBase(gormax::KnobBinding(), parent)
+{
+    setStyleSheet(gormax::Skin("knob"));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxKnobBtn::_OnKnobBtn_Pressed);
+}
+
+void CGormaxKnobBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }

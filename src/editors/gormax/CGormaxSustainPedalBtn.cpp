@@ -1,0 +1,12 @@
+#include "editors/gormax/CGormaxSustainPedalBtn.h"
+
+#include "editors/gormax/CGormaxMainWin.h"
+#include "editors/gormax/GormaxTables.h"
+
+CGormaxSustainPedalBtn::CGormaxSustainPedalBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
+{
+    setStyleSheet(gormax::Skin("sustainpedal"));
+    connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxSustainPedalBtn::_OnSustainPedalBtn_Pressed);
+}
+
+void CGormaxSustainPedalBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
