@@ -307,7 +307,7 @@ void E2eHarness::TypeIntoRow(qint64 pid, int row, const QString& text)
     Ok(pid, QStringLiteral("key Return"));
 }
 
-void E2eHarness::LoadThroughDialog(qint64 pid, const QString& shownEntry)
+void E2eHarness::LoadThroughDialog(qint64 pid, const QString& shownEntry, int entry)
 {
     const QString log = AppFile(QStringLiteral("receive.log"));
     QFile::remove(log);
@@ -317,22 +317,26 @@ void E2eHarness::LoadThroughDialog(qint64 pid, const QString& shownEntry)
         QVERIFY(WaitFor(pid, QStringLiteral("visible btn_load"), QStringLiteral("ok 1")));
     else
         QVERIFY(WaitFor(pid, QStringLiteral("text cmb_preset"), "ok " + shownEntry));
+    if (entry >= 0)
+        Ok(pid, QStringLiteral("combo cmb_preset %1").arg(entry));
     QTest::qWait(200);
     Ok(pid, QStringLiteral("press btn_load"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
     Ok(pid, QStringLiteral("press btn_close"));
 }
 
-void E2eHarness::SendThroughDialog(qint64 pid, int entry, const QString& storedFile)
+void E2eHarness::SendThroughDialog(qint64 pid, int entry, const QString& storedFile, const QString& shownEntry)
 {
     QFile::remove(storedFile);
     Ok(pid, QStringLiteral("trigger Menu_Send"));
-    if (entry < 0) {
+    if (!shownEntry.isEmpty())
+        QVERIFY(WaitFor(pid, QStringLiteral("text cmb_preset"), "ok " + shownEntry));
+    else if (entry < 0)
         QVERIFY(WaitFor(pid, QStringLiteral("visible btn_send"), QStringLiteral("ok 1")));
-    } else {
+    else
         QVERIFY(WaitFor(pid, QStringLiteral("visible cmb_preset"), QStringLiteral("ok 1")));
+    if (entry >= 0)
         Ok(pid, QStringLiteral("combo cmb_preset %1").arg(entry));
-    }
     QTest::qWait(200);
     Ok(pid, QStringLiteral("press btn_send"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storedFile), 10000);

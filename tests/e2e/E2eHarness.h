@@ -72,13 +72,15 @@ public:
     // with `text` and commits it with Return.
     void TypeIntoRow(qint64 pid, int row, const QString& text);
     // "Load": opens the load dialog, waits until it shows `shownEntry` in its
-    // slot list (or, with none given, until its Load button shows), loads,
-    // waits for "receive.log" and closes the dialog.
-    void LoadThroughDialog(qint64 pid, const QString& shownEntry = QString());
-    // "Send": opens the send dialog, picks slot entry `entry` (none when
-    // negative: a single-preset model), sends, waits until the simulated
-    // controller has written `storedFile` and closes the dialog.
-    void SendThroughDialog(qint64 pid, int entry, const QString& storedFile);
+    // slot list (or, with none given, until its Load button shows), picks
+    // slot entry `entry` when not negative, loads, waits for "receive.log"
+    // and closes the dialog.
+    void LoadThroughDialog(qint64 pid, const QString& shownEntry = QString(), int entry = -1);
+    // "Send": opens the send dialog, waits until it shows `shownEntry` when
+    // one is given, picks slot entry `entry` (none when negative: a
+    // single-preset model), sends, waits until the simulated controller has
+    // written `storedFile` and closes the dialog.
+    void SendThroughDialog(qint64 pid, int entry, const QString& storedFile, const QString& shownEntry = QString());
     // "Save A Preset" through the file dialog into `file`; waits until it exists.
     void SaveThroughDialog(qint64 pid, const QString& file);
     // A saved preset file: the 86-byte header with `fileTag` and the image's

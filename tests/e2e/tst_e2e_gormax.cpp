@@ -1,6 +1,7 @@
 // The Gormax editor end to end: the real program in an X window with a
 // simulated Gormax controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "GormaxProtocolHelper.h"
 
 #include <QDir>
@@ -15,13 +16,7 @@ namespace {
 constexpr int kImage = 636;
 constexpr int kPresetByte = 50;
 
-QByteArray Image(GormaxProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(GormaxProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
 void SetName(GormaxProtocolHelper& helper, const char* name)
 {
@@ -46,35 +41,17 @@ private slots:
 private:
     QString Slot(int slot) const { return m_h.SlotFile(QStringLiteral("gormax"), slot); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eGormax::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "key Ctrl+A");
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eGormax::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = gormax\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0911\n"
-                        "product_code = 54\n"
-                        "product = GORMAX\n"
-                        "slots = 16\n"
-                        "current_slot = 8\n"
-                        "slot_offset = 50\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"gormax", 0x0911, 54, "GORMAX", 16, 8, 50}});
     QVERIFY(m_h.PrepareAppDir(12, sim));
 }
 
@@ -100,12 +77,7 @@ void TestE2eGormax::loadEditSendSaveAndReopen()
     QVERIFY(m_h.Command(pid, "title").startsWith("ok Gormax Editor Untitled "));
 
     // The dialog opens on the controller's current slot: 8, entry 9.
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 9"));
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "9");
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
 
     // Bank 2, knob 4 is Knob 12: its CC Number on row 2.
@@ -122,14 +94,7 @@ void TestE2eGormax::loadEditSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text value_3"), QString("ok 99"));
 
     // Send to the sixteenth slot.
-    QFile::remove(Slot(15));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 9"));
-    Ok(pid, "combo cmb_preset 15");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(15)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 15, Slot(15), "9");
 
     GormaxProtocolHelper expected;
     expected.Parse(reinterpret_cast<const unsigned char*>(Image(preset).constData()), kImage);

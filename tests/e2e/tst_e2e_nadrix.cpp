@@ -1,6 +1,7 @@
 // The Nadrix editor end to end: the real program in an X window with a
 // simulated Nadrix controller behind it, driven as a user would drive it.
 #include "E2eHarness.h"
+#include "../editors/PresetTestSteps.h"
 #include "NadrixProtocolHelper.h"
 
 #include <QDir>
@@ -16,13 +17,7 @@ namespace {
 constexpr int kImage = 612;
 constexpr int kPresetByte = 50;
 
-QByteArray Image(NadrixProtocolHelper& helper)
-{
-    QByteArray out(kImage, '\0');
-    int len = out.size();
-    helper.Serialize(reinterpret_cast<unsigned char*>(out.data()), len);
-    return out;
-}
+QByteArray Image(NadrixProtocolHelper& helper) { return editor_test::SerializedImage(helper, kImage); }
 
 void SetName(NadrixProtocolHelper& helper, const char* name)
 {
@@ -47,35 +42,17 @@ private slots:
 private:
     QString Slot(int slot) const { return m_h.SlotFile(QStringLiteral("nadrix"), slot); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
-    void Type(qint64 pid, int row, const QString& text);
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
 
     E2eHarness m_h;
 };
-
-// Opens the panel's text field over value row `row`, types and commits.
-void TestE2eNadrix::Type(qint64 pid, int row, const QString& text)
-{
-    Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-    Ok(pid, "key Ctrl+A");
-    Ok(pid, "keys " + text);
-    Ok(pid, "key Return");
-}
 
 void TestE2eNadrix::initTestCase()
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = nadrix\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0b12\n"
-                        "product_code = 54\n"
-                        "product = NADRIX\n"
-                        "slots = 8\n"
-                        "current_slot = 4\n"
-                        "slot_offset = 50\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"nadrix", 0x0b12, 54, "NADRIX", 8, 4, 50}});
     QVERIFY(m_h.PrepareAppDir(11, sim));
 }
 
@@ -102,13 +79,7 @@ void TestE2eNadrix::loadEditSendSaveAndReopen()
     QVERIFY(m_h.Command(pid, "title").startsWith("ok Nadrix Editor Untitled "));
 
     // The dialog opens on the controller's current slot (entry 5); load entry 2.
-    Ok(pid, "trigger Menu_Load");
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
-    Ok(pid, "combo cmb_preset 1");
-    QTest::qWait(200);
-    Ok(pid, "press btn_load");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_h.AppFile("receive.log")), 10000);
-    Ok(pid, "press btn_close");
+    m_h.LoadThroughDialog(pid, "5", 1);
     QVERIFY(m_h.WaitFor(pid, "text value_1", "ok E2eLoad"));
 
     // Key 13 (Switched): ON Value on row 3. Slider 3: Lower Value on row 4,
@@ -129,14 +100,7 @@ void TestE2eNadrix::loadEditSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text value_2"), QString("ok 255"));
 
     // Send to the seventh slot.
-    QFile::remove(Slot(6));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 2"));
-    Ok(pid, "combo cmb_preset 6");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(6)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 6, Slot(6), "2");
 
     NadrixProtocolHelper expected;
     expected.Parse(reinterpret_cast<const unsigned char*>(Image(preset).constData()), kImage);

@@ -39,13 +39,7 @@ private:
     QString Slot() const { return m_h.SlotFile(QStringLiteral("pelmor"), 0); }
     void Ok(qint64 pid, const QString& command) { m_h.Ok(pid, command); }
     QString Text(qint64 pid, const QString& name) { return m_h.Command(pid, "text " + name); }
-    // Opens the panel's text field over value row `row`, types and commits.
-    void Type(qint64 pid, int row, const QString& text)
-    {
-        Ok(pid, QStringLiteral("invoke winView OnClicked_VALUE_%1").arg(row));
-        Ok(pid, "keys " + text);
-        Ok(pid, "key Return");
-    }
+    void Type(qint64 pid, int row, const QString& text) { m_h.TypeIntoRow(pid, row, text); }
     // One press of the scene button: the Global page of the next scene shows.
     void NextScene(qint64 pid, int sceneShownAfter)
     {
@@ -62,14 +56,7 @@ void TestE2ePelmor::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("Xvfb is not installed");
     QVERIFY(m_h.StartDisplay());
-    const QString sim = "store = slots\n"
-                        "[controller]\n"
-                        "name = pelmor\n"
-                        "vendor_id = 0x0218\n"
-                        "product_id = 0x0a91\n"
-                        "product_code = 52\n"
-                        "product = PELMOR\n"
-                        "slots = 1\n";
+    const QString sim = E2eHarness::SlotStoreConfig({{"pelmor", 0x0a91, 52, "PELMOR", 1}});
     QVERIFY(m_h.PrepareAppDir(9, sim));
 }
 

@@ -91,14 +91,7 @@ void TestE2eRuskel::loadEditSendSaveAndReopen()
     QCOMPARE(m_h.Command(pid, "text value_12"), QString("ok 255"));
 
     // Send to the eighth slot.
-    QFile::remove(Slot(7));
-    Ok(pid, "trigger Menu_Send");
-    QVERIFY(m_h.WaitFor(pid, "text cmb_preset", "ok 5"));
-    Ok(pid, "combo cmb_preset 7");
-    QTest::qWait(200);
-    Ok(pid, "press btn_send");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Slot(7)), 10000);
-    Ok(pid, "press btn_close");
+    m_h.SendThroughDialog(pid, 7, Slot(7), "5");
 
     RuskelProtocolHelper expected;
     expected.Parse(reinterpret_cast<const unsigned char*>(Image(preset).constData()), kImage);

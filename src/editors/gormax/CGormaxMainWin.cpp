@@ -20,6 +20,7 @@
 #include "editors/gormax/gormax_layout.h"
 
 #include "kit/RecordBytes.h"
+#include "kit/StartFile.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -78,11 +79,7 @@ CGormaxMainWin::CGormaxMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
     namespace L = pe_layout::gormax;
     BuildForm(L::kLayout, L::kMenuBarHeight, kit::StandardMenus(), CreateControl);
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateDlg = new CGormaxAutoPopulateToolDlg(this, nullptr);
 }
 

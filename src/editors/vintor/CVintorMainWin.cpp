@@ -16,6 +16,7 @@
 #include "AppDir.h"
 #include "BtnBase.h"
 #include "Config.h"
+#include "kit/StartFile.h"
 
 #include <QLabel>
 
@@ -76,11 +77,7 @@ CVintorMainWin::CVintorMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
     namespace L = pe_layout::vintor;
     BuildForm(L::kLayout, L::kMenuBarHeight, vintor::Menus(), CreateControl);
     InitUI();
-    if (!file.isEmpty()) {
-        const QByteArray path = file.toUtf8();
-        if (Load4PresetFile(path.constData()) == 0)
-            ResetInitUI();
-    }
+    kit::OpenStartFile(*this, file);
     m_pAutoPopulateDlg = new CVintorAutoPopulateToolDlg(this, nullptr);
 }
 

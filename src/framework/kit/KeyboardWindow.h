@@ -11,6 +11,7 @@
 #include "kit/KitMainWindow.h"
 #include "kit/RecordButton.h"
 #include "kit/RecordBytes.h"
+#include "kit/StartFile.h"
 
 #include "BtnBase.h"
 
@@ -320,11 +321,7 @@ protected:
         BuildForm(layout, menuBarHeight, kit::StandardMenus(), widgets);
         setAnimated(true);
         Self()->InitUI();
-        if (!file.isEmpty()) {
-            const QByteArray path = file.toUtf8();
-            if (Load4PresetFile(path.constData()) == 0)
-                ResetInitUI();
-        }
+        kit::OpenStartFile(*this, file);
         m_pAutoPopulateDlg = new typename Model::Tool(Self(), nullptr);
     }
 
