@@ -133,6 +133,8 @@ private slots:
     void unwritableFolderIsReported();
     void selectedModelOpensWindow_data();
     void selectedModelOpensWindow();
+    void everyPickedModelOpensItsEditor_data();
+    void everyPickedModelOpensItsEditor();
 };
 
 void TestStartUp::executableEndsWithoutWindow_data()
@@ -256,6 +258,33 @@ void TestStartUp::selectedModelOpensWindow()
     QVERIFY2(run.lines.at(1).startsWith(opened.isEmpty() ? QStringLiteral("question Save Preset: Untitled ")
                                                          : QStringLiteral("question Save Preset: %1").arg(opened)),
              qPrintable(run.lines.at(1)));
+}
+
+
+void TestStartUp::everyPickedModelOpensItsEditor_data()
+{
+    QTest::addColumn<QString>("selected");
+    // Every key of the picker but "tarvimo", which has no editor.
+    for (const char* key : {"quorin", "sorbel", "brelva", "calvex", "zelvar", "fennix", "ombrel", "harvin", "pelmor",
+                            "ruskel", "nadrix", "gormax", "vintor"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+void TestStartUp::everyPickedModelOpensItsEditor()
+{
+    QFETCH(QString, selected);
+    QTemporaryDir dir;
+    {
+        QSettings settings(dir.filePath(QStringLiteral("libtvconf.dll")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("control_seting/selected"), selected);
+    }
+    const Run run = RunProcess(QCoreApplication::applicationFilePath(), dir.path(), QStringLiteral("window"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 2);
+    const QString& window = run.lines.at(0);
+    QVERIFY2(window.startsWith(QStringLiteral("window |")) && window.endsWith(QStringLiteral("|fixed")),
+             qPrintable(window));
+    QVERIFY2(run.lines.at(1).startsWith(QStringLiteral("question Save Preset: Untitled ")), qPrintable(run.lines.at(1)));
 }
 
 int main(int argc, char** argv)
