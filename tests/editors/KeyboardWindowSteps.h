@@ -6,6 +6,7 @@
 #pragma once
 
 #include "LableEx.h"
+#include "kit/EditPanel.h"
 #include "kit/RecordButton.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,8 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace keyboard_test {
 
@@ -81,6 +84,103 @@ protected:
             combo->setCurrentIndex(i);
             emit combo->activated(i);
         }
+    }
+
+    // The bytes behind `button`: pitch, mod and pedal are single records of
+    // the preset, the other controls the record their binding shows.
+    std::pair<unsigned char*, int> RecordOf(CRecordButtonBase* b, const QString& button) const
+    {
+        auto bytes = [](auto& r) { return std::make_pair(reinterpret_cast<unsigned char*>(&r), int(sizeof r)); };
+        if (button == "btnPitch")
+            return bytes(Records().pitch);
+        if (button == "btnMod")
+            return bytes(Records().mod);
+        if (button == "btnSustainPedal")
+            return bytes(Records().sustainPedal);
+        return {b->Binding().record(b->GetCurrentIndex()), b->Binding().recordSize};
+    }
+
+    // Columns: button, record (written into the control first; empty: defaults), title, captions, values.
+    void Pages()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, record);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, values);
+
+        auto* b = m_window->template findChild<CRecordButtonBase*>(button);
+        QVERIFY(b);
+        if (!record.isEmpty())
+            std::memcpy(RecordOf(b, button).first, record.constData(), static_cast<size_t>(record.size()));
+        b->click();
+        QVERIFY(b->isChecked());
+        QVERIFY(!m_window->template findChild<QAbstractButton*>("btnGlobal")->isChecked());
+        QCOMPARE(View()->TitleLabel()->text(), title);
+        QCOMPARE(VisibleRows(), captions.size());
+        for (int n = 1; n <= captions.size(); ++n) {
+            QCOMPARE(View()->CaptionLabel(n)->text(), captions[n - 1]);
+            QCOMPARE(Value(n), values[n - 1]);
+        }
+    }
+
+    // Columns: button, row, typed, text, shown, field (byte of the record checked
+    // afterwards), stored, rowsAfter. `updates`: the view's per-control update
+    // signals, of which exactly one must fire.
+    template <class... Signals>
+    void Edits(Signals... updates)
+    {
+        QFETCH(QString, button);
+        QFETCH(int, row);
+        QFETCH(bool, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, field);
+        QFETCH(int, stored);
+        QFETCH(int, rowsAfter);
+
+        auto* b = m_window->template findChild<CRecordButtonBase*>(button);
+        b->click();
+        const auto [record, size] = RecordOf(b, button);
+        const QByteArray before = Raw(record, size);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        (spies.emplace_back(new QSignalSpy(View(), updates)), ...);
+        Commit(row, typed, text);
+
+        int fired = 0;
+        for (const auto& spy : spies)
+            fired += spy->count();
+        QCOMPARE(fired, 1);
+        QCOMPARE(Value(row), shown);
+        QCOMPARE(int(record[field]), stored);
+        // Only the edited field changed in the preset.
+        QByteArray expected = before;
+        expected[field] = static_cast<char>(stored);
+        QCOMPARE(Raw(record, size), expected);
+        QCOMPARE(VisibleRows(), rowsAfter);
+        QCOMPARE(View()->EditRow(), -1);
+    }
+
+    // Columns: button, assign, mode, modeByte, modeRow (0: no mode row shown), shown, kept.
+    void ModeRepairLandsInPreset()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, assign);
+        QFETCH(int, mode);
+        QFETCH(int, modeByte);
+        QFETCH(int, modeRow);
+        QFETCH(QString, shown);
+        QFETCH(int, kept);
+
+        unsigned char* record = RecordOf(m_window->template findChild<CRecordButtonBase*>(button), button).first;
+        record[0] = static_cast<unsigned char>(assign);
+        record[modeByte] = static_cast<unsigned char>(mode);
+        QSignalSpy edits(View(), &kit::CEditPanelBase::_OnRecordEdited);
+        Press(button);
+        if (modeRow > 0)
+            QCOMPARE(Value(modeRow), shown);
+        QCOMPARE(int(record[modeByte]), kept);
+        QCOMPARE(edits.count(), 0);
     }
 
     // `title`: the model's title; `size`: its window's.
