@@ -35,6 +35,45 @@ QByteArray Raw(const Record& r)
     return Raw(&r, static_cast<int>(sizeof r));
 }
 
+// The page `panel` shows: its title, `visibleRows` rows shown, and their captions and values.
+template <class Panel>
+void ShowsPage(Panel* panel, int visibleRows, const QString& title, const QStringList& captions,
+               const QStringList& values)
+{
+    QCOMPARE(panel->TitleLabel()->text(), title);
+    QCOMPARE(visibleRows, captions.size());
+    for (int n = 1; n <= captions.size(); ++n) {
+        QCOMPARE(panel->CaptionLabel(n)->text(), captions[n - 1]);
+        QCOMPARE(panel->ValueLabel(n)->text(), values[n - 1]);
+    }
+}
+
+// Columns: button, assign, mode, modeByte, modeRow (0: no mode row checked),
+// shown, kept. A record holding `assign` and an out-of-range `mode` is shown by
+// `press(button)`: the page shows the repaired mode and the repair lands in the
+// record `recordOf(button)` without counting as a user's edit.
+template <class Panel, class PressFn, class RecordFn>
+void ModeRepairLandsInPreset(Panel* panel, PressFn press, RecordFn recordOf)
+{
+    QFETCH(QString, button);
+    QFETCH(int, assign);
+    QFETCH(int, mode);
+    QFETCH(int, modeByte);
+    QFETCH(int, modeRow);
+    QFETCH(QString, shown);
+    QFETCH(int, kept);
+
+    unsigned char* record = recordOf(button);
+    record[0] = static_cast<unsigned char>(assign);
+    record[modeByte] = static_cast<unsigned char>(mode);
+    QSignalSpy edits(panel, &kit::CEditPanelBase::_OnRecordEdited);
+    press(button);
+    if (modeRow > 0)
+        QCOMPARE(panel->ValueLabel(modeRow)->text(), shown);
+    QCOMPARE(int(record[modeByte]), kept);
+    QCOMPARE(edits.count(), 0);
+}
+
 template <class Window, class Helper>
 class WindowSteps
 {
@@ -116,12 +155,7 @@ protected:
         b->click();
         QVERIFY(b->isChecked());
         QVERIFY(!m_window->template findChild<QAbstractButton*>("btnGlobal")->isChecked());
-        QCOMPARE(View()->TitleLabel()->text(), title);
-        QCOMPARE(VisibleRows(), captions.size());
-        for (int n = 1; n <= captions.size(); ++n) {
-            QCOMPARE(View()->CaptionLabel(n)->text(), captions[n - 1]);
-            QCOMPARE(Value(n), values[n - 1]);
-        }
+        ShowsPage(View(), VisibleRows(), title, captions, values);
     }
 
     // Columns: button, row, typed, text, shown, field (byte of the record checked
@@ -161,26 +195,14 @@ protected:
         QCOMPARE(View()->EditRow(), -1);
     }
 
-    // Columns: button, assign, mode, modeByte, modeRow (0: no mode row shown), shown, kept.
+    // See keyboard_test::ModeRepairLandsInPreset.
     void ModeRepairLandsInPreset()
     {
-        QFETCH(QString, button);
-        QFETCH(int, assign);
-        QFETCH(int, mode);
-        QFETCH(int, modeByte);
-        QFETCH(int, modeRow);
-        QFETCH(QString, shown);
-        QFETCH(int, kept);
-
-        unsigned char* record = RecordOf(m_window->template findChild<CRecordButtonBase*>(button), button).first;
-        record[0] = static_cast<unsigned char>(assign);
-        record[modeByte] = static_cast<unsigned char>(mode);
-        QSignalSpy edits(View(), &kit::CEditPanelBase::_OnRecordEdited);
-        Press(button);
-        if (modeRow > 0)
-            QCOMPARE(Value(modeRow), shown);
-        QCOMPARE(int(record[modeByte]), kept);
-        QCOMPARE(edits.count(), 0);
+        keyboard_test::ModeRepairLandsInPreset(
+            View(), [this](const QString& button) { Press(button); },
+            [this](const QString& button) {
+                return RecordOf(m_window->template findChild<CRecordButtonBase*>(button), button).first;
+            });
     }
 
     // `title`: the model's title; `size`: its window's.

@@ -3,6 +3,7 @@
 // repairs while drawing, the pad-gain page, drag and drop between controls,
 // and which pages a batch edit redraws.
 #include "../EditorTestDir.h"
+#include "../KeyboardWindowSteps.h"
 #include "../PanelTestSteps.h"
 #include "editors/gormax/CGormaxAutoPopulateToolDlg.h"
 #include "editors/gormax/CGormaxBankBtn.h"
@@ -219,12 +220,7 @@ void TestGormaxWindow::pages()
     std::memcpy(target, record.constData(), static_cast<size_t>(size));
     Press(button);
     QVERIFY(!m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
-    QCOMPARE(View()->TitleLabel()->text(), title);
-    QCOMPARE(VisibleRows(), captions.size());
-    for (int n = 1; n <= captions.size(); ++n) {
-        QCOMPARE(View()->CaptionLabel(n)->text(), captions[n - 1]);
-        QCOMPARE(Value(n), values[n - 1]);
-    }
+    keyboard_test::ShowsPage(View(), VisibleRows(), title, captions, values);
 }
 
 void TestGormaxWindow::editsLandInTheBankShown_data()
@@ -324,24 +320,13 @@ void TestGormaxWindow::modeRepairLandsInPreset_data()
 
 void TestGormaxWindow::modeRepairLandsInPreset()
 {
-    QFETCH(QString, button);
-    QFETCH(int, assign);
-    QFETCH(int, mode);
-    QFETCH(int, modeByte);
-    QFETCH(int, modeRow);
-    QFETCH(QString, shown);
-    QFETCH(int, kept);
-
     ShowBank(1);
-    int size = 0;
-    unsigned char* record = RecordOf(button, 1, &size);
-    record[0] = static_cast<unsigned char>(assign);
-    record[modeByte] = static_cast<unsigned char>(mode);
-    QSignalSpy edits(View(), &kit::CEditPanelBase::_OnRecordEdited);
-    Press(button);
-    QCOMPARE(Value(modeRow), shown);
-    QCOMPARE(int(record[modeByte]), kept);
-    QCOMPARE(edits.count(), 0);
+    keyboard_test::ModeRepairLandsInPreset(
+        View(), [this](const QString& button) { Press(button); },
+        [](const QString& button) {
+            int size = 0;
+            return RecordOf(button, 1, &size);
+        });
 }
 
 void TestGormaxWindow::gainPage_data()
