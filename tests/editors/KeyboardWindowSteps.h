@@ -35,6 +35,28 @@ QByteArray Raw(const Record& r)
     return Raw(&r, static_cast<int>(sizeof r));
 }
 
+// Numbers the first `pads` pad gains 1, 2, ...; the preset's name as it is then.
+template <class Preset>
+QByteArray NumberGains(Preset& preset, int pads)
+{
+    for (int i = 0; i < pads; ++i)
+        preset.global.padCalibration[i] = static_cast<unsigned char>(i + 1);
+    return Raw(preset.global.SceneName, 51);
+}
+
+// After gain row `row` took an entry: `stored` landed in that gain alone and is
+// shown; the other gains NumberGains set and the name `nameBefore` are kept.
+template <class Panel, class Preset>
+void GainLandsAlone(Panel* panel, Preset& preset, int pads, int row, int stored, const QByteArray& nameBefore)
+{
+    QCOMPARE(int(preset.global.padCalibration[row - 1]), stored);
+    QCOMPARE(panel->ValueLabel(row)->text(), QString::number(stored));
+    for (int i = 0; i < pads; ++i)
+        if (i != row - 1)
+            QCOMPARE(int(preset.global.padCalibration[i]), i + 1);
+    QCOMPARE(Raw(preset.global.SceneName, 51), nameBefore);
+}
+
 // The page `panel` shows: its title, `visibleRows` rows shown, and their captions and values.
 template <class Panel>
 void ShowsPage(Panel* panel, int visibleRows, const QString& title, const QStringList& captions,
@@ -273,9 +295,7 @@ protected:
         QFETCH(QString, text);
         QFETCH(int, stored);
 
-        for (int i = 0; i < 16; ++i)
-            Records().global.padCalibration[i] = static_cast<unsigned char>(i + 1);
-        const QByteArray nameBefore = Raw(Records().global.SceneName, 51);
+        const QByteArray nameBefore = NumberGains(Records(), 16);
         Press("btnCalibration");
         QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Pad Gain Calibration"));
         QCOMPARE(VisibleRows(), 16);
@@ -292,12 +312,7 @@ protected:
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(gains.count(), 1);
-        QCOMPARE(int(Records().global.padCalibration[row - 1]), stored);
-        QCOMPARE(Value(row), QString::number(stored));
-        for (int i = 0; i < 16; ++i)
-            if (i != row - 1)
-                QCOMPARE(int(Records().global.padCalibration[i]), i + 1);
-        QCOMPARE(Raw(Records().global.SceneName, 51), nameBefore);
+        GainLandsAlone(View(), Records(), 16, row, stored, nameBefore);
     }
 
     static void DragAndDropData()

@@ -26,7 +26,7 @@ namespace {
 
 using gormax::Preset;
 
-QByteArray Raw(const void* data, int size) { return QByteArray(static_cast<const char*>(data), size); }
+using keyboard_test::Raw;
 
 // The preset record a button name stands for in `bank`, and its size.
 unsigned char* RecordOf(const QString& button, int bank, int* size)
@@ -346,9 +346,7 @@ void TestGormaxWindow::gainPage()
     QFETCH(QString, text);
     QFETCH(int, stored);
 
-    for (int i = 0; i < 8; ++i)
-        Preset().global.padCalibration[i] = static_cast<unsigned char>(i + 1);
-    const QByteArray nameBefore = Raw(Preset().global.SceneName, 51);
+    const QByteArray nameBefore = keyboard_test::NumberGains(Preset(), 8);
     Press("btnCalibration");
     QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Pad Gain Calibration"));
     QCOMPARE(VisibleRows(), 8);
@@ -360,12 +358,7 @@ void TestGormaxWindow::gainPage()
     QSignalSpy gains(View(), &CGormaxViewWin::_OnViewUpdate_Calibration);
     Commit(row, true, text);
     QCOMPARE(gains.count(), 1);
-    QCOMPARE(int(Preset().global.padCalibration[row - 1]), stored);
-    QCOMPARE(Value(row), QString::number(stored));
-    for (int i = 0; i < 8; ++i)
-        if (i != row - 1)
-            QCOMPARE(int(Preset().global.padCalibration[i]), i + 1);
-    QCOMPARE(Raw(Preset().global.SceneName, 51), nameBefore);
+    keyboard_test::GainLandsAlone(View(), Preset(), 8, row, stored, nameBefore);
 
     // A later Global edit writes the gains back as they now are.
     Press("btnGlobal");
