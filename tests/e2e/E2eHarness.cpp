@@ -258,6 +258,45 @@ void E2eHarness::BatchSend(qint64 pid, const QString& rowName, const QList<int>&
     Ok(pid, QStringLiteral("press btn_close2"));
 }
 
+void E2eHarness::BatchSendPresetFiles(const QString& controller, const QString& extension, int fileTag,
+                                      const QList<int>& slotRows, const QList<QByteArray>& sent,
+                                      const QList<QByteArray>& stored)
+{
+    QStringList files;
+    for (int i = 0; i < slotRows.size(); ++i) {
+        files << AppFile(QStringLiteral("batch%1.%2").arg(i).arg(extension));
+        QVERIFY(WritePresetFile(files.last(), fileTag, sent.value(i)));
+        QFile::remove(SlotFile(controller, slotRows[i]));
+    }
+    const qint64 pid = StartReady();
+    QVERIFY(pid > 0);
+    BatchSend(pid, QStringLiteral("CPresetWidgetItemBase"), slotRows, files, SlotFile(controller, slotRows.last()));
+    for (int i = 0; i < slotRows.size(); ++i) {
+        const QByteArray expected = stored.value(i);
+        QCOMPARE(ReadFile(SlotFile(controller, slotRows[i])).left(expected.size()), expected);
+    }
+    for (int row : slotRows)
+        QVERIFY(QFile::exists(AppFile(QStringLiteral("send_preset_slot_%1.log").arg(row + 1))));
+    // The editor's own preset is untouched.
+    QCOMPARE(Command(pid, QStringLiteral("text value_1")), QStringLiteral("ok PRESET1"));
+    CloseEditor(pid);
+}
+
+QString E2eHarness::Screenshot(qint64 pid, const QString& fileName)
+{
+    const QString dir = QDir(BuildDir()).filePath(QStringLiteral("tests/artifacts"));
+    QDir().mkpath(dir);
+    const QString shot = QDir(dir).filePath(fileName);
+    QFile::remove(shot);
+    Ok(pid, QStringLiteral("grab ") + shot);
+    return shot;
+}
+
+int E2eHarness::MenuBarHeight(qint64 pid)
+{
+    return Command(pid, QStringLiteral("geometry menubar")).split(' ').value(4).toInt();
+}
+
 QString E2eHarness::SlotFile(const QString& controller, int slot) const
 {
     return AppFile(QStringLiteral("slots/%1/slot_%2.bin").arg(controller).arg(slot, 2, 10, QChar('0')));

@@ -66,6 +66,19 @@ public:
     // `rowName`, sends, waits until `lastStored` exists and closes the dialog.
     void BatchSend(qint64 pid, const QString& rowName, const QList<int>& slotRows, const QStringList& files,
                    const QString& lastStored);
+    // "Batch Send Presets" from fresh preset files: writes sent[i] as preset file
+    // batch<i>.<extension> (with `fileTag`) and drops it on slot row
+    // slotRows[i] of an editor it starts; then the slot files of `controller`
+    // must begin with stored[i], each slot's send log must exist and the
+    // editor's own preset ("PRESET1") must be untouched. Closes the editor.
+    void BatchSendPresetFiles(const QString& controller, const QString& extension, int fileTag,
+                              const QList<int>& slotRows, const QList<QByteArray>& sent,
+                              const QList<QByteArray>& stored);
+    // Saves a picture of the main window as build/tests/artifacts/`fileName`
+    // (an older one removed first); its path.
+    QString Screenshot(qint64 pid, const QString& fileName);
+    // The height of the main window's menu bar: where its client area begins in a screenshot.
+    int MenuBarHeight(qint64 pid);
     // The simulator's configuration text for these controllers.
     static QString SlotStoreConfig(const QList<SimController>& controllers);
     // Opens the editing panel's field over value row `row`, replaces its text

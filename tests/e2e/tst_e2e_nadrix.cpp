@@ -170,31 +170,17 @@ void TestE2eNadrix::batchEditSlidersAndButtons()
 
 void TestE2eNadrix::batchSendTwoFiles()
 {
-    const int targets[] = {1, 4};
-    QStringList files;
-    for (int i = 0; i < 2; ++i) {
+    const QList<int> targets{1, 4};
+    QList<QByteArray> sent, stored;
+    for (int i = 0; i < targets.size(); ++i) {
         NadrixProtocolHelper preset;
         SetName(preset, qPrintable(QStringLiteral("Batch%1").arg(i)));
         preset.m_preset.key[36].CCNumber = static_cast<unsigned char>(100 + i);
-        files << m_h.AppFile(QStringLiteral("batch%1.nadrix").arg(i));
-        QVERIFY(E2eHarness::WritePresetFile(files.last(), 54, Image(preset)));
-        QFile::remove(Slot(targets[i]));
+        sent << Image(preset);
+        preset.SetPresetIndex(targets[i]);
+        stored << Image(preset);
     }
-    const qint64 pid = m_h.StartReady();
-    QVERIFY(pid > 0);
-    m_h.BatchSend(pid, "CPresetWidgetItemBase", {targets[0], targets[1]}, files, Slot(4));
-    for (int i = 0; i < 2; ++i) {
-        NadrixProtocolHelper expected;
-        SetName(expected, qPrintable(QStringLiteral("Batch%1").arg(i)));
-        expected.m_preset.key[36].CCNumber = static_cast<unsigned char>(100 + i);
-        expected.SetPresetIndex(targets[i]);
-        QCOMPARE(E2eHarness::ReadFile(Slot(targets[i])).left(kImage), Image(expected));
-    }
-    QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_2.log")));
-    QVERIFY(QFile::exists(m_h.AppFile("send_preset_slot_5.log")));
-    // The editor's own preset is untouched.
-    QCOMPARE(m_h.Command(pid, "text value_1"), QString("ok PRESET1"));
-    m_h.CloseEditor(pid);
+    m_h.BatchSendPresetFiles(QStringLiteral("nadrix"), QStringLiteral("nadrix"), 54, targets, sent, stored);
 }
 
 void TestE2eNadrix::screenshotWithPadSelected()
@@ -204,22 +190,15 @@ void TestE2eNadrix::screenshotWithPadSelected()
     Ok(pid, "click btnPad9");
     QVERIFY(m_h.Command(pid, "text btnPad9").endsWith("[checked]"));
     QCOMPARE(m_h.Command(pid, "text text_title"), QString("ok Trigger Pad 10"));
-    const QString dir = QDir(m_h.BuildDir()).filePath("tests/artifacts");
-    QDir().mkpath(dir);
-    const QString shot = QDir(dir).filePath("nadrix_pad_selected.png");
-    QFile::remove(shot);
-    Ok(pid, "grab " + shot);
+    const QString shot = m_h.Screenshot(pid, QStringLiteral("nadrix_pad_selected.png"));
     const QImage image(shot);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(880, 625));
     // The selected pad shows another picture than its unselected neighbour.
-    const int top = m_h.Command(pid, "geometry menubar").split(' ').value(4).toInt();
+    const int top = m_h.MenuBarHeight(pid);
     QVERIFY(image.pixelColor(514 + 19, top + 359 + 19) != image.pixelColor(467 + 19, top + 359 + 19));
     Ok(pid, "click btnCalibration");
-    const QString gains = QDir(dir).filePath("nadrix_calibration.png");
-    QFile::remove(gains);
-    Ok(pid, "grab " + gains);
-    QVERIFY(!QImage(gains).isNull());
+    QVERIFY(!QImage(m_h.Screenshot(pid, QStringLiteral("nadrix_calibration.png"))).isNull());
     m_h.CloseEditor(pid);
 }
 

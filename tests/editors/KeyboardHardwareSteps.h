@@ -30,6 +30,25 @@
 #include <string>
 #include <vector>
 
+// Describes, as the struct `Model`, a keyboard model whose classes carry the
+// family's names: C<Name>LoadPresetDlg, <Name>ProtocolHelper, <ns>::kImageSize, ...
+#define KEYBOARD_TEST_MODEL(Name, ns, product)                              \
+    struct Model                                                            \
+    {                                                                       \
+        using Helper = Name##ProtocolHelper;                                \
+        using LoadDialog = C##Name##LoadPresetDlg;                          \
+        using SendDialog = C##Name##SendPresetDlg;                          \
+        using BatchSendDialog = C##Name##BatchSendPresetsDlg;               \
+        using AutoSendDialog = C##Name##AutoSendPersetDlg;                  \
+        static constexpr int kDeviceType = ns::kDeviceType;                 \
+        static constexpr int kProductCode = ns::kProductCode;               \
+        static constexpr int kPresetSlots = ns::kPresetSlots;               \
+        static constexpr int kImageSize = ns::kImageSize;                   \
+        static constexpr int kFileTag = ns::kFileTag;                       \
+        static constexpr const char* kFileExtension = ns::kFileExtension;   \
+        static constexpr const char* kProduct = product;                    \
+    }
+
 namespace keyboard_test {
 
 constexpr int kPresetByte = 50; // the image byte that names the slot an upload goes to

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "LableEx.h"
+#include "kit/EditPanel.h"
 #include "kit/RecordButton.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,8 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace keyboard_test {
 
@@ -30,6 +33,67 @@ template <class Record>
 QByteArray Raw(const Record& r)
 {
     return Raw(&r, static_cast<int>(sizeof r));
+}
+
+// Numbers the first `pads` pad gains 1, 2, ...; the preset's name as it is then.
+template <class Preset>
+QByteArray NumberGains(Preset& preset, int pads)
+{
+    for (int i = 0; i < pads; ++i)
+        preset.global.padCalibration[i] = static_cast<unsigned char>(i + 1);
+    return Raw(preset.global.SceneName, 51);
+}
+
+// After gain row `row` took an entry: `stored` landed in that gain alone and is
+// shown; the other gains NumberGains set and the name `nameBefore` are kept.
+template <class Panel, class Preset>
+void GainLandsAlone(Panel* panel, Preset& preset, int pads, int row, int stored, const QByteArray& nameBefore)
+{
+    QCOMPARE(int(preset.global.padCalibration[row - 1]), stored);
+    QCOMPARE(panel->ValueLabel(row)->text(), QString::number(stored));
+    for (int i = 0; i < pads; ++i)
+        if (i != row - 1)
+            QCOMPARE(int(preset.global.padCalibration[i]), i + 1);
+    QCOMPARE(Raw(preset.global.SceneName, 51), nameBefore);
+}
+
+// The page `panel` shows: its title, `visibleRows` rows shown, and their captions and values.
+template <class Panel>
+void ShowsPage(Panel* panel, int visibleRows, const QString& title, const QStringList& captions,
+               const QStringList& values)
+{
+    QCOMPARE(panel->TitleLabel()->text(), title);
+    QCOMPARE(visibleRows, captions.size());
+    for (int n = 1; n <= captions.size(); ++n) {
+        QCOMPARE(panel->CaptionLabel(n)->text(), captions[n - 1]);
+        QCOMPARE(panel->ValueLabel(n)->text(), values[n - 1]);
+    }
+}
+
+// Columns: button, assign, mode, modeByte, modeRow (0: no mode row checked),
+// shown, kept. A record holding `assign` and an out-of-range `mode` is shown by
+// `press(button)`: the page shows the repaired mode and the repair lands in the
+// record `recordOf(button)` without counting as a user's edit.
+template <class Panel, class PressFn, class RecordFn>
+void ModeRepairLandsInPreset(Panel* panel, PressFn press, RecordFn recordOf)
+{
+    QFETCH(QString, button);
+    QFETCH(int, assign);
+    QFETCH(int, mode);
+    QFETCH(int, modeByte);
+    QFETCH(int, modeRow);
+    QFETCH(QString, shown);
+    QFETCH(int, kept);
+
+    unsigned char* record = recordOf(button);
+    record[0] = static_cast<unsigned char>(assign);
+    record[modeByte] = static_cast<unsigned char>(mode);
+    QSignalSpy edits(panel, &kit::CEditPanelBase::_OnRecordEdited);
+    press(button);
+    if (modeRow > 0)
+        QCOMPARE(panel->ValueLabel(modeRow)->text(), shown);
+    QCOMPARE(int(record[modeByte]), kept);
+    QCOMPARE(edits.count(), 0);
 }
 
 template <class Window, class Helper>
@@ -81,6 +145,86 @@ protected:
             combo->setCurrentIndex(i);
             emit combo->activated(i);
         }
+    }
+
+    // The bytes behind `button`: pitch, mod and pedal are single records of
+    // the preset, the other controls the record their binding shows.
+    std::pair<unsigned char*, int> RecordOf(CRecordButtonBase* b, const QString& button) const
+    {
+        auto bytes = [](auto& r) { return std::make_pair(reinterpret_cast<unsigned char*>(&r), int(sizeof r)); };
+        if (button == "btnPitch")
+            return bytes(Records().pitch);
+        if (button == "btnMod")
+            return bytes(Records().mod);
+        if (button == "btnSustainPedal")
+            return bytes(Records().sustainPedal);
+        return {b->Binding().record(b->GetCurrentIndex()), b->Binding().recordSize};
+    }
+
+    // Columns: button, record (written into the control first; empty: defaults), title, captions, values.
+    void Pages()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, record);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, values);
+
+        auto* b = m_window->template findChild<CRecordButtonBase*>(button);
+        QVERIFY(b);
+        if (!record.isEmpty())
+            std::memcpy(RecordOf(b, button).first, record.constData(), static_cast<size_t>(record.size()));
+        b->click();
+        QVERIFY(b->isChecked());
+        QVERIFY(!m_window->template findChild<QAbstractButton*>("btnGlobal")->isChecked());
+        ShowsPage(View(), VisibleRows(), title, captions, values);
+    }
+
+    // Columns: button, row, typed, text, shown, field (byte of the record checked
+    // afterwards), stored, rowsAfter. `updates`: the view's per-control update
+    // signals, of which exactly one must fire.
+    template <class... Signals>
+    void Edits(Signals... updates)
+    {
+        QFETCH(QString, button);
+        QFETCH(int, row);
+        QFETCH(bool, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, field);
+        QFETCH(int, stored);
+        QFETCH(int, rowsAfter);
+
+        auto* b = m_window->template findChild<CRecordButtonBase*>(button);
+        b->click();
+        const auto [record, size] = RecordOf(b, button);
+        const QByteArray before = Raw(record, size);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        (spies.emplace_back(new QSignalSpy(View(), updates)), ...);
+        Commit(row, typed, text);
+
+        int fired = 0;
+        for (const auto& spy : spies)
+            fired += spy->count();
+        QCOMPARE(fired, 1);
+        QCOMPARE(Value(row), shown);
+        QCOMPARE(int(record[field]), stored);
+        // Only the edited field changed in the preset.
+        QByteArray expected = before;
+        expected[field] = static_cast<char>(stored);
+        QCOMPARE(Raw(record, size), expected);
+        QCOMPARE(VisibleRows(), rowsAfter);
+        QCOMPARE(View()->EditRow(), -1);
+    }
+
+    // See keyboard_test::ModeRepairLandsInPreset.
+    void ModeRepairLandsInPreset()
+    {
+        keyboard_test::ModeRepairLandsInPreset(
+            View(), [this](const QString& button) { Press(button); },
+            [this](const QString& button) {
+                return RecordOf(m_window->template findChild<CRecordButtonBase*>(button), button).first;
+            });
     }
 
     // `title`: the model's title; `size`: its window's.
@@ -151,9 +295,7 @@ protected:
         QFETCH(QString, text);
         QFETCH(int, stored);
 
-        for (int i = 0; i < 16; ++i)
-            Records().global.padCalibration[i] = static_cast<unsigned char>(i + 1);
-        const QByteArray nameBefore = Raw(Records().global.SceneName, 51);
+        const QByteArray nameBefore = NumberGains(Records(), 16);
         Press("btnCalibration");
         QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Pad Gain Calibration"));
         QCOMPARE(VisibleRows(), 16);
@@ -170,12 +312,7 @@ protected:
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(gains.count(), 1);
-        QCOMPARE(int(Records().global.padCalibration[row - 1]), stored);
-        QCOMPARE(Value(row), QString::number(stored));
-        for (int i = 0; i < 16; ++i)
-            if (i != row - 1)
-                QCOMPARE(int(Records().global.padCalibration[i]), i + 1);
-        QCOMPARE(Raw(Records().global.SceneName, 51), nameBefore);
+        GainLandsAlone(View(), Records(), 16, row, stored, nameBefore);
     }
 
     static void DragAndDropData()

@@ -3,6 +3,7 @@
 // repairs while drawing, the pad-gain page, drag and drop between controls,
 // and which pages a batch edit redraws.
 #include "../EditorTestDir.h"
+#include "../KeyboardWindowSteps.h"
 #include "../PanelTestSteps.h"
 #include "editors/gormax/CGormaxAutoPopulateToolDlg.h"
 #include "editors/gormax/CGormaxBankBtn.h"
@@ -25,7 +26,7 @@ namespace {
 
 using gormax::Preset;
 
-QByteArray Raw(const void* data, int size) { return QByteArray(static_cast<const char*>(data), size); }
+using keyboard_test::Raw;
 
 // The preset record a button name stands for in `bank`, and its size.
 unsigned char* RecordOf(const QString& button, int bank, int* size)
@@ -219,12 +220,7 @@ void TestGormaxWindow::pages()
     std::memcpy(target, record.constData(), static_cast<size_t>(size));
     Press(button);
     QVERIFY(!m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
-    QCOMPARE(View()->TitleLabel()->text(), title);
-    QCOMPARE(VisibleRows(), captions.size());
-    for (int n = 1; n <= captions.size(); ++n) {
-        QCOMPARE(View()->CaptionLabel(n)->text(), captions[n - 1]);
-        QCOMPARE(Value(n), values[n - 1]);
-    }
+    keyboard_test::ShowsPage(View(), VisibleRows(), title, captions, values);
 }
 
 void TestGormaxWindow::editsLandInTheBankShown_data()
@@ -324,24 +320,13 @@ void TestGormaxWindow::modeRepairLandsInPreset_data()
 
 void TestGormaxWindow::modeRepairLandsInPreset()
 {
-    QFETCH(QString, button);
-    QFETCH(int, assign);
-    QFETCH(int, mode);
-    QFETCH(int, modeByte);
-    QFETCH(int, modeRow);
-    QFETCH(QString, shown);
-    QFETCH(int, kept);
-
     ShowBank(1);
-    int size = 0;
-    unsigned char* record = RecordOf(button, 1, &size);
-    record[0] = static_cast<unsigned char>(assign);
-    record[modeByte] = static_cast<unsigned char>(mode);
-    QSignalSpy edits(View(), &kit::CEditPanelBase::_OnRecordEdited);
-    Press(button);
-    QCOMPARE(Value(modeRow), shown);
-    QCOMPARE(int(record[modeByte]), kept);
-    QCOMPARE(edits.count(), 0);
+    keyboard_test::ModeRepairLandsInPreset(
+        View(), [this](const QString& button) { Press(button); },
+        [](const QString& button) {
+            int size = 0;
+            return RecordOf(button, 1, &size);
+        });
 }
 
 void TestGormaxWindow::gainPage_data()
@@ -361,9 +346,7 @@ void TestGormaxWindow::gainPage()
     QFETCH(QString, text);
     QFETCH(int, stored);
 
-    for (int i = 0; i < 8; ++i)
-        Preset().global.padCalibration[i] = static_cast<unsigned char>(i + 1);
-    const QByteArray nameBefore = Raw(Preset().global.SceneName, 51);
+    const QByteArray nameBefore = keyboard_test::NumberGains(Preset(), 8);
     Press("btnCalibration");
     QCOMPARE(View()->TitleLabel()->text(), QStringLiteral("Pad Gain Calibration"));
     QCOMPARE(VisibleRows(), 8);
@@ -375,12 +358,7 @@ void TestGormaxWindow::gainPage()
     QSignalSpy gains(View(), &CGormaxViewWin::_OnViewUpdate_Calibration);
     Commit(row, true, text);
     QCOMPARE(gains.count(), 1);
-    QCOMPARE(int(Preset().global.padCalibration[row - 1]), stored);
-    QCOMPARE(Value(row), QString::number(stored));
-    for (int i = 0; i < 8; ++i)
-        if (i != row - 1)
-            QCOMPARE(int(Preset().global.padCalibration[i]), i + 1);
-    QCOMPARE(Raw(Preset().global.SceneName, 51), nameBefore);
+    keyboard_test::GainLandsAlone(View(), Preset(), 8, row, stored, nameBefore);
 
     // A later Global edit writes the gains back as they now are.
     Press("btnGlobal");

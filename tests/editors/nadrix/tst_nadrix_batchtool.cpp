@@ -68,13 +68,7 @@ private:
     std::unique_ptr<CNadrixAutoPopulateToolDlg> m_dlg;
 };
 
-void TestNadrixBatchTool::init()
-{
-    NadrixProtocolHelper::GetInstance().RestoreInitialState();
-    m_dlg.reset(new CNadrixAutoPopulateToolDlg(nullptr, nullptr));
-    m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
-}
+void TestNadrixBatchTool::init() { keyboard_test::OpenTool<CNadrixAutoPopulateToolDlg, NadrixProtocolHelper>(m_dlg); }
 
 void TestNadrixBatchTool::initialRows()
 {
@@ -109,14 +103,7 @@ void TestNadrixBatchTool::rowsByType_data()
                                                   "Midi Channel", "Order", "CC Number Start"};
 }
 
-void TestNadrixBatchTool::rowsByType()
-{
-    QFETCH(int, section);
-    QFETCH(int, type);
-    QFETCH(QStringList, titles);
-    Pick(m_dlg->Row(section, 1), type);
-    QCOMPARE(Titles(*m_dlg, section), titles);
-}
+void TestNadrixBatchTool::rowsByType() { keyboard_test::RowsByType(*m_dlg); }
 
 void TestNadrixBatchTool::runs_data()
 {
@@ -189,9 +176,7 @@ void TestNadrixBatchTool::buttonsTickedAtStart()
     m_dlg->findChild<QCheckBox*>("button_checkBox")->setChecked(true);
     QVERIFY(!m_dlg->Row(nadrix::kButtonSection, 5)->GetCheckState()); // Device ID Start has no check box
     Pick(m_dlg->Row(nadrix::kButtonSection, 2), 12);                  // Command Error Reset
-    for (auto& b : Preset().button)
-        b.AssignType = 0;
-    emit m_dlg->ApplyButton()->pressed();
+    keyboard_test::ApplyButtonsSection(*m_dlg, Preset());
     for (int i = 0; i < nadrix::kButtonCount; ++i) {
         const NadrixButton& b = Preset().button[i];
         QCOMPARE(int(b.AssignType), 2);
@@ -221,13 +206,7 @@ void TestNadrixBatchTool::nothingTickedWritesNothing()
     QVERIFY(!m_dlg->_OnPadApply() && !m_dlg->_OnKnobApply() && !m_dlg->_OnSliderApply() && !m_dlg->_OnKeyApply() &&
             !m_dlg->_OnButtonApply());
     QCOMPARE(std::memcmp(&before, &Preset(), sizeof before), 0);
-    // A typed 300 is clamped when its edit ends.
-    CPopulateItem* upper = m_dlg->Row(nadrix::kSliderSection, 3);
-    auto* edit = upper->findChild<QLineEdit*>();
-    edit->setFocus();
-    edit->setText("300");
-    emit edit->editingFinished();
-    QCOMPARE(upper->GetEditIntValue(), 127);
+    keyboard_test::TypedNumberClamps(m_dlg->Row(nadrix::kSliderSection, 3));
 }
 
 QTEST_MAIN(TestNadrixBatchTool)

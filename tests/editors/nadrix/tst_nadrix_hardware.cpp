@@ -11,21 +11,7 @@
 
 namespace {
 
-struct Model
-{
-    using Helper = NadrixProtocolHelper;
-    using LoadDialog = CNadrixLoadPresetDlg;
-    using SendDialog = CNadrixSendPresetDlg;
-    using BatchSendDialog = CNadrixBatchSendPresetsDlg;
-    using AutoSendDialog = CNadrixAutoSendPersetDlg;
-    static constexpr int kDeviceType = nadrix::kDeviceType;
-    static constexpr int kProductCode = nadrix::kProductCode;
-    static constexpr int kPresetSlots = nadrix::kPresetSlots;
-    static constexpr int kImageSize = nadrix::kImageSize;
-    static constexpr int kFileTag = nadrix::kFileTag;
-    static constexpr const char* kFileExtension = nadrix::kFileExtension;
-    static constexpr const char* kProduct = "NADRIX";
-};
+KEYBOARD_TEST_MODEL(Nadrix, nadrix, "NADRIX");
 
 namespace kt = keyboard_test;
 

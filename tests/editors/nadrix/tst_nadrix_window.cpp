@@ -122,38 +122,7 @@ void TestNadrixWindow::pages_data()
                                 << QStringList{"Note", "C4", "Toggle", "1"};
 }
 
-void TestNadrixWindow::pages()
-{
-    QFETCH(QString, button);
-    QFETCH(QByteArray, record);
-    QFETCH(QString, title);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, values);
-
-    auto* b = m_window->findChild<CRecordButtonBase*>(button);
-    QVERIFY(b);
-    if (!record.isEmpty()) {
-        unsigned char* target = nullptr;
-        if (button == "btnPitch")
-            target = reinterpret_cast<unsigned char*>(&Preset().pitch);
-        else if (button == "btnMod")
-            target = reinterpret_cast<unsigned char*>(&Preset().mod);
-        else if (button == "btnSustainPedal")
-            target = reinterpret_cast<unsigned char*>(&Preset().sustainPedal);
-        else
-            target = b->Binding().record(b->GetCurrentIndex());
-        std::memcpy(target, record.constData(), static_cast<size_t>(record.size()));
-    }
-    b->click();
-    QVERIFY(b->isChecked());
-    QVERIFY(!m_window->findChild<QAbstractButton*>("btnGlobal")->isChecked());
-    QCOMPARE(View()->TitleLabel()->text(), title);
-    QCOMPARE(VisibleRows(), captions.size());
-    for (int n = 1; n <= captions.size(); ++n) {
-        QCOMPARE(View()->CaptionLabel(n)->text(), captions[n - 1]);
-        QCOMPARE(Value(n), values[n - 1]);
-    }
-}
+void TestNadrixWindow::pages() { Pages(); }
 
 void TestNadrixWindow::edits_data()
 {
@@ -189,50 +158,14 @@ void TestNadrixWindow::edits_data()
 
 void TestNadrixWindow::edits()
 {
-    QFETCH(QString, button);
-    QFETCH(int, row);
-    QFETCH(bool, typed);
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QFETCH(int, field);
-    QFETCH(int, stored);
-    QFETCH(int, rowsAfter);
-
-    auto* b = m_window->findChild<CRecordButtonBase*>(button);
-    b->click();
-    const unsigned char* record = nullptr;
-    int size = 0;
-    if (button == "btnMod") {
-        record = reinterpret_cast<unsigned char*>(&Preset().mod);
-        size = int(sizeof Preset().mod);
-    } else if (button == "btnPitch") {
-        record = reinterpret_cast<unsigned char*>(&Preset().pitch);
-        size = int(sizeof Preset().pitch);
-    } else {
-        record = b->Binding().record(b->GetCurrentIndex());
-        size = b->Binding().recordSize;
-    }
-    const QByteArray before = Raw(record, size);
-    QSignalSpy pads(View(), &CNadrixViewWin::_OnViewUpdate_PadInfo);
-    QSignalSpy keys(View(), &CNadrixViewWin::_OnViewUpdate_KeyInfo);
-    QSignalSpy knobs(View(), &CNadrixViewWin::_OnViewUpdate_KnobInfo);
-    QSignalSpy buttons(View(), &CNadrixViewWin::_OnViewUpdate_ButtonInfo);
-    QSignalSpy sliders(View(), &CNadrixViewWin::_OnViewUpdate_SliderInfo);
-    QSignalSpy mods(View(), &CNadrixViewWin::_OnViewUpdate_Mod);
-    QSignalSpy pitches(View(), &CNadrixViewWin::_OnViewUpdate_Pitch);
-    Commit(row, typed, text);
-
-    QCOMPARE(pads.count() + keys.count() + knobs.count() + sliders.count() + buttons.count() + mods.count() +
-                 pitches.count(),
-             1);
-    QCOMPARE(Value(row), shown);
-    QCOMPARE(int(record[field]), stored);
-    // Only the edited field changed in the preset.
-    QByteArray expected = before;
-    expected[field] = static_cast<char>(stored);
-    QCOMPARE(Raw(record, size), expected);
-    QCOMPARE(VisibleRows(), rowsAfter);
-    QCOMPARE(View()->EditRow(), -1);
+    using V = CNadrixViewWin;
+    Edits(&V::_OnViewUpdate_PadInfo,
+          &V::_OnViewUpdate_KeyInfo,
+          &V::_OnViewUpdate_KnobInfo,
+          &V::_OnViewUpdate_SliderInfo,
+          &V::_OnViewUpdate_ButtonInfo,
+          &V::_OnViewUpdate_Mod,
+          &V::_OnViewUpdate_Pitch);
 }
 
 void TestNadrixWindow::modeRepairLandsInPreset_data()
@@ -254,34 +187,7 @@ void TestNadrixWindow::modeRepairLandsInPreset_data()
     QTest::newRow("pad is not repaired") << "btnPad4" << 3 << 2 << 3 << 3 << "" << 2;
 }
 
-void TestNadrixWindow::modeRepairLandsInPreset()
-{
-    QFETCH(QString, button);
-    QFETCH(int, assign);
-    QFETCH(int, mode);
-    QFETCH(int, modeByte);
-    QFETCH(int, modeRow);
-    QFETCH(QString, shown);
-    QFETCH(int, kept);
-
-    unsigned char* record = nullptr;
-    if (button == "btnMod")
-        record = reinterpret_cast<unsigned char*>(&Preset().mod);
-    else if (button == "btnSustainPedal")
-        record = reinterpret_cast<unsigned char*>(&Preset().sustainPedal);
-    else {
-        auto* b = m_window->findChild<CRecordButtonBase*>(button);
-        record = b->Binding().record(b->GetCurrentIndex());
-    }
-    record[0] = static_cast<unsigned char>(assign);
-    record[modeByte] = static_cast<unsigned char>(mode);
-    QSignalSpy edits(View(), &kit::CEditPanelBase::_OnRecordEdited);
-    Press(button);
-    if (modeRow > 0)
-        QCOMPARE(Value(modeRow), shown);
-    QCOMPARE(int(record[modeByte]), kept);
-    QCOMPARE(edits.count(), 0);
-}
+void TestNadrixWindow::modeRepairLandsInPreset() { ModeRepairLandsInPreset(); }
 
 void TestNadrixWindow::nameKeepsFieldTail()
 {

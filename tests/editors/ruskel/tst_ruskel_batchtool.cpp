@@ -50,13 +50,7 @@ private:
     std::unique_ptr<CRuskelAutoPopulateToolDlg> m_dlg;
 };
 
-void TestRuskelBatchTool::init()
-{
-    RuskelProtocolHelper::GetInstance().RestoreInitialState();
-    m_dlg.reset(new CRuskelAutoPopulateToolDlg(nullptr, nullptr));
-    m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
-}
+void TestRuskelBatchTool::init() { keyboard_test::OpenTool<CRuskelAutoPopulateToolDlg, RuskelProtocolHelper>(m_dlg); }
 
 void TestRuskelBatchTool::initialRows()
 {
@@ -94,14 +88,7 @@ void TestRuskelBatchTool::rowsByType_data()
     QTest::newRow("buttons off") << int(ruskel::kButtonSection) << 0 << QStringList{"Assign Type", "Color"};
 }
 
-void TestRuskelBatchTool::rowsByType()
-{
-    QFETCH(int, section);
-    QFETCH(int, type);
-    QFETCH(QStringList, titles);
-    Pick(m_dlg->Row(section, 1), type);
-    QCOMPARE(Titles(*m_dlg, section), titles);
-}
+void TestRuskelBatchTool::rowsByType() { keyboard_test::RowsByType(*m_dlg); }
 
 void TestRuskelBatchTool::padRuns_data()
 {
@@ -193,9 +180,7 @@ void TestRuskelBatchTool::buttonsTickedAtStart()
 {
     m_dlg->findChild<QCheckBox*>("button_checkBox")->setChecked(true);
     QVERIFY(!m_dlg->Row(ruskel::kButtonSection, 8)->GetCheckState()); // no check box
-    for (auto& b : Preset().button)
-        b.AssignType = 0;
-    emit m_dlg->ApplyButton()->pressed();
+    keyboard_test::ApplyButtonsSection(*m_dlg, Preset());
     for (int i = 0; i < ruskel::kButtonCount; ++i) {
         const RuskelButton& b = Preset().button[i];
         QCOMPARE(int(b.AssignType), 1);
@@ -228,13 +213,7 @@ void TestRuskelBatchTool::nothingTickedWritesNothing()
     const RuskelPreset before = Preset();
     QVERIFY(!m_dlg->_OnPadApply() && !m_dlg->_OnKnobApply() && !m_dlg->_OnKeyApply() && !m_dlg->_OnButtonApply());
     QCOMPARE(std::memcmp(&before, &Preset(), sizeof before), 0);
-    // A typed 300 is clamped when its edit ends.
-    CPopulateItem* max = m_dlg->Row(ruskel::kButtonSection, 4);
-    auto* edit = max->findChild<QLineEdit*>();
-    edit->setFocus();
-    edit->setText("300");
-    emit edit->editingFinished();
-    QCOMPARE(max->GetEditIntValue(), 127);
+    keyboard_test::TypedNumberClamps(m_dlg->Row(ruskel::kButtonSection, 4));
 }
 
 QTEST_MAIN(TestRuskelBatchTool)

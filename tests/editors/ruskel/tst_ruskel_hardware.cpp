@@ -11,21 +11,7 @@
 
 namespace {
 
-struct Model
-{
-    using Helper = RuskelProtocolHelper;
-    using LoadDialog = CRuskelLoadPresetDlg;
-    using SendDialog = CRuskelSendPresetDlg;
-    using BatchSendDialog = CRuskelBatchSendPresetsDlg;
-    using AutoSendDialog = CRuskelAutoSendPersetDlg;
-    static constexpr int kDeviceType = ruskel::kDeviceType;
-    static constexpr int kProductCode = ruskel::kProductCode;
-    static constexpr int kPresetSlots = ruskel::kPresetSlots;
-    static constexpr int kImageSize = ruskel::kImageSize;
-    static constexpr int kFileTag = ruskel::kFileTag;
-    static constexpr const char* kFileExtension = ruskel::kFileExtension;
-    static constexpr const char* kProduct = "RUSKEL";
-};
+KEYBOARD_TEST_MODEL(Ruskel, ruskel, "RUSKEL");
 
 namespace kt = keyboard_test;
 
