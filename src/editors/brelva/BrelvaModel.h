@@ -4,6 +4,7 @@
 
 #include "BrelvaProtocolHelper.h"
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "kit/BatchSend.h"
 
 
@@ -20,18 +21,11 @@ constexpr int kFileTag = kProductCode;
 constexpr int kReceiveBufferSize = 1024;
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model =
-        kit::SlotBatchSendModel<BrelvaProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
-    return model;
+    return kit::SlotBatchSendOf<BrelvaProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
 }
 
 } // namespace brelva

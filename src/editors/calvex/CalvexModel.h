@@ -4,6 +4,7 @@
 
 #include "CalvexProtocolHelper.h"
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "kit/BatchSend.h"
 
 namespace calvex {
@@ -23,19 +24,12 @@ constexpr int kButtonCount = 8;
 constexpr int kTransportKeyCount = 6;
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 // Each batch-send row holds a CalvexProtocolHelper of its own.
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model =
-        kit::SlotBatchSendModel<CalvexProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
-    return model;
+    return kit::SlotBatchSendOf<CalvexProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
 }
 
 inline CalvexPreset& Preset() { return CalvexProtocolHelper::GetInstance().m_preset; }

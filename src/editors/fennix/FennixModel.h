@@ -4,6 +4,7 @@
 
 #include "FennixProtocolHelper.h"
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "kit/BatchSend.h"
 
 #include <memory>
@@ -28,19 +29,13 @@ constexpr int kFileTag = kProductCode;
 inline FennixPreset& Preset() { return FennixProtocolHelper::GetInstance().m_preset; }
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType, HardwareSteps::ConnectionKind::Generic,
-                                                    {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 // The batch send serialises each slot into the same 517-byte buffer as a send.
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model =
-        kit::SlotBatchSendModel<FennixProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kSendBufferSize, Hardware());
-    return model;
+    return kit::SlotBatchSendOf<FennixProtocolHelper>(
+        kPresetSlots, kFileExtension, kFileTag, kSendBufferSize, Hardware());
 }
 
 } // namespace fennix

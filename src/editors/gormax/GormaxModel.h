@@ -4,6 +4,7 @@
 
 #include "GormaxProtocolHelper.h"
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "kit/BatchSend.h"
 #include "kit/SlotDialogs.h"
 
@@ -28,28 +29,19 @@ constexpr int kKeyCount = 25;
 inline GormaxPreset& Preset() { return GormaxProtocolHelper::GetInstance().m_preset; }
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model = kit::SlotBatchSendModel<GormaxProtocolHelper>(
-        kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
-    return model;
+    return kit::SlotBatchSendOf<GormaxProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
 }
 
 inline const kit::SlotDeviceModel& Dialogs()
 {
-    static const kit::SlotDeviceModel model{&Hardware,
-                                            [] { return static_cast<ProtocolHelperBase*>(&GormaxProtocolHelper::GetInstance()); },
-                                            kPresetSlots,
-                                            kImageSize,
-                                            kReceiveBufferSize,
-                                            [] { return static_cast<int>(static_cast<signed char>(Preset().global.preset)); }};
+    static const kit::SlotDeviceModel model{
+        &Hardware, [] { return static_cast<ProtocolHelperBase*>(&GormaxProtocolHelper::GetInstance()); },
+        kPresetSlots, kImageSize, kReceiveBufferSize,
+        [] { return static_cast<int>(static_cast<signed char>(Preset().global.preset)); }};
     return model;
 }
 

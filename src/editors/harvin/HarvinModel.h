@@ -4,6 +4,7 @@
 
 #include "HarvinProtocolHelper.h"
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 
 namespace harvin {
 
@@ -19,12 +20,7 @@ constexpr int kReceiveBufferSize = 2018;
 constexpr const char* kImageFolder = "image/Harvin";
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 // Scene `scene` of the edited preset, or nullptr outside 0..3.
 inline HarvinScene* Scene(int scene)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "OmbrelProtocolHelper.h"
 
 namespace ombrel {
@@ -19,12 +20,7 @@ constexpr const char* kDragFormat = "application/ombrel";
 constexpr int kReceiveBufferSize = 2018;
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 inline OmbrelPreset& Preset() { return OmbrelProtocolHelper::GetInstance().m_preset; }
 

@@ -4,6 +4,7 @@
 
 #include "PelmorProtocolHelper.h"
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 
 namespace pelmor {
 
@@ -18,12 +19,7 @@ constexpr const char* kTitle = "Pelmor";
 constexpr int kReceiveBufferSize = 2018;
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 // Scene `scene` of the edited preset, or nullptr outside 0..3.
 inline PelmorScene* Scene(int scene)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "RuskelProtocolHelper.h"
 #include "kit/BatchSend.h"
 
@@ -21,18 +22,11 @@ constexpr int kReceiveBufferSize = 1024;
 inline RuskelPreset& Preset() { return RuskelProtocolHelper::GetInstance().m_preset; }
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model =
-        kit::SlotBatchSendModel<RuskelProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
-    return model;
+    return kit::SlotBatchSendOf<RuskelProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
 }
 
 } // namespace ruskel

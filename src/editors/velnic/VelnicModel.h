@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "VelnicProtocolHelper.h"
 
 #include <QMetaType>
@@ -36,9 +37,7 @@ constexpr int kPadCount = 8;
 // Every operation builds a connection that refuses another product code.
 inline const HardwareSteps::HardwareModel& Hardware()
 {
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType, HardwareSteps::ConnectionKind::Velnic,
-                                                    {}};
-    return model;
+    return kit::ConfiguredHardware<kProductCode, kDeviceType, HardwareSteps::ConnectionKind::Velnic>();
 }
 
 inline VelnicProtocolHelper& Helper() { return VelnicProtocolHelper::GetInstance(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HardwareSteps.h"
+#include "kit/HardwareModel.h"
 #include "VintorProtocolHelper.h"
 #include "kit/BatchSend.h"
 #include "kit/SlotDialogs.h"
@@ -26,29 +27,20 @@ constexpr int kSliderCount = 9;
 inline VintorPreset& Preset() { return VintorProtocolHelper::GetInstance().m_preset; }
 
 // Every operation builds a plain connection with the configured ids.
-inline const HardwareSteps::HardwareModel& Hardware()
-{
-    static const HardwareSteps::HardwareModel model{kProductCode, kDeviceType,
-                                                    HardwareSteps::ConnectionKind::Generic, {}};
-    return model;
-}
+inline const HardwareSteps::HardwareModel& Hardware() { return kit::ConfiguredHardware<kProductCode, kDeviceType>(); }
 
 inline const kit::BatchSendModel& BatchSend()
 {
-    static const kit::BatchSendModel model = kit::SlotBatchSendModel<VintorProtocolHelper>(
-        kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
-    return model;
+    return kit::SlotBatchSendOf<VintorProtocolHelper>(kPresetSlots, kFileExtension, kFileTag, kImageSize, Hardware());
 }
 
 // What the load, send and device-setup dialogs need of the model.
 inline const kit::SlotDeviceModel& Dialogs()
 {
-    static const kit::SlotDeviceModel model{&Hardware,
-                                            [] { return static_cast<ProtocolHelperBase*>(&VintorProtocolHelper::GetInstance()); },
-                                            kPresetSlots,
-                                            kImageSize,
-                                            kReceiveBufferSize,
-                                            [] { return static_cast<int>(static_cast<signed char>(Preset().global.preset)); }};
+    static const kit::SlotDeviceModel model{
+        &Hardware, [] { return static_cast<ProtocolHelperBase*>(&VintorProtocolHelper::GetInstance()); },
+        kPresetSlots, kImageSize, kReceiveBufferSize,
+        [] { return static_cast<int>(static_cast<signed char>(Preset().global.preset)); }};
     return model;
 }
 

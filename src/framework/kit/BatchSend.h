@@ -46,6 +46,16 @@ BatchSendModel SlotBatchSendModel(int slotCount, const char* extension, int file
     return m;
 }
 
+// The one batch-send model of the model whose protocol helper is `Helper`,
+// made on first use.
+template <class Helper>
+const BatchSendModel& SlotBatchSendOf(int slotCount, const char* extension, int fileTag, int imageSize,
+                                      const HardwareSteps::HardwareModel& hardware)
+{
+    static const BatchSendModel model = SlotBatchSendModel<Helper>(slotCount, extension, fileTag, imageSize, hardware);
+    return model;
+}
+
 // The batch dialog of a model: one row per slot, each parsing into and sending
 // from a private protocol helper made with the dialog and dropped with it.
 class BatchSendDlg : public CBatchSendPresetsDlgBase
