@@ -491,9 +491,6 @@ void CBatchEditDlg::PerformAction(int section, const BatchAction& action, CPopul
         WriteOrderRun(records, target, listValue != 0, start);
         break;
     }
-    case BatchAction::OrderRun14:
-        WriteOrderRun14(records, action.field, action.field2, listValue != 0, start);
-        break;
     case BatchAction::ScaleRun:
         WriteScaleRun(records, action.field, listValue, start, action.stepTable);
         break;

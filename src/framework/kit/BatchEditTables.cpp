@@ -54,17 +54,6 @@ BatchAction OrderRunByStartRowAction(int rowId, int startRowId, std::size_t fiel
     return a;
 }
 
-BatchAction OrderRun14Action(int rowId, std::size_t msbField, std::size_t lsbField, int startRowId)
-{
-    BatchAction a;
-    a.kind = BatchAction::OrderRun14;
-    a.rowId = rowId;
-    a.field = msbField;
-    a.field2 = lsbField;
-    a.startRowId = startRowId;
-    return a;
-}
-
 BatchAction ScaleRunAction(int rowId, std::size_t field, int startRowId, int stepTable)
 {
     BatchAction a;

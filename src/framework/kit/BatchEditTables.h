@@ -101,11 +101,11 @@ struct BatchModeSwitch
 // their low 8 bits at byte offsets of the section's records.
 struct BatchAction
 {
-    enum Kind { SetField, SetColor, OrderRun, OrderRun14, ScaleRun };
+    enum Kind { SetField, SetColor, OrderRun, ScaleRun };
     Kind kind = SetField;
     int rowId = 0;
-    std::size_t field = 0;  // SetField, runs; red of SetColor; MSB of OrderRun14
-    std::size_t field2 = 0; // green of SetColor; LSB of OrderRun14; other target of an order run by selector
+    std::size_t field = 0;  // SetField, runs; red of SetColor
+    std::size_t field2 = 0; // green of SetColor; other target of an order run by selector
     std::size_t field3 = 0; // blue of SetColor
     int startRowId = 0;     // runs: the row (no check box needed) holding the start
     // Runs: a start row must be shown to count; with none shown the action does
@@ -132,7 +132,6 @@ BatchAction OrderRunBySelectorAction(int rowId, int selectorRowId, int selectorV
 // current layout shows.
 BatchAction OrderRunByStartRowAction(int rowId, int startRowId, std::size_t field, int altStartRowId,
                                      std::size_t altField);
-BatchAction OrderRun14Action(int rowId, std::size_t msbField, std::size_t lsbField, int startRowId);
 BatchAction ScaleRunAction(int rowId, std::size_t field, int startRowId, int stepTable = kDefaultScaleTable);
 
 // The records one section writes, given which scenes (or banks) are chosen;
