@@ -11,6 +11,7 @@
 #include "BtnBase.h"
 
 #include "../EditorTestDir.h"
+#include "../WindowTestSteps.h"
 
 #include <QAction>
 #include <QDir>
@@ -61,8 +62,7 @@ private slots:
 
     void formGeometry_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
+        editor_test::AddGeometryColumns();
         QTest::newRow("second pad of second row") << "btnPad9" << QRect(136, 143, 44, 44);
         QTest::newRow("last pad") << "btnPad47" << QRect(464, 363, 44, 44);
         QTest::newRow("knob 0") << "btnKnob0" << QRect(85, 42, 36, 36);
@@ -74,14 +74,7 @@ private slots:
         QTest::newRow("status") << "textConnectStatus" << QRect(150, 551, 111, 16);
     }
 
-    void formGeometry()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        auto* widget = m_window->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
-    }
+    void formGeometry() { editor_test::CheckGeometry(*m_window); }
 
     void windowIsFixedWithItsMenuBarInside()
     {

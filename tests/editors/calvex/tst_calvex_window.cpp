@@ -13,6 +13,7 @@
 #include "PresetFile.h"
 
 #include "../EditorTestDir.h"
+#include "../WindowTestSteps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -74,8 +75,7 @@ private slots:
 
     void formGeometry_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
+        editor_test::AddGeometryColumns();
         QTest::newRow("first pad") << "btnPad0" << QRect(78, 85, 44, 44);
         QTest::newRow("second pad of second row") << "btnPad9" << QRect(134, 141, 44, 44);
         QTest::newRow("last pad") << "btnPad63" << QRect(466, 476, 44, 44);
@@ -87,14 +87,7 @@ private slots:
         QTest::newRow("status") << "textConnectStatus" << QRect(150, 558, 111, 16);
     }
 
-    void formGeometry()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        auto* widget = m_window->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
-    }
+    void formGeometry() { editor_test::CheckGeometry(*m_window); }
 
     void windowIsFixedWithItsMenuBarInside()
     {

@@ -2,6 +2,7 @@
 // both device types, drag and drop between controls, the select-only controls,
 // and preset files of 397 image bytes (longer data parts still open).
 #include "FennixTestSupport.h"
+#include "../WindowTestSteps.h"
 #include "editors/fennix/CFennixButtonBtn.h"
 #include "editors/fennix/CFennixMainWin.h"
 #include "editors/fennix/CFennixPadBtn.h"
@@ -67,8 +68,7 @@ private:
 
 void TestFennixWindow::formGeometry_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    editor_test::AddGeometryColumns();
     QTest::newRow("white key 0") << "btnKey0" << QRect(54, 500, 33, 55);
     QTest::newRow("black key 22") << "btnKey22" << QRect(552, 401, 17, 90);
     QTest::newRow("pad 4") << "btnPad4" << QRect(449, 261, 42, 43);
@@ -80,11 +80,7 @@ void TestFennixWindow::formGeometry_data()
 
 void TestFennixWindow::formGeometry()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    auto* widget = m_window->findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
+    editor_test::CheckGeometry(*m_window);
     QCOMPARE(m_window->size(), QSize(684, 625));
     QCOMPARE(m_window->objectName(), QString("CFennixMainWin"));
     QVERIFY(m_window->windowTitle().startsWith("Fennix Editor Untitled "));

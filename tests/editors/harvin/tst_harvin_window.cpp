@@ -14,6 +14,8 @@
 #include "BtnBase.h"
 #include "LableEx.h"
 
+#include "../WindowTestSteps.h"
+
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -112,8 +114,7 @@ private slots:
 
     void formGeometry_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
+        editor_test::AddGeometryColumns();
         QTest::newRow("tenth knob") << "btnKnob9" << QRect(150, 310, 61, 61);
         QTest::newRow("tenth slider") << "btnSlider9" << QRect(165, 466, 30, 48);
         QTest::newRow("button 9") << "btnButton8" << QRect(1037, 494, 47, 28);
@@ -125,14 +126,7 @@ private slots:
         QTest::newRow("status") << "textConnectStatus" << QRect(210, 385, 111, 16);
     }
 
-    void formGeometry()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        auto* widget = m_window->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
-    }
+    void formGeometry() { editor_test::CheckGeometry(*m_window); }
 
     void newWindow()
     {

@@ -13,6 +13,7 @@
 #include "PresetFile.h"
 
 #include "../EditorTestDir.h"
+#include "../WindowTestSteps.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,8 +82,7 @@ private slots:
 
     void formGeometry_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
+        editor_test::AddGeometryColumns();
         QTest::newRow("first white key") << "btnKey0" << QRect(173, 487, 52, 88);
         QTest::newRow("first black key") << "btnKey1" << QRect(208, 333, 33, 147);
         QTest::newRow("black key 22") << "btnKey22" << QRect(945, 333, 33, 147);
@@ -94,14 +94,7 @@ private slots:
         QTest::newRow("status") << "textConnectStatus" << QRect(320, 295, 111, 16);
     }
 
-    void formGeometry()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        auto* widget = m_window->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
-    }
+    void formGeometry() { editor_test::CheckGeometry(*m_window); }
 
     void windowStartsOnGlobal()
     {

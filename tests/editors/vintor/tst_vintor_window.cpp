@@ -17,6 +17,7 @@
 #include "PresetFile.h"
 
 #include "../EditorTestDir.h"
+#include "../WindowTestSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,8 +87,7 @@ private slots:
 
     void formGeometry_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
+        editor_test::AddGeometryColumns();
         QTest::newRow("knob 0") << "btnKnob0" << QRect(173, 209, 44, 44);
         QTest::newRow("knob 13") << "btnKnob13" << QRect(555, 279, 44, 44);
         QTest::newRow("knob 23") << "btnKnob23" << QRect(708, 347, 44, 44);
@@ -105,14 +105,7 @@ private slots:
         QTest::newRow("status") << "textConnectStatus" << QRect(210, 640, 111, 16);
     }
 
-    void formGeometry()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        auto* widget = m_window->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
-    }
+    void formGeometry() { editor_test::CheckGeometry(*m_window); }
 
     void windowIsFixed()
     {
