@@ -346,6 +346,15 @@ void E2eHarness::TypeIntoRow(qint64 pid, int row, const QString& text)
     Ok(pid, QStringLiteral("key Return"));
 }
 
+void E2eHarness::TypeIntoBatchRow(qint64 pid, const QString& row, const QString& text)
+{
+    const QString edit = row + QStringLiteral("/edit");
+    Ok(pid, "focus " + edit);
+    Ok(pid, "keyto " + edit + " Ctrl+A");
+    Ok(pid, "keysto " + edit + " " + text);
+    Ok(pid, "keyto " + edit + " Return");
+}
+
 void E2eHarness::LoadThroughDialog(qint64 pid, const QString& shownEntry, int entry)
 {
     const QString log = AppFile(QStringLiteral("receive.log"));

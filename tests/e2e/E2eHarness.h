@@ -84,6 +84,9 @@ public:
     // Opens the editing panel's field over value row `row`, replaces its text
     // with `text` and commits it with Return.
     void TypeIntoRow(qint64 pid, int row, const QString& text);
+    // Replaces the text of the batch tool's row `row` (its "edit" field, e.g.
+    // "pad_item_6") with `text` and commits it with Return.
+    void TypeIntoBatchRow(qint64 pid, const QString& row, const QString& text);
     // "Load": opens the load dialog, waits until it shows `shownEntry` in its
     // slot list (or, with none given, until its Load button shows), picks
     // slot entry `entry` when not negative, loads, waits for "receive.log"

@@ -153,10 +153,7 @@ void TestE2eBrelva::batchEditPads()
     // from the Note Start of row 6.
     Ok(pid, "click pad_item_4/checkBox");
     Ok(pid, "click pad_item_5/checkBox");
-    Ok(pid, "focus pad_item_6/edit");
-    Ok(pid, "keyto pad_item_6/edit Ctrl+A");
-    Ok(pid, "keysto pad_item_6/edit 36");
-    Ok(pid, "keyto pad_item_6/edit Return");
+    m_h.TypeIntoBatchRow(pid, "pad_item_6", "36");
     QCOMPARE(m_h.Command(pid, "text pad_item_6/edit"), QString("ok 36"));
     Ok(pid, "press btn_pad_apply");
     // The selected pad's page shows the written values: note 36 + 9, the row's colour.

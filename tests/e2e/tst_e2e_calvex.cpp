@@ -153,16 +153,10 @@ void TestE2eCalvex::batchEdit()
     QVERIFY(m_h.WaitFor(pid, "visible btn_bank_apply", "ok 1"));
     // BUTTONS (Switched): Order ascending from the CC Number Start of row 8.
     Ok(pid, "click btn_item_7/checkBox");
-    Ok(pid, "focus btn_item_8/edit");
-    Ok(pid, "keyto btn_item_8/edit Ctrl+A");
-    Ok(pid, "keysto btn_item_8/edit 90");
-    Ok(pid, "keyto btn_item_8/edit Return");
+    m_h.TypeIntoBatchRow(pid, "btn_item_8", "90");
     // PADS (Note): Scale Chromatic from Note Start 36.
     Ok(pid, "click pad_item_5/checkBox");
-    Ok(pid, "focus pad_item_6/edit");
-    Ok(pid, "keyto pad_item_6/edit Ctrl+A");
-    Ok(pid, "keysto pad_item_6/edit 36");
-    Ok(pid, "keyto pad_item_6/edit Return");
+    m_h.TypeIntoBatchRow(pid, "pad_item_6", "36");
     QCOMPARE(m_h.Command(pid, "text pad_item_6/edit"), QString("ok 36"));
     Ok(pid, "press btn_bank_apply");
     // The selected button's page shows its new CC: 90 + 1.

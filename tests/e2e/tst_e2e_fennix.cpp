@@ -162,10 +162,7 @@ void TestE2eFennix::batchEditKnobs()
     QVERIFY(m_h.WaitFor(pid, "visible btn_apply", "ok 1"));
     // KNOBS on the Continuous, Absolute page: Order (row 6) from CC Number Start (row 7).
     Ok(pid, "click knob_item_6/checkBox");
-    Ok(pid, "focus knob_item_7/edit");
-    Ok(pid, "keyto knob_item_7/edit Ctrl+A");
-    Ok(pid, "keysto knob_item_7/edit 300");
-    Ok(pid, "keyto knob_item_7/edit Return");
+    m_h.TypeIntoBatchRow(pid, "knob_item_7", "300");
     QCOMPARE(m_h.Command(pid, "text knob_item_7/edit"), QString("ok 127"));
     Ok(pid, "keyto knob_item_7/edit Ctrl+A");
     Ok(pid, "keysto knob_item_7/edit 100");

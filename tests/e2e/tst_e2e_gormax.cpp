@@ -138,16 +138,10 @@ void TestE2eGormax::batchEditBothBanksAndKeys()
     Ok(pid, "click apply_checkBox");
     QVERIFY(m_h.Command(pid, "text btn_pad_2").endsWith("[checked]"));
     Ok(pid, "click knob_item_6/checkBox");
-    Ok(pid, "focus knob_item_7/edit");
-    Ok(pid, "keyto knob_item_7/edit Ctrl+A");
-    Ok(pid, "keysto knob_item_7/edit 100");
-    Ok(pid, "keyto knob_item_7/edit Return");
+    m_h.TypeIntoBatchRow(pid, "knob_item_7", "100");
     // KEYS: Scale (row 4, Chromatic) from Note Start 40 (row 5), with their own APPLY.
     Ok(pid, "click key_item_4/checkBox");
-    Ok(pid, "focus key_item_5/edit");
-    Ok(pid, "keyto key_item_5/edit Ctrl+A");
-    Ok(pid, "keysto key_item_5/edit 40");
-    Ok(pid, "keyto key_item_5/edit Return");
+    m_h.TypeIntoBatchRow(pid, "key_item_5", "40");
     Ok(pid, "press btn_pad_apply");
     // The shown knob 8 of bank 1 is redrawn: 100 + 7.
     QVERIFY(m_h.WaitFor(pid, "text value_2", "ok 107"));

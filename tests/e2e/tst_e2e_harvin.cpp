@@ -169,10 +169,7 @@ void TestE2eHarvin::batchEditTwoScenes()
     // BUTTONS in the Note layout: Scale (row 6) "Major" from the Note Start of row 7.
     Ok(pid, "click btn_item_6/checkBox");
     Ok(pid, "combo btn_item_6/comboBox 1");
-    Ok(pid, "focus btn_item_7/edit");
-    Ok(pid, "keyto btn_item_7/edit Ctrl+A");
-    Ok(pid, "keysto btn_item_7/edit 60");
-    Ok(pid, "keyto btn_item_7/edit Return");
+    m_h.TypeIntoBatchRow(pid, "btn_item_7", "60");
     QCOMPARE(m_h.Command(pid, "text btn_item_7/edit"), QString("ok 60"));
     // Scenes 1 and 3.
     Ok(pid, "click btn_pad_1");

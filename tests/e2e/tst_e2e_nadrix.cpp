@@ -147,10 +147,7 @@ void TestE2eNadrix::batchEditSlidersAndButtons()
     QVERIFY(m_h.WaitFor(pid, "visible btn_apply", "ok 1"));
     // SLIDERS, Continuous Absolute: Order (row 6) from CC Number Start (row 7).
     Ok(pid, "click slider_item_6/checkBox");
-    Ok(pid, "focus slider_item_7/edit");
-    Ok(pid, "keyto slider_item_7/edit Ctrl+A");
-    Ok(pid, "keysto slider_item_7/edit 60");
-    Ok(pid, "keyto slider_item_7/edit Return");
+    m_h.TypeIntoBatchRow(pid, "slider_item_7", "60");
     // BUTTONS, MMC: the assign type and the command of row 2 into every button.
     Ok(pid, "click button_item_1/checkBox");
     Ok(pid, "combo button_item_2/comboBox 11"); // "Command Error Reset"

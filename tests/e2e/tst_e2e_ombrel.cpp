@@ -142,10 +142,7 @@ void TestE2eOmbrel::batchEditKeys()
     Ok(pid, "focus modkey_item_5/edit");
     Ok(pid, "keyto modkey_item_5/edit Ctrl+A");
     Ok(pid, "keysto modkey_item_5/edit 9");
-    Ok(pid, "focus modkey_item_7/edit");
-    Ok(pid, "keyto modkey_item_7/edit Ctrl+A");
-    Ok(pid, "keysto modkey_item_7/edit 100");
-    Ok(pid, "keyto modkey_item_7/edit Return");
+    m_h.TypeIntoBatchRow(pid, "modkey_item_7", "100");
     QCOMPARE(m_h.Command(pid, "text modkey_item_7/edit"), QString("ok 100"));
     Ok(pid, "press btn_pad_apply");
     // The selected key's page shows what was written.

@@ -135,10 +135,7 @@ void TestE2eRuskel::batchEditKeys()
     QVERIFY(m_h.WaitFor(pid, "visible btn_apply", "ok 1"));
     // KEYS in the "Note" layout: Scale (row 4, Chromatic) from the Note Start of row 5.
     Ok(pid, "click key_item_4/checkBox");
-    Ok(pid, "focus key_item_5/edit");
-    Ok(pid, "keyto key_item_5/edit Ctrl+A");
-    Ok(pid, "keysto key_item_5/edit 40");
-    Ok(pid, "keyto key_item_5/edit Return");
+    m_h.TypeIntoBatchRow(pid, "key_item_5", "40");
     QCOMPARE(m_h.Command(pid, "text key_item_5/edit"), QString("ok 40"));
     Ok(pid, "press btn_apply");
     // The selected key's page shows the written note: 40 + 9 = 49, "C#3".

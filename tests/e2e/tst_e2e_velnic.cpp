@@ -161,10 +161,7 @@ void TestE2eVelnic::batchEditOverTwoScenes()
     Ok(pid, "pick pad_item_1/comboBox 1");
     QVERIFY(m_h.WaitFor(pid, "visible pad_item_8/edit", "ok 1"));
     Ok(pid, "click pad_item_7/checkBox");
-    Ok(pid, "focus pad_item_8/edit");
-    Ok(pid, "keyto pad_item_8/edit Ctrl+A");
-    Ok(pid, "keysto pad_item_8/edit 10");
-    Ok(pid, "keyto pad_item_8/edit Return");
+    m_h.TypeIntoBatchRow(pid, "pad_item_8", "10");
     Ok(pid, "click btn_pad_1");
     Ok(pid, "click btn_pad_2");
     Ok(pid, "press btn_pad_apply");

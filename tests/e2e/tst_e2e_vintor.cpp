@@ -159,10 +159,7 @@ void TestE2eVintor::batchEditButtons()
     // from the Note Start of row 7, written whatever each button's type.
     Ok(pid, "click btn_item_5/checkBox");
     Ok(pid, "click btn_item_6/checkBox");
-    Ok(pid, "focus btn_item_7/edit");
-    Ok(pid, "keyto btn_item_7/edit Ctrl+A");
-    Ok(pid, "keysto btn_item_7/edit 36");
-    Ok(pid, "keyto btn_item_7/edit Return");
+    m_h.TypeIntoBatchRow(pid, "btn_item_7", "36");
     QCOMPARE(Text(pid, "btn_item_7/edit"), QString("ok 36"));
     Ok(pid, "press btn_apply");
     // Button 10 is a Patch Change button: its program is 36 + 9.
