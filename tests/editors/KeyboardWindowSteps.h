@@ -1,6 +1,6 @@
 // Steps of the keyboard editors' window tests, written once for the models
 // that share the kit's keyboard window: the start, the menus, the panel's
-// rows and editors, the pad-gain page, drag and drop between controls, the function-button faces
+// rows and editors, the Global page's name and shifts, the pad-gain page, drag and drop between controls, the function-button faces
 // and which pages a batch edit redraws. A test class derives from
 // WindowSteps<its window, its protocol helper> and calls these from its slots.
 #pragma once
@@ -162,9 +162,19 @@ protected:
     }
 
     // Columns: name (the name field's first bytes), transpose, octave (the
-    // stored bytes), shownName, shownTranspose, shownOctave. The Global page
-    // shows the preset's record as stored, and the Key Transpose and Octave
-    // lists open on the item the row shows.
+    // stored bytes), shownName, shownTranspose, shownOctave.
+    static void GlobalPageShowsColumns()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<int>("octave");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownTranspose");
+        QTest::addColumn<QString>("shownOctave");
+    }
+
+    // The Global page shows the preset's record as stored, and the Key
+    // Transpose and Octave lists open on the item the row shows.
     void GlobalPageShows()
     {
         QFETCH(QByteArray, name);

@@ -195,12 +195,7 @@ void TestNadrixWindow::nameKeepsFieldTail() { NameKeepsFieldTail(&CNadrixViewWin
 
 void TestNadrixWindow::globalPageShows_data()
 {
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<int>("transpose");
-    QTest::addColumn<int>("octave");
-    QTest::addColumn<QString>("shownName");
-    QTest::addColumn<QString>("shownTranspose");
-    QTest::addColumn<QString>("shownOctave");
+    GlobalPageShowsColumns();
 
     // The name is read one character per byte.
     QTest::newRow("latin-1 name, shifts in range")

@@ -181,12 +181,7 @@ void TestRuskelWindow::nameKeepsFieldTail() { NameKeepsFieldTail(&CRuskelViewWin
 
 void TestRuskelWindow::globalPageShows_data()
 {
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<int>("transpose");
-    QTest::addColumn<int>("octave");
-    QTest::addColumn<QString>("shownName");
-    QTest::addColumn<QString>("shownTranspose");
-    QTest::addColumn<QString>("shownOctave");
+    GlobalPageShowsColumns();
 
     // The name is read as UTF-8.
     QTest::newRow("utf-8 name, shifts in range")

@@ -1,7 +1,8 @@
 // The kit's keyboard-family tables and the panel facilities they rest on:
 // page kinds by a model's numbers and counts, the slider page of the models
 // that have one, ordered option lists, rows taking names on every page, a list
-// width for one row of one page, and the pad-gain rows.
+// width for one row of one page, the pad-gain rows, and the Global page's
+// name bytes and shifts as stored.
 #include "kit/EditPanel.h"
 #include "kit/KeyboardBatch.h"
 #include "kit/KeyboardPanel.h"
