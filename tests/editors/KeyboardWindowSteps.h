@@ -1,6 +1,6 @@
 // Steps of the keyboard editors' window tests, written once for the models
 // that share the kit's keyboard window: the start, the menus, the panel's
-// rows and editors, the pad-gain page, drag and drop between controls, the function-button faces
+// rows and editors, the Global page's name and shifts, the pad-gain page, drag and drop between controls, the function-button faces
 // and which pages a batch edit redraws. A test class derives from
 // WindowSteps<its window, its protocol helper> and calls these from its slots.
 #pragma once
@@ -159,6 +159,63 @@ protected:
         if (button == "btnSustainPedal")
             return bytes(Records().sustainPedal);
         return {b->Binding().record(b->GetCurrentIndex()), b->Binding().recordSize};
+    }
+
+    // Columns: name (the name field's first bytes), transpose, octave (the
+    // stored bytes), shownName, shownTranspose, shownOctave.
+    static void GlobalPageShowsColumns()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<int>("octave");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownTranspose");
+        QTest::addColumn<QString>("shownOctave");
+    }
+
+    // The Global page shows the preset's record as stored, and the Key
+    // Transpose and Octave lists open on the item the row shows.
+    void GlobalPageShows()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, transpose);
+        QFETCH(int, octave);
+        QFETCH(QString, shownName);
+        QFETCH(QString, shownTranspose);
+        QFETCH(QString, shownOctave);
+
+        auto& global = Records().global;
+        std::memcpy(global.SceneName, name.constData(), static_cast<size_t>(name.size()));
+        global.KeyTranspose = static_cast<unsigned char>(transpose);
+        global.octave = static_cast<unsigned char>(octave);
+        m_window->ResetInitUI();
+        QCOMPARE(Value(1), shownName);
+        const std::pair<int, QString> lists[] = {{2, shownTranspose}, {3, shownOctave}};
+        for (const auto& [row, shown] : lists) {
+            QCOMPARE(Value(row), shown);
+            QVERIFY(QMetaObject::invokeMethod(View(), qPrintable(QStringLiteral("OnClicked_VALUE_%1").arg(row))));
+            QVERIFY(View()->ComboBox()->currentIndex() >= 0);
+            QCOMPARE(View()->ComboBox()->currentText(), shown);
+            View()->ResetInputStatus();
+        }
+    }
+
+    // A committed name is written with its terminator over the old one; the
+    // bytes behind the terminator keep their contents.
+    template <class Signal>
+    void NameKeepsFieldTail(Signal globalUpdate)
+    {
+        char* name = Records().global.SceneName;
+        std::memset(name, '#', sizeof Records().global.SceneName);
+        const QByteArray tail = Raw(name + 24, 51 - 24);
+        QSignalSpy globals(View(), globalUpdate);
+        m_window->ResetInitUI(); // the Global page takes its copy of the changed record
+        Commit(1, true, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX")); // 24 characters: the last is swallowed
+        QCOMPARE(globals.count(), 1);
+        QCOMPARE(Value(1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
+        QCOMPARE(QByteArray(name, 23), QByteArray("ABCDEFGHIJKLMNOPQRSTUVW"));
+        QCOMPARE(int(name[23]), 0);
+        QCOMPARE(Raw(name + 24, 51 - 24), tail);
     }
 
     // Columns: button, record (written into the control first; empty: defaults), title, captions, values.

@@ -47,8 +47,11 @@ kit::PanelPage ButtonPage(int index, const unsigned char* record)
 
 kit::PanelGeometry Geometry()
 {
-    // The first row's list is as wide as the captions.
-    return kit::StandardGeometry(QMargins(10, 10, 50, 20), 130);
+    // The first row's list is as wide as the captions; row 9 takes name
+    // characters on every page.
+    kit::PanelGeometry g = kit::StandardGeometry(QMargins(10, 10, 50, 20), 130);
+    g.textRows = {9};
+    return g;
 }
 
 std::vector<kit::PageKind> PageKinds()

@@ -376,7 +376,7 @@ std::vector<kit::PageKind> PageKinds()
     return {
         {kGlobal, 1, static_cast<int>(sizeof(FennixGlobal)), GlobalPage, nullptr},
         {kSustainPedal, 0, static_cast<int>(sizeof(FennixSustainPedal)), SustainPedalPage, CorrectPedal},
-        {kPadCalibration, 1, kCalibrationCount, CalibrationPage, nullptr},
+        {kPadCalibration, 1, kCalibrationCount, CalibrationPage, nullptr, true},
         {kPitch, 0, static_cast<int>(sizeof(FennixPitch)), PitchPage, nullptr},
         {kMod, 0, static_cast<int>(sizeof(FennixMod)), ModPage, CorrectRange<FennixMod>},
         {kKey, kKeyCount - 1, static_cast<int>(sizeof(FennixKey)), KeyPage, nullptr},

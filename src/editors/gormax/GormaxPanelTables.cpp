@@ -23,17 +23,10 @@ const char* KnobAccelText(signed char v) { return H::KnobAccel2Str(static_cast<u
 
 // Global page.
 
-constexpr PanelRow TransposeRow()
-{
-    // A stored byte past +12 reads as no transposition.
-    PanelRow row = r::Signed("Key Transpose:", offsetof(GormaxGlobal, KeyTranspose), -12, 12, 12);
-    row.outsideText = "0";
-    return row;
-}
-
 constexpr PanelRow kGlobalRows[] = {
     r::Name("Preset Name:", offsetof(GormaxGlobal, SceneName), sizeof(GormaxGlobal::SceneName)),
-    TransposeRow(),
+    // A stored byte past +12 reads as no transposition.
+    r::SignedOr("Key Transpose:", offsetof(GormaxGlobal, KeyTranspose), -12, 12, 12, "0"),
     r::PlainChannel("Global MIDI Ch:", offsetof(GormaxGlobal, MidiChannel)),
     r::Option("Pad Vel Curve:", offsetof(GormaxGlobal, p_curve), H::VelocityCurve2Str, H::Str2VelocityCurve, 4),
     r::Option("Knob Accel:", offsetof(GormaxGlobal, knob_accel), KnobAccelText, H::Str2KnobAccel, 3),
@@ -212,7 +205,7 @@ std::vector<kit::PageKind> PageKinds()
     return {
         {kGlobal, 1, static_cast<int>(sizeof(GormaxGlobal)), GlobalPage, nullptr},
         {kSustainPedal, 0, wheel, SustainPedalPage, CorrectPedal},
-        {kCalibration, 1, kCalibrationCount, CalibrationPage, nullptr},
+        {kCalibration, 1, kCalibrationCount, CalibrationPage, nullptr, true},
         {kPitch, 0, wheel, PitchPage, nullptr},
         {kMod, 0, wheel, ModPage, CorrectMod},
         {kModKey, gormax::kModKeysPerBank - 1, static_cast<int>(sizeof(ModKey)), ModKeyPage, nullptr},

@@ -27,7 +27,7 @@ kit::keyboard::PageSpec Pages()
 {
     kit::keyboard::PageSpec pages{kGlobal, kSustainPedal, kCalibration, kPitch, kMod,
                                   kKey,    kKnob,         kSlider,      kPad,   kButton};
-    pages.nameKeepsTail = true;
+    pages.nameEncoding = kit::NameEncoding::Latin1;
     return kit::keyboard::Counted<NadrixPreset>(pages);
 }
 

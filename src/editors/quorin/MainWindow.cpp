@@ -12,6 +12,7 @@
 #include "ScaleHelper.h"
 #include "editors/quorin/ViewWindow.h"
 #include "editors/quorin/quorin_layout.h"
+#include "kit/PanelRow.h"
 #include "kit/StartFile.h"
 
 #include <QAction>
@@ -229,9 +230,14 @@ void MainWindow::OnClickBtn_CheckConnect()
 void MainWindow::OnViewUpdate_Global(const char* name, INT16 tempo, INT8 timeDivision, INT8 swing)
 {
     ProtocolHelper& helper = ProtocolHelper::GetInstance();
-    std::memset(helper.m_preset.name, 0, sizeof(helper.m_preset.name));
-    if (name && name[0])
-        std::memcpy(helper.m_preset.name, name, strnlen(name, quorin::kNameBytes - 1));
+    // A name is written over the old one, its terminator included; only an
+    // empty name clears the whole field.
+    if (name && name[0]) {
+        const int length = static_cast<int>(strnlen(name, quorin::kNameBytes - 1));
+        kit::WriteNameBytes(helper.m_preset.name, quorin::kNameBytes, name, length);
+    } else {
+        std::memset(helper.m_preset.name, 0, sizeof(helper.m_preset.name));
+    }
     helper.m_preset.TempoMSB = static_cast<unsigned char>((tempo >> 7) & 0x7F);
     helper.m_preset.TempoLSB = static_cast<unsigned char>(tempo & 0x7F);
     helper.m_preset.TimeDivision = static_cast<unsigned char>(timeDivision);

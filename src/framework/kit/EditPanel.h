@@ -128,6 +128,8 @@ struct PageKind
     int recordSize = 0;
     PageDescriber describe = nullptr;
     PageCorrection correct = nullptr;
+    // A redraw draws the working copy, whatever record it is given.
+    bool drawsFromCopy = false;
 };
 
 class CEditPanelBase : public QWidget
@@ -138,7 +140,8 @@ public:
     ~CEditPanelBase() override;
 
     // Shows the page of `kind` for control `index`. Unless redrawOnly, the
-    // index, the kind and the kind's working copy are taken first. A non-null
+    // index, the kind and the kind's working copy are taken first; a redraw of
+    // a kind that draws from its copy does not read `record`. A non-null
     // `callerRecord` receives the kind's correction. False, with nothing
     // changed, for an unknown kind or an index outside 0..lastIndex.
     bool ShowPage(int kind, int index, const unsigned char* record, unsigned char* callerRecord, bool redrawOnly);

@@ -27,8 +27,9 @@ QString Numbered(const char* word, int index) { return QStringLiteral("%1 %2").a
 
 // Global page.
 
-constexpr PanelRow kTranspose = r::Signed("Key Transpose:", offsetof(Global, KeyTranspose), -12, 12, 12);
-constexpr PanelRow kOctave = r::Signed("Octave:", offsetof(Global, octave), -4, 4, 4);
+// A stored byte outside the list reads as no shift, "0", as the converters give it.
+constexpr PanelRow kTranspose = r::SignedOr("Key Transpose:", offsetof(Global, KeyTranspose), -12, 12, 12, "0");
+constexpr PanelRow kOctave = r::SignedOr("Octave:", offsetof(Global, octave), -4, 4, 4, "0");
 constexpr PanelRow kGlobalChannel = r::PlainChannel("Global MIDI Ch:", offsetof(Global, MidiChannel));
 constexpr PanelRow kKeyCurve =
     r::Option("Key Velocity Curve:", offsetof(Global, kCurve), T::VelocityCurve2Str, T::Str2VelocityCurve, 4);
@@ -40,8 +41,8 @@ constexpr PanelRow kGlobalRows[] = {
     r::Name("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName)),
     kTranspose, kOctave, kGlobalChannel, kKeyCurve, kPadCurve, kDisplay,
 };
-constexpr PanelRow kGlobalRowsKeepingNameTail[] = {
-    r::NameInPlace("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName)),
+constexpr PanelRow kGlobalRowsLatin1Name[] = {
+    r::Name("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName), NameEncoding::Latin1),
     kTranspose, kOctave, kGlobalChannel, kKeyCurve, kPadCurve, kDisplay,
 };
 
@@ -217,9 +218,9 @@ void Limit(unsigned char& value, unsigned char highest)
 } // namespace
 
 PanelPage GlobalPage(int, const unsigned char*) { return PageOf(QStringLiteral("Global Config"), kGlobalRows); }
-PanelPage GlobalPageKeepingNameTail(int, const unsigned char*)
+PanelPage GlobalPageLatin1Name(int, const unsigned char*)
 {
-    return PageOf(QStringLiteral("Global Config"), kGlobalRowsKeepingNameTail);
+    return PageOf(QStringLiteral("Global Config"), kGlobalRowsLatin1Name);
 }
 
 PanelPage CalibrationPage(int, const unsigned char*)
@@ -336,9 +337,10 @@ std::vector<PageKind> PageKinds(const PageSpec& s)
     const int control = static_cast<int>(sizeof(ControlFields));
     const int pad = static_cast<int>(sizeof(PadFields));
     const PageKind all[] = {
-        {s.global, 1, s.globalSize, s.nameKeepsTail ? GlobalPageKeepingNameTail : GlobalPage, nullptr},
+        {s.global, 1, s.globalSize, s.nameEncoding == NameEncoding::Latin1 ? GlobalPageLatin1Name : GlobalPage,
+         nullptr},
         {s.sustainPedal, 0, wheel, SustainPedalPage, CorrectSustainPedal},
-        {s.calibration, 1, s.calibrationCount, CalibrationPage, nullptr},
+        {s.calibration, 1, s.calibrationCount, CalibrationPage, nullptr, true},
         {s.pitch, 0, s.pitchSize, PitchPage, nullptr},
         {s.mod, 0, wheel, ModPage, CorrectWheel},
         {s.key, s.keyCount - 1, static_cast<int>(sizeof(KeyFields)), KeyPage, nullptr},

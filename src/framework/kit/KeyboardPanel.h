@@ -35,9 +35,8 @@ struct PageSpec
     int globalSize = 0;      // the Global record, its gain values included
     int pitchSize = 0;       // with or without the pitch mode byte
     int calibrationCount = kMaxCalibrationRows;
-    // The Global page writes a new name over the old one, keeping the bytes
-    // behind its terminator; otherwise the rest of the field is cleared.
-    bool nameKeepsTail = false;
+    // How the Global page reads and writes the name's bytes.
+    NameEncoding nameEncoding = NameEncoding::Utf8;
 };
 
 std::vector<PageKind> PageKinds(const PageSpec& shape);
@@ -61,7 +60,7 @@ constexpr int kCalibrationForm = 1;
 
 // The pages, for models that table their kinds themselves.
 PanelPage GlobalPage(int index, const unsigned char* record);
-PanelPage GlobalPageKeepingNameTail(int index, const unsigned char* record);
+PanelPage GlobalPageLatin1Name(int index, const unsigned char* record);
 PanelPage CalibrationPage(int index, const unsigned char* record);
 PanelPage SustainPedalPage(int index, const unsigned char* record);
 PanelPage PitchPage(int index, const unsigned char* record);

@@ -60,6 +60,11 @@ void WriteField(const PanelRow& row, unsigned char* record, int value)
 
 QString Text(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
+QString NameText(const PanelRow& row, const char* bytes, int length)
+{
+    return row.encoding == NameEncoding::Latin1 ? QString::fromLatin1(bytes, length) : QString::fromUtf8(bytes, length);
+}
+
 } // namespace
 
 namespace {
@@ -133,6 +138,17 @@ const PanelRow* SaturatingCalibrationRows()
         rows::Number("Pad #15:", 14, 0, 255), rows::Number("Pad #16:", 15, 0, 255),
     };
     return kRows;
+}
+
+int WriteNameBytes(char* field, int fieldSize, const char* bytes, int length)
+{
+    if (!field || fieldSize <= 0)
+        return 0;
+    const int written = bytes ? std::max(0, std::min(length, fieldSize - 1)) : 0;
+    if (written > 0)
+        std::memcpy(field, bytes, static_cast<size_t>(written));
+    field[written] = '\0';
+    return written;
 }
 
 bool IsListRow(const PanelRow& row)
@@ -214,7 +230,7 @@ QString ShowRow(const PanelRow& row, const unsigned char* record, int recordSize
         const char* field = reinterpret_cast<const char*>(record + row.offset);
         const void* end = std::memchr(field, '\0', static_cast<size_t>(row.size));
         const int length = end ? static_cast<int>(static_cast<const char*>(end) - field) : row.size;
-        return QString::fromUtf8(field, length);
+        return NameText(row, field, length);
     }
     default:
         return QString::number(value);
@@ -265,14 +281,20 @@ QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, i
     }
     case RowKind::Name: {
         const QString name = shown.left(std::max(0, nameLimit));
-        QByteArray bytes = name.toUtf8().left(row.size - 1);
+        const QByteArray bytes = row.encoding == NameEncoding::Latin1 ? name.toLatin1() : name.toUtf8();
+        int length = bytes.size();
+        if (length > row.size - 1) {
+            // A cut UTF-8 text ends before the character that does not fit.
+            length = row.size - 1;
+            const auto continuation = [&bytes](int at) {
+                return (static_cast<unsigned char>(bytes.at(at)) & 0xC0) == 0x80;
+            };
+            while (row.encoding == NameEncoding::Utf8 && length > 0 && continuation(length))
+                --length;
+        }
         char* field = reinterpret_cast<char*>(record + row.offset);
-        if (row.keepsTail)
-            field[bytes.size()] = '\0';
-        else
-            std::memset(field, 0, static_cast<size_t>(row.size));
-        std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
-        return QString::fromUtf8(bytes);
+        const int written = WriteNameBytes(field, row.size, bytes.constData(), length);
+        return NameText(row, field, written);
     }
     }
     return shown;

@@ -17,9 +17,16 @@ enum class RowKind {
     Note,         // list of the 128 note names
     Mmc,          // list of the 13 MIDI Machine Control commands, byte 1..13
     Signed,       // list of the numbers lo..hi, stored as number + centre
-    Name,         // typed name, NUL-terminated in a char field of `size` bytes
+    Name,         // typed name written NUL-terminated over a char field of `size`
+                  // bytes; the bytes behind the terminator keep their contents
     Calibration,  // typed value 0..255 in one byte; a text that is no number, or
                   // whose number does not fit an int, stores 0
+};
+
+// How a name row turns the bytes of its field into characters and back.
+enum class NameEncoding {
+    Utf8,   // the field holds UTF-8 text
+    Latin1, // one character per byte
 };
 
 using OptionToText = const char* (*)(signed char value);
@@ -48,9 +55,7 @@ struct PanelRow
     // Option: the codes the list offers, in list order, when it is not
     // first .. first + count - 1 (optionCount entries).
     const signed char* optionOrder = nullptr;
-    // Name: the bytes behind the new terminator keep their contents instead
-    // of being cleared.
-    bool keepsTail = false;
+    NameEncoding encoding = NameEncoding::Utf8; // Name: how its bytes read as text
 };
 
 // Row builders for the model tables.
@@ -170,19 +175,14 @@ constexpr PanelRow NumberList(const char* caption, int offset, int lo, int hi)
     return r;
 }
 
-constexpr PanelRow Name(const char* caption, int offset, int fieldSize)
+// A name written over its old text: only the characters and their terminator change.
+constexpr PanelRow Name(const char* caption, int offset, int fieldSize,
+                        NameEncoding encoding = NameEncoding::Utf8)
 {
     PanelRow r = Value7(caption, offset);
     r.kind = RowKind::Name;
     r.size = fieldSize;
-    return r;
-}
-
-// A name written over its old text: only the characters and their terminator change.
-constexpr PanelRow NameInPlace(const char* caption, int offset, int fieldSize)
-{
-    PanelRow r = Name(caption, offset, fieldSize);
-    r.keepsTail = true;
+    r.encoding = encoding;
     return r;
 }
 
@@ -226,6 +226,11 @@ int LeadingInt(const char* text);
 // The leading decimal integer of a text as LeadingInt reads it, or 0 when the
 // text has no digits there or their number does not fit an int.
 int LeadingIntOrZero(const char* text);
+
+// Writes at most `fieldSize` - 1 of the bytes and a terminator at the start of
+// a name field; the bytes behind the terminator keep their contents. Returns
+// the number of bytes written before the terminator.
+int WriteNameBytes(char* field, int fieldSize, const char* bytes, int length);
 
 // Whether the row is edited in the drop-down list (else in the text field).
 bool IsListRow(const PanelRow& row);

@@ -283,6 +283,21 @@ void TestCalvexPanel::edits_data()
         << 3 << false << "MMC Reset" << "MMC Reset" << Bytes({2, 1, 0, 127, 13, 127, 0, 0, 1, 2, 3}) << 6;
     QTest::newRow("global channel 16") << int(P::kGlobal) << 0 << Raw(GlobalRecord("Preset01", 0, 6)) << 2 << false
                                        << "16" << "16" << Raw(GlobalRecord("Preset01", 15, 6)) << 2;
+    CalvexGlobal renamed = GlobalRecord("LongerName", 0, 6);
+    std::memcpy(renamed.SceneName, "Ab", 3); // the bytes behind the new terminator stay
+    QTest::newRow("global name keeps the rest of the field") << int(P::kGlobal) << 0
+        << Raw(GlobalRecord("LongerName", 0, 6)) << 1 << true << "Ab" << "Ab" << Raw(renamed) << 2;
+    // Row 9 takes name characters on every page; its number is read from the
+    // text's leading digits, 0 when there are none.
+    QTest::newRow("pad Color B letters store 0") << int(P::kPad) << 4 << Pad(2, 7, 0, 0) << 9 << true << "abc"
+                                                 << "0" << Bytes({2, 7, 0, 0, 4, 5, 10, 20, 0}) << 9;
+    QTest::newRow("pad Color B digits then letters") << int(P::kPad) << 4 << Pad(2, 7, 0, 0) << 9 << true << "42ab"
+                                                     << "42" << Bytes({2, 7, 0, 0, 4, 5, 10, 20, 42}) << 9;
+    QTest::newRow("button Color B letters store 0") << int(P::kButton) << 2 << Button(1, 20, 0, 0, 127, 3) << 9
+        << true << "x_y" << "0" << Bytes({1, 20, 0, 0, 127, 3, 1, 2, 0}) << 9;
+    QTest::newRow("transport Color B 300x clamps") << int(P::kTransportKey) << 1
+        << Bytes({1, 9, 1, 127, 5, 120, 3, 4, 1, 2, 3}) << 9 << true << "300x" << "255"
+        << Bytes({1, 9, 1, 127, 5, 120, 3, 4, 1, 2, 255}) << 9;
 }
 
 void TestCalvexPanel::edits()

@@ -53,6 +53,8 @@ private slots:
     void calibrationLimits();
     void globalSignedRows_data();
     void globalSignedRows();
+    void bankNameKeepsTheRestOfTheField_data();
+    void bankNameKeepsTheRestOfTheField();
     void controlCommits_data();
     void controlCommits();
     void buttonAssignListOrder();
@@ -192,6 +194,33 @@ void TestFennixPanel::globalSignedRows()
                                      &Preset().global.MidiChannel, nullptr, nullptr, &Preset().global.displayType};
     QCOMPARE(int(*fields[row]), stored);
     QCOMPARE(Value(row), QString::fromUtf8(picked));
+}
+
+void TestFennixPanel::bankNameKeepsTheRestOfTheField_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("head"); // the field's first bytes afterwards; the rest stays 'Q'
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short name") << QByteArray("Ab") << QByteArray("Ab\0", 3) << "Ab";
+    QTest::newRow("empty name") << QByteArray("") << QByteArray(1, '\0') << "";
+    QTest::newRow("30 characters cut to 23")
+        << QByteArray(30, 'n') << QByteArray(23, 'n') + QByteArray(1, '\0') << QString(23, QLatin1Char('n'));
+}
+
+void TestFennixPanel::bankNameKeepsTheRestOfTheField()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, head);
+    QFETCH(QString, shown);
+    char* name = Preset().global.SceneName;
+    std::memset(name, 'Q', sizeof Preset().global.SceneName - 1);
+    name[sizeof Preset().global.SceneName - 1] = '\0';
+    QByteArray expected(name, int(sizeof Preset().global.SceneName));
+    expected.replace(0, head.size(), head);
+    m_view->UpdateGlobal(0, Preset().global, false);
+    Commit(1, text.constData());
+    QCOMPARE(QByteArray(name, int(sizeof Preset().global.SceneName)), expected);
+    QCOMPARE(Value(1), shown);
 }
 
 void TestFennixPanel::controlCommits_data()

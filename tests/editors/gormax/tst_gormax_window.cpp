@@ -74,6 +74,7 @@ private slots:
     void modeRepairLandsInPreset();
     void gainPage_data();
     void gainPage();
+    void gainRedrawDrawsThePanelsCopy();
     void listWidths();
     void indexBeyondRangeChangesNothing();
     void dragAndDrop_data();
@@ -364,6 +365,18 @@ void TestGormaxWindow::gainPage()
     Press("btnGlobal");
     Commit(4, false, "Full");
     QCOMPARE(int(Preset().global.padCalibration[row - 1]), stored);
+}
+
+void TestGormaxWindow::gainRedrawDrawsThePanelsCopy()
+{
+    keyboard_test::NumberGains(Preset(), 8);
+    Press("btnCalibration");
+    const unsigned char other[8] = {90, 91, 92, 93, 94, 95, 96, 97};
+    View()->UpdatePadCalibration(1, other, true);
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(Value(n), QString::number(n));
+    QCOMPARE(View()->Index(), 0);
+    QCOMPARE(View()->WorkingCopy(gormax_panel::kCalibration), QByteArray("\1\2\3\4\5\6\7\10", 8));
 }
 
 void TestGormaxWindow::listWidths()

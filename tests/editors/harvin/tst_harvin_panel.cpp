@@ -210,8 +210,10 @@ private slots:
                                               << "abcdefghijklmnopqrstuvwxyz0123"
                                               << GlobalBytes("abcdefghijklmnopqrstuvwxy", 3)
                                               << "abcdefghijklmnopqrstuvwxy";
-        QTest::newRow("empty scene name") << int(kGlobal) << GlobalBytes("Old", 3) << 1 << "" << GlobalBytes("", 3)
-                                          << "";
+        // A name is written with its terminator over the old one; the bytes behind stay.
+        QByteArray emptied = GlobalBytes("Old", 3);
+        emptied[0] = '\0';
+        QTest::newRow("empty scene name") << int(kGlobal) << GlobalBytes("Old", 3) << 1 << "" << emptied << "";
         QTest::newRow("mmc command Pause") << int(kTransportKey) << Bytes({2, 49, 0, 127, 0, 127, 0, 16, 1, 2, 3})
                                            << 3 << "Pause" << Bytes({2, 49, 0, 127, 9, 127, 0, 16, 1, 2, 3})
                                            << "Pause";

@@ -50,6 +50,8 @@ private slots:
     void modeRepairLandsInPreset_data();
     void modeRepairLandsInPreset();
     void nameKeepsFieldTail();
+    void globalPageShows_data();
+    void globalPageShows();
     void gainPage_data();
     void gainPage();
     void buttonAssignListOrder();
@@ -189,20 +191,22 @@ void TestNadrixWindow::modeRepairLandsInPreset_data()
 
 void TestNadrixWindow::modeRepairLandsInPreset() { ModeRepairLandsInPreset(); }
 
-void TestNadrixWindow::nameKeepsFieldTail()
+void TestNadrixWindow::nameKeepsFieldTail() { NameKeepsFieldTail(&CNadrixViewWin::_OnViewUpdate_Global); }
+
+void TestNadrixWindow::globalPageShows_data()
 {
-    char* name = Preset().global.SceneName;
-    std::memset(name, '#', sizeof Preset().global.SceneName);
-    const QByteArray tail = Raw(name + 24, 51 - 24);
-    QSignalSpy globals(View(), &CNadrixViewWin::_OnViewUpdate_Global);
-    m_window->ResetInitUI(); // the Global page takes its copy of the changed record
-    Commit(1, true, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX")); // 24 characters: the last is swallowed
-    QCOMPARE(globals.count(), 1);
-    QCOMPARE(Value(1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
-    QCOMPARE(QByteArray(name, 23), QByteArray("ABCDEFGHIJKLMNOPQRSTUVW"));
-    QCOMPARE(int(name[23]), 0);
-    QCOMPARE(Raw(name + 24, 51 - 24), tail);
+    GlobalPageShowsColumns();
+
+    // The name is read one character per byte.
+    QTest::newRow("latin-1 name, shifts in range")
+        << QByteArray("Caf\xE9\0", 5) << 0 << 8 << QStringLiteral("Caf\u00E9") << "-12" << "4";
+    QTest::newRow("utf-8 bytes read as two characters")
+        << QByteArray("Caf\xC3\xA9\0", 6) << 12 << 4 << QStringLiteral("Caf\u00C3\u00A9") << "0" << "0";
+    QTest::newRow("transpose 30, octave 9") << QByteArray("A\0", 2) << 30 << 9 << "A" << "0" << "0";
+    QTest::newRow("transpose 25, octave 10") << QByteArray("A\0", 2) << 25 << 10 << "A" << "0" << "0";
 }
+
+void TestNadrixWindow::globalPageShows() { GlobalPageShows(); }
 
 void TestNadrixWindow::gainPage_data() { GainPageData(); }
 

@@ -304,26 +304,27 @@ void TestQuorinEditor::globalUpdateStoresNameAndTempo_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("tempo");
-    QTest::addColumn<QByteArray>("storedName");
+    QTest::addColumn<QByteArray>("field"); // all 50 name bytes afterwards; they were all 'x'
     QTest::addColumn<int>("msb");
     QTest::addColumn<int>("lsb");
-    QTest::newRow("60-byte name cut to 49") << QByteArray(60, 'n') << 300 << QByteArray(49, 'n') << 2 << 44;
-    QTest::newRow("empty name clears") << QByteArray() << 30 << QByteArray() << 0 << 30;
-    QTest::newRow("short name") << QByteArray("Live") << 127 << QByteArray("Live") << 0 << 127;
+    QTest::newRow("60-byte name cut to 49")
+        << QByteArray(60, 'n') << 300 << QByteArray(49, 'n') + QByteArray(1, '\0') << 2 << 44;
+    QTest::newRow("null name clears") << QByteArray() << 30 << QByteArray(50, '\0') << 0 << 30;
+    QTest::newRow("empty name clears") << QByteArray("") << 30 << QByteArray(50, '\0') << 0 << 30;
+    QTest::newRow("short name keeps the bytes behind its terminator")
+        << QByteArray("Live") << 127 << QByteArray("Live\0", 5) + QByteArray(45, 'x') << 0 << 127;
 }
 
 void TestQuorinEditor::globalUpdateStoresNameAndTempo()
 {
     QFETCH(QByteArray, name);
     QFETCH(int, tempo);
-    QFETCH(QByteArray, storedName);
+    QFETCH(QByteArray, field);
     QFETCH(int, msb);
     QFETCH(int, lsb);
     std::memset(Helper().m_preset.name, 'x', sizeof(Helper().m_preset.name));
     m_window->OnViewUpdate_Global(name.isNull() ? nullptr : name.constData(), static_cast<INT16>(tempo), 3, 4);
-    const QByteArray field(Helper().m_preset.name, 50);
-    QCOMPARE(field.left(storedName.size()), storedName);
-    QCOMPARE(field.mid(storedName.size()), QByteArray(50 - storedName.size(), '\0'));
+    QCOMPARE(QByteArray(Helper().m_preset.name, 50), field);
     QCOMPARE(int(Helper().m_preset.TempoMSB), msb);
     QCOMPARE(int(Helper().m_preset.TempoLSB), lsb);
     QCOMPARE(int(Helper().m_preset.TimeDivision), 3);

@@ -49,6 +49,9 @@ private slots:
     void edits();
     void modeRepairLandsInPreset_data();
     void modeRepairLandsInPreset();
+    void nameKeepsFieldTail();
+    void globalPageShows_data();
+    void globalPageShows();
     void gainPage_data();
     void gainPage();
     void buttonAssignListOrder();
@@ -173,6 +176,21 @@ void TestRuskelWindow::modeRepairLandsInPreset_data()
 }
 
 void TestRuskelWindow::modeRepairLandsInPreset() { ModeRepairLandsInPreset(); }
+
+void TestRuskelWindow::nameKeepsFieldTail() { NameKeepsFieldTail(&CRuskelViewWin::_OnViewUpdate_Global); }
+
+void TestRuskelWindow::globalPageShows_data()
+{
+    GlobalPageShowsColumns();
+
+    // The name is read as UTF-8.
+    QTest::newRow("utf-8 name, shifts in range")
+        << QByteArray("Caf\xC3\xA9\0", 6) << 24 << 0 << QStringLiteral("Caf\u00E9") << "12" << "-4";
+    QTest::newRow("transpose 30, octave 9") << QByteArray("A\0", 2) << 30 << 9 << "A" << "0" << "0";
+    QTest::newRow("transpose 255, octave 10") << QByteArray("A\0", 2) << 255 << 10 << "A" << "0" << "0";
+}
+
+void TestRuskelWindow::globalPageShows() { GlobalPageShows(); }
 
 void TestRuskelWindow::gainPage_data() { GainPageData(); }
 

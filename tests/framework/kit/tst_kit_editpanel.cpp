@@ -52,9 +52,9 @@ const kit::PanelRow kKindRows[] = {
     r::Name("short name", 10, 8),
     r::Name("long name", 20, 40),
     r::Number("ranged", 60, 1, 4),
-    r::NameInPlace("in-place name", 20, 40),
+    r::Name("latin-1 name", 20, 40, kit::NameEncoding::Latin1),
 };
-enum RowId { V7, Colour, V14, Channel, Plain, Option, Note, Mmc, Signed, ShortName, LongName, Ranged, InPlaceName };
+enum RowId { V7, Colour, V14, Channel, Plain, Option, Note, Mmc, Signed, ShortName, LongName, Ranged, Latin1Name };
 
 QByteArray Bytes(std::initializer_list<int> values)
 {
@@ -124,6 +124,15 @@ kit::PanelPage ThingPage(int index, const unsigned char* record)
     return page;
 }
 
+// Two gains, drawn from the panel's copy also when a redraw passes another record.
+constexpr kit::PanelRow kGainRows[] = {
+    r::Number("Gain 1:", 0, 0, 255),
+    r::Number("Gain 2:", 1, 0, 255),
+};
+constexpr int kGainCount = 2;
+
+kit::PanelPage GainsPage(int, const unsigned char*) { return kit::MakePage(QStringLiteral("Gains"), kGainRows); }
+
 void CorrectThing(unsigned char* record)
 {
     auto* thing = reinterpret_cast<Thing*>(record);
@@ -131,13 +140,14 @@ void CorrectThing(unsigned char* record)
         thing->hold = 2;
 }
 
-enum { kSettings = 1, kThing = 2 };
+enum { kSettings = 1, kThing = 2, kGains = 9 };
 
 std::vector<kit::PageKind> Kinds()
 {
     return {
         {kSettings, 0, static_cast<int>(sizeof(Settings)), SettingsPage, nullptr},
         {kThing, 3, static_cast<int>(sizeof(Thing)), ThingPage, CorrectThing},
+        {kGains, 1, kGainCount, GainsPage, nullptr, true},
     };
 }
 
@@ -183,6 +193,8 @@ private slots:
     void typedValueSurvivesClickOnAnotherRow();
     void resetInputStatus();
     void redrawKeepsRowsInPlace();
+    void redrawDrawsFrom_data();
+    void redrawDrawsFrom();
     void correctionMendsCallerAndCopy();
     void indexOutOfRangeChangesNothing_data();
     void indexOutOfRangeChangesNothing();
@@ -288,16 +300,24 @@ void TestKitEditPanel::rowStore_data()
     QTest::newRow("signed -12") << int(Signed) << "-12" << Bytes({0}) << "-12";
     QTest::newRow("signed 12") << int(Signed) << "12" << Bytes({24}) << "12";
     QTest::newRow("signed above range") << int(Signed) << "20" << Bytes({24}) << "12";
-    QTest::newRow("name cut to its field")
-        << int(ShortName) << "abcdefghij" << QByteArray("abcdefg\0", 8) << "abcdefg";
+    // Names are written over stale bytes ('Z'): only the text and its terminator change.
+    const QString cafe = QStringLiteral("Caf\u00E9");
+    QTest::newRow("name cut to its field") << int(ShortName) << "abcdefghij" << QByteArray("abcdefg\0", 8) << "abcdefg";
     QTest::newRow("name cut to the typing limit")
-        << int(LongName) << QString(30, 'N') << QByteArray(23, 'N') + QByteArray(17, '\0') << QString(23, 'N');
-    QTest::newRow("empty name") << int(ShortName) << "" << QByteArray(8, '\0') << "";
-    QTest::newRow("in-place name keeps its tail")
-        << int(InPlaceName) << "abc" << QByteArray("abc\0", 4) + QByteArray(36, '\x5A') << "abc";
-    QTest::newRow("in-place name cut to the typing limit")
-        << int(InPlaceName) << QString(30, 'N') << QByteArray(23, 'N') + QByteArray(1, '\0') + QByteArray(16, '\x5A')
+        << int(LongName) << QString(30, 'N') << QByteArray(23, 'N') + QByteArray(1, '\0') + QByteArray(16, 'Z')
         << QString(23, 'N');
+    QTest::newRow("empty name") << int(ShortName) << "" << QByteArray(1, '\0') + QByteArray(7, 'Z') << "";
+    QTest::newRow("short name keeps the tail")
+        << int(LongName) << "abc" << QByteArray("abc\0", 4) + QByteArray(36, 'Z') << "abc";
+    QTest::newRow("utf-8 name") << int(LongName) << cafe << QByteArray("Caf\xC3\xA9\0", 6) + QByteArray(34, 'Z')
+                                 << cafe;
+    QTest::newRow("utf-8 cut before a character that does not fit")
+        << int(ShortName) << QStringLiteral("abcdef\u00E9") << QByteArray("abcdef\0Z", 8) << "abcdef";
+    QTest::newRow("latin-1 name") << int(Latin1Name) << cafe << QByteArray("Caf\xE9\0", 5) + QByteArray(35, 'Z')
+                                   << cafe;
+    QTest::newRow("latin-1 cut to the typing limit")
+        << int(Latin1Name) << QString(30, QChar(0xE9))
+        << QByteArray(23, '\xE9') + QByteArray(1, '\0') + QByteArray(16, 'Z') << QString(23, QChar(0xE9));
 }
 
 void TestKitEditPanel::rowStore()
@@ -346,6 +366,12 @@ void TestKitEditPanel::rowShow_data()
     QTest::newRow("name up to its NUL") << int(ShortName) << QByteArray("ab\0cd\0\0\0", 8) << "ab";
     // The byte after the field is 'Z': an unterminated name must stop before it.
     QTest::newRow("unterminated name") << int(ShortName) << QByteArray(8, 'A') << "AAAAAAAA";
+    const QString cafe = QStringLiteral("Caf\u00E9");
+    QTest::newRow("utf-8 name") << int(LongName) << QByteArray("Caf\xC3\xA9\0", 6) << cafe;
+    QTest::newRow("latin-1 name, one character per byte") << int(Latin1Name) << QByteArray("Caf\xE9\0", 5) << cafe;
+    QTest::newRow("latin-1 byte in a utf-8 name") << int(LongName) << QByteArray("Caf\xE9\0", 5)
+                                                  << QStringLiteral("Caf\uFFFD");
+    QTest::newRow("unterminated latin-1 name") << int(Latin1Name) << QByteArray(40, '\xE9') << QString(40, QChar(0xE9));
 }
 
 void TestKitEditPanel::rowShow()
@@ -671,6 +697,35 @@ void TestKitEditPanel::redrawKeepsRowsInPlace()
     QCOMPARE(int(sent.type), 1);
     QCOMPARE(int(sent.value), 10); // other fields keep their values
     QCOMPARE(int(sent.colour), 200);
+}
+
+void TestKitEditPanel::redrawDrawsFrom_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("shown");   // the record shown first
+    QTest::addColumn<QByteArray>("redrawn"); // the record a redraw passes
+    QTest::addColumn<QString>("row2");       // row 2 after the redraw
+
+    // An ordinary kind draws the record it is given; row 2 is Value.
+    QTest::newRow("record kind draws the argument")
+        << int(kThing) << Bytes({0, 10, 200, 3, 60, 1}) << Bytes({0, 99, 200, 3, 60, 1}) << "99";
+    QTest::newRow("copy kind draws its copy") << int(kGains) << Bytes({64, 70}) << Bytes({1, 2}) << "70";
+}
+
+void TestKitEditPanel::redrawDrawsFrom()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, redrawn);
+    QFETCH(QString, row2);
+
+    const auto* first = reinterpret_cast<const unsigned char*>(shown.constData());
+    QVERIFY(m_panel->ShowPage(kind, 1, first, nullptr, false));
+    QVERIFY(m_panel->ShowPage(kind, 0, reinterpret_cast<const unsigned char*>(redrawn.constData()), nullptr, true));
+    QCOMPARE(m_panel->ValueLabel(2)->text(), row2);
+    // A redraw takes nothing: index and copy stay those of the first show.
+    QCOMPARE(m_panel->Index(), 1);
+    QCOMPARE(m_panel->WorkingCopy(kind), shown);
 }
 
 void TestKitEditPanel::correctionMendsCallerAndCopy()

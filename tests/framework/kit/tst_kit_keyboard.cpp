@@ -1,7 +1,8 @@
 // The kit's keyboard-family tables and the panel facilities they rest on:
 // page kinds by a model's numbers and counts, the slider page of the models
 // that have one, ordered option lists, rows taking names on every page, a list
-// width for one row of one page, and the pad-gain rows.
+// width for one row of one page, the pad-gain rows, and the Global page's
+// name bytes and shifts as stored.
 #include "kit/EditPanel.h"
 #include "kit/KeyboardBatch.h"
 #include "kit/KeyboardPanel.h"
@@ -9,11 +10,17 @@
 #include "kit/PanelRow.h"
 
 #include "KeyboardFamily.h"
+#include "LableEx.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace kb = kit::keyboard;
 
@@ -30,10 +37,44 @@ private slots:
     void sectionsHaveTheirRowCounts();
     void mmcButtonSection();
     void countsFromThePreset();
+    void globalShiftsReadAsTheConverters_data();
+    void globalShiftsReadAsTheConverters();
+    void globalNameBytes_data();
+    void globalNameBytes();
+    void calibrationRedrawDrawsItsCopy();
 
 private:
     QTemporaryDir m_appDir;
 };
+
+namespace {
+
+using Global = kbfamily::GlobalFields<16>;
+
+// A panel with the Global page as kind 1 and the gains as kind 3.
+struct GlobalPanel
+{
+    explicit GlobalPanel(kit::NameEncoding encoding)
+    {
+        kb::PageSpec shape;
+        shape.global = 1;
+        shape.calibration = 3;
+        shape.globalSize = int(sizeof(Global));
+        shape.nameEncoding = encoding;
+        panel = new kit::CEditPanelBase(kb::Geometry({QSize(160, 16), QSize(110, 16), QSize(140, 16), 0}),
+                                        kb::PageKinds(shape), &window);
+        window.resize(700, 200);
+        panel->setGeometry(0, 0, 639, 167);
+        window.show();
+    }
+
+    QWidget window;
+    kit::CEditPanelBase* panel = nullptr;
+};
+
+const unsigned char* Bytes(const Global& g) { return reinterpret_cast<const unsigned char*>(&g); }
+
+} // namespace
 
 void TestKitKeyboard::pageKindsFollowTheSpec()
 {
@@ -209,6 +250,103 @@ void TestKitKeyboard::countsFromThePreset()
     QCOMPARE(without.keyCount, 25);
     QCOMPARE(without.pitchSize, int(sizeof(kbfamily::PitchFields)));
     QCOMPARE(without.calibrationCount, 8);
+}
+
+void TestKitKeyboard::globalShiftsReadAsTheConverters_data()
+{
+    QTest::addColumn<int>("row"); // 2 Key Transpose, 3 Octave
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("transpose lowest") << 2 << 0 << "-12";
+    QTest::newRow("transpose highest") << 2 << 24 << "12";
+    QTest::newRow("transpose 25") << 2 << 25 << "0";
+    QTest::newRow("transpose 30") << 2 << 30 << "0";
+    QTest::newRow("transpose 255") << 2 << 255 << "0";
+    QTest::newRow("octave lowest") << 3 << 0 << "-4";
+    QTest::newRow("octave highest") << 3 << 8 << "4";
+    QTest::newRow("octave 9") << 3 << 9 << "0";
+    QTest::newRow("octave 10") << 3 << 10 << "0";
+}
+
+void TestKitKeyboard::globalShiftsReadAsTheConverters()
+{
+    QFETCH(int, row);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+
+    GlobalPanel p(kit::NameEncoding::Utf8);
+    Global g {};
+    (row == 2 ? g.KeyTranspose : g.octave) = static_cast<unsigned char>(stored);
+    QVERIFY(p.panel->ShowPage(1, 0, Bytes(g), nullptr, false));
+    QCOMPARE(p.panel->ValueLabel(row)->text(), shown);
+    // The list opens on the shown number.
+    p.panel->OpenRow(row);
+    QVERIFY(p.panel->ComboBox()->currentIndex() >= 0);
+    QCOMPARE(p.panel->ComboBox()->currentText(), shown);
+    p.panel->ComboBox()->hidePopup();
+}
+
+void TestKitKeyboard::globalNameBytes_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("stored"); // the name field's first bytes; the rest is 'T'
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written"); // the field's first bytes after the commit
+
+    const int utf8 = int(kit::NameEncoding::Utf8);
+    const int latin1 = int(kit::NameEncoding::Latin1);
+    const QString cafe = QStringLiteral("Caf\u00E9");
+    QTest::newRow("utf-8") << utf8 << QByteArray("Caf\xC3\xA9\0", 6) << cafe << "Bar" << QByteArray("Bar\0\xA9\0T", 7);
+    QTest::newRow("latin-1, one character per byte")
+        << latin1 << QByteArray("Caf\xE9\0", 5) << cafe << "Ba" << QByteArray("Ba\0\xE9\0T", 6);
+    QTest::newRow("latin-1, unterminated") << latin1 << QByteArray(51, '\xE9') << QString(51, QChar(0xE9)) << "X"
+                                           << QByteArray("X\0\xE9", 3);
+    QTest::newRow("empty name keeps the rest")
+        << utf8 << QByteArray("Name\0", 5) << "Name" << "" << QByteArray("\0ame\0T", 6);
+}
+
+void TestKitKeyboard::globalNameBytes()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+
+    GlobalPanel p(static_cast<kit::NameEncoding>(encoding));
+    Global g {};
+    std::memset(g.SceneName, 'T', sizeof g.SceneName);
+    std::memcpy(g.SceneName, stored.constData(), std::min<size_t>(stored.size(), sizeof g.SceneName));
+    QVERIFY(p.panel->ShowPage(1, 0, Bytes(g), nullptr, false));
+    QCOMPARE(p.panel->ValueLabel(1)->text(), shown);
+    QCOMPARE(p.panel->NameText(), shown);
+
+    QSignalSpy spy(p.panel, &kit::CEditPanelBase::_OnRecordEdited);
+    p.panel->OpenRow(1);
+    p.panel->LineEdit()->setText(typed);
+    QTest::keyClick(p.panel->LineEdit(), Qt::Key_Return);
+    QCOMPARE(spy.count(), 1);
+    const QByteArray sent = spy.at(0).at(2).toByteArray();
+    QByteArray field = QByteArray(g.SceneName, sizeof g.SceneName);
+    field.replace(0, written.size(), written);
+    QCOMPARE(sent.left(int(sizeof g.SceneName)), field);
+    QCOMPARE(p.panel->ValueLabel(1)->text(), typed);
+}
+
+void TestKitKeyboard::calibrationRedrawDrawsItsCopy()
+{
+    GlobalPanel p(kit::NameEncoding::Utf8);
+    unsigned char gains[16];
+    std::fill(std::begin(gains), std::end(gains), 64);
+    gains[11] = 100;
+    QVERIFY(p.panel->ShowPage(3, 0, gains, nullptr, false));
+    unsigned char other[16] = {};
+    QVERIFY(p.panel->ShowPage(3, 1, other, nullptr, true));
+    QCOMPARE(p.panel->ValueLabel(12)->text(), QStringLiteral("100"));
+    QCOMPARE(p.panel->ValueLabel(1)->text(), QStringLiteral("64"));
+    QCOMPARE(p.panel->Index(), 0);
 }
 
 QTEST_MAIN(TestKitKeyboard)
