@@ -1,7 +1,8 @@
 // Steps of the keyboard editors' window tests, written once for the models
 // that share the kit's keyboard window: the start, the menus, the panel's
-// rows and editors, the Global page's name and shifts, the pad-gain page, drag and drop between controls, the function-button faces
-// and which pages a batch edit redraws. A test class derives from
+// rows and editors, the Global page's name and shifts, the pad-gain page, the
+// panel's frame, drag and drop between controls, the function-button faces and
+// which pages a batch edit redraws. A test class derives from
 // WindowSteps<its window, its protocol helper> and calls these from its slots.
 #pragma once
 
@@ -11,7 +12,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,6 +60,33 @@ void GainLandsAlone(Panel* panel, Preset& preset, int pads, int row, int stored,
         if (i != row - 1)
             QCOMPARE(int(preset.global.padCalibration[i]), i + 1);
     QCOMPARE(Raw(preset.global.SceneName, 51), nameBefore);
+}
+
+// The buttons of the single controls of `window`: those named in `takingDrops`
+// take drops, the others none; every one refuses a record dragged over it.
+inline void SingleControlDrops(QWidget* window, const QStringList& takingDrops)
+{
+    auto* key = window->findChild<CRecordButtonBase*>(QStringLiteral("btnKey0"));
+    QVERIFY(key);
+    std::unique_ptr<QMimeData> keyRecord(key->MakePayload());
+    QVERIFY(!keyRecord->text().isEmpty());
+    const QMimeData empty;
+    // Text and format as empty as a button without a record has them.
+    QMimeData unnamed;
+    unnamed.setText(QString());
+    unnamed.setData(QString(), QByteArray());
+    for (const char* name : {"btnPitch", "btnMod", "btnSustainPedal", "btnCalibration"}) {
+        auto* button = window->findChild<CRecordButtonBase*>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->acceptDrops(), takingDrops.contains(QLatin1String(name)));
+        for (const QMimeData* payload : {static_cast<const QMimeData*>(keyRecord.get()), &empty,
+                                         static_cast<const QMimeData*>(&unnamed)}) {
+            QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, payload, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(button, &enter);
+            QVERIFY2(!enter.isAccepted(), name);
+        }
+    }
 }
 
 // The page `panel` shows: its title, `visibleRows` rows shown, and their captions and values.
@@ -370,6 +402,27 @@ protected:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(gains.count(), 1);
         GainLandsAlone(View(), Records(), 16, row, stored, nameBefore);
+    }
+
+    // The panel's grid margins on the Global and pad-gain pages, and whether
+    // it paints its top corners rounded (the bottom ones never are).
+    void PanelFrame(const QMargins& gainMargins, bool roundedTop)
+    {
+        QCOMPARE(View()->layout()->contentsMargins(), QMargins(10, 10, 20, 20));
+        Press("btnCalibration");
+        QCOMPARE(View()->layout()->contentsMargins(), gainMargins);
+
+        QImage image(View()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        View()->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QRgb blue = QColor(46, 127, 238).rgb();
+        const int w = View()->width();
+        const int h = View()->height();
+        QCOMPARE(image.pixel(0, 0) == blue, !roundedTop);
+        QCOMPARE(image.pixel(w - 2, 0) == blue, !roundedTop);
+        QCOMPARE(image.pixel(w / 2, 1), blue);
+        QCOMPARE(image.pixel(1, h - 2), blue);
+        QCOMPARE(image.pixel(w - 2, h - 2), blue);
     }
 
     static void DragAndDropData()

@@ -72,6 +72,8 @@ kit::BatchSection Buttons()
     kit::BatchSection s{"button_checkBox", "BUTTONS", QRect(340, 304, 81, 19), "button_item_", 360,
                         kit::RowTops(340, 8), Items(33, "Assign Type", {{"Switched", 1}, {"Off-Disabled", 0}, {"MMC", 2}}),
                         {}, {}, {}, {}};
+    // This Assign Type list keeps the drop-down height of a plain list.
+    s.selector.fixedPopup = false;
     const BatchRow order = List(40, "Order", BatchList::Order);
     s.layouts = {
         {1, {{2, Items(42, "Mode Option", kGateToggle)}, {3, Number(38, "Min")}, {4, Number(37, "Max")},

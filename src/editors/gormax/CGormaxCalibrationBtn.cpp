@@ -6,6 +6,8 @@
 CGormaxCalibrationBtn::CGormaxCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
     setStyleSheet(gormax::Skin("calibration"));
+    // Drags are taken to the button but none is accepted: it carries no record.
+    setAcceptDrops(true);
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxCalibrationBtn::_OnCalibrationBtn_Pressed);
 }
 

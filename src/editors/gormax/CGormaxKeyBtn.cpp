@@ -5,7 +5,7 @@
 
 CGormaxKeyBtn::CGormaxKeyBtn(QWidget* parent) : CRecordButtonBase(gormax::KeyBinding(), parent)
 {
-    setStyleSheet(QLatin1String(kit::kPianoKeyStyleSheet));
+    setStyleSheet(QLatin1String(kit::kColourKeyStyleSheet));
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxKeyBtn::_OnKeyBtn_Pressed);
 }
 

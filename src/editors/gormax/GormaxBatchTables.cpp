@@ -37,7 +37,8 @@ kit::BatchForm BuildForm()
                         {},
                         kb::NumberRules(),
                         {"apply_checkBox", "PADS/KNOBS/SLIDERS Apply To Banks", QRect(490, 425, 251, 20)},
-                        {{"btn_pad_1", "1", QRect(760, 420, 30, 26)}, {"btn_pad_2", "2", QRect(800, 420, 30, 26)}}};
+                        {{"btn_pad_1", "1", QRect(760, 420, 30, 26), false}, // auto-default off
+                         {"btn_pad_2", "2", QRect(800, 420, 30, 26)}}};
     form.sections = {
         kb::PadSection({"pad_checkBox", "PADS", QRect(10, 50, 61, 19), "pad_item_", 30, kit::RowTops(80, 8)},
                        Banked(&GormaxPreset::pad)),

@@ -45,7 +45,8 @@ kit::BatchForm Build()
     for (int scene = 0; scene < harvin::kSceneCount; ++scene) {
         static const char* const kNames[] = {"btn_pad_1", "btn_pad_2", "btn_pad_3", "btn_pad_4"};
         static const char* const kTexts[] = {"1", "2", "3", "4"};
-        form.scenes.push_back({kNames[scene], kTexts[scene], QRect(840 + 40 * scene, 405, 30, 26)});
+        // The first toggle alone has auto-default off.
+        form.scenes.push_back({kNames[scene], kTexts[scene], QRect(840 + 40 * scene, 405, 30, 26), scene != 0});
     }
     form.sections = {
         kit::SwitchBatchSection({"btn_checkBox", "BUTTONS", QRect(10, 50, 91, 19), "btn_item_", 30, 80}, SwitchIds(32),

@@ -20,7 +20,11 @@ kit::RecordBinding ButtonBinding() { return BindingOf<&Preset, &NadrixPreset::bu
 
 kit::PanelGeometry PanelGeometry()
 {
-    return kit::keyboard::Geometry({QSize(180, 16), QSize(130, 16), QSize(170, 16), kPad});
+    kit::PanelGeometry g = kit::keyboard::Geometry({QSize(180, 16), QSize(130, 16), QSize(170, 16), kPad});
+    // The pad-gain form keeps the top margin of the others.
+    g.forms[kit::keyboard::kCalibrationForm].margins = QMargins(10, 10, 20, 20);
+    g.topCornerRadius = 10;
+    return g;
 }
 
 kit::keyboard::PageSpec Pages()

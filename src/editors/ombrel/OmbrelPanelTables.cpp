@@ -2,6 +2,7 @@
 
 #include "editors/ombrel/OmbrelModel.h"
 
+#include <climits>
 #include <cstddef>
 
 namespace ombrel_panel {
@@ -118,7 +119,8 @@ kit::PanelGeometry Geometry()
 std::vector<kit::PageKind> PageKinds()
 {
     return {
-        {kGlobal, 0, static_cast<int>(sizeof(OmbrelGlobal)), GlobalPage, nullptr},
+        // Any index is shown; it numbers the title.
+        {kGlobal, INT_MAX, static_cast<int>(sizeof(OmbrelGlobal)), GlobalPage, nullptr},
         {kKey, ombrel::kKeyCount - 1, static_cast<int>(sizeof(OmbrelKey)), KeyPage, nullptr},
         {kKnob, 0, static_cast<int>(sizeof(OmbrelKnob)), KnobPage, nullptr},
     };

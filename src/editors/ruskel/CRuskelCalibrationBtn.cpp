@@ -6,6 +6,8 @@
 CRuskelCalibrationBtn::CRuskelCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
     setStyleSheet(kit::SkinStyleSheet(QStringLiteral("ruskel"), QStringLiteral("calibration")));
+    // Drags are taken to the button but none is accepted: it carries no record.
+    setAcceptDrops(true);
     connect(this, &CRecordButtonBase::_OnSelected, this, &CRuskelCalibrationBtn::_OnCalibrationBtn_Pressed);
 }
 

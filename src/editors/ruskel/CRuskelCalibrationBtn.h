@@ -1,4 +1,5 @@
-// The Ruskel button of the pad-gain page: selects it; it drags nothing and takes no drop.
+// The Ruskel button of the pad-gain page: selects it; it drags nothing and
+// refuses every drag over it.
 #pragma once
 
 #include "kit/RecordButton.h"

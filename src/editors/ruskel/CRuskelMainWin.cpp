@@ -35,5 +35,5 @@ CRuskelMainWin::~CRuskelMainWin() = default;
 void CRuskelMainWin::InitUI()
 {
     WireKeyboard([]() {});
-    PlaceBackground();
+    StyleBackground();
 }

@@ -6,6 +6,8 @@
 CRuskelSustainPedalBtn::CRuskelSustainPedalBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
     setStyleSheet(kit::SkinStyleSheet(QStringLiteral("ruskel"), QStringLiteral("sustainpedal")));
+    // Drags are taken to the button but none is accepted: it carries no record.
+    setAcceptDrops(true);
     connect(this, &CRecordButtonBase::_OnSelected, this, &CRuskelSustainPedalBtn::_OnSustainPedalBtn_Pressed);
 }
 

@@ -1,4 +1,5 @@
-// The Ruskel sustain-pedal button: selects the pedal; it drags nothing and takes no drop.
+// The Ruskel sustain-pedal button: selects the pedal; it drags nothing and
+// refuses every drag over it.
 #pragma once
 
 #include "kit/RecordButton.h"

@@ -43,6 +43,11 @@ kit::BatchForm BuildForm()
                         kb::NumberRules(),
                         {},
                         {}};
+    kit::BatchSection buttons = kb::ButtonSection(
+        {"button_checkBox", "BUTTONS", QRect(670, 50, 81, 19), "button_item_", 690, kit::RowTops(80, 8)},
+        kb::RecordsOf<&Preset, &RuskelPreset::button>());
+    // This Assign Type list keeps the drop-down height of a plain list.
+    buttons.selector.fixedPopup = false;
     form.sections = {
         kb::PadSection({"pad_checkBox", "PADS", QRect(10, 50, 61, 19), "pad_item_", 30, kit::RowTops(80, 8)},
                        kb::RecordsOf<&Preset, &RuskelPreset::pad>()),
@@ -51,8 +56,7 @@ kit::BatchForm BuildForm()
                            kb::RecordsOf<&Preset, &RuskelPreset::knob>()),
         kb::KeySection({"key_checkBox", "KEYS", QRect(10, 310, 61, 19), "key_item_", 30, kit::RowTops(340, 7)},
                        kb::RecordsOf<&Preset, &RuskelPreset::key>()),
-        kb::ButtonSection({"button_checkBox", "BUTTONS", QRect(670, 50, 81, 19), "button_item_", 690, kit::RowTops(80, 8)},
-                          kb::RecordsOf<&Preset, &RuskelPreset::button>()),
+        buttons,
     };
     return form;
 }

@@ -153,8 +153,9 @@ kit::BatchForm BuildForm()
     f.allScenes = {"apply_checkBox", "Apply To Banks", QRect(510, 405, 121, 19)};
     const char* const sceneNames[] = {"btn_pad_1", "btn_pad_2", "btn_pad_3", "btn_pad_4"};
     const char* const sceneTexts[] = {"1", "2", "3", "4"};
+    // The first toggle alone has auto-default off.
     for (int i = 0; i < velnic::kSceneCount; ++i)
-        f.scenes.push_back({sceneNames[i], sceneTexts[i], QRect(640 + 40 * i, 400, 30, 26)});
+        f.scenes.push_back({sceneNames[i], sceneTexts[i], QRect(640 + 40 * i, 400, 30, 26), i != 0});
     return f;
 }
 

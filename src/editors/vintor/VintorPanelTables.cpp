@@ -208,6 +208,8 @@ kit::PanelGeometry Geometry()
     g.forms[0].cells = kit::ColumnCells(g.rowCount, 5);
     // Row 1's list is as wide as the captions, row 7's as wide as the values.
     g.comboWidths = {130, 0, 0, 0, 0, 0, 170};
+    // The editors end one pixel short of the value's right edge.
+    g.editorRightInset = 1;
     return g;
 }
 

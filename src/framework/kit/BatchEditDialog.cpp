@@ -57,17 +57,14 @@ CBatchEditDlg::CBatchEditDlg(const BatchForm& form, BatchEditHost host, QWidget*
 
     ResetTitle();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    m_apply->setAutoDefault(false);
     m_apply->setDefault(false);
     connect(m_apply, &QPushButton::pressed, this, &CBatchEditDlg::Apply);
     for (std::size_t i = 0; i < m_ownApplies.size(); ++i) {
-        m_ownApplies[i]->setAutoDefault(false);
         m_ownApplies[i]->setDefault(false);
         connect(m_ownApplies[i], &QPushButton::pressed, this, [this, i] { ApplyOwn(static_cast<int>(i)); });
     }
     for (QPushButton* toggle : m_sceneToggles) {
         toggle->setCheckable(true);
-        toggle->setAutoDefault(false);
         toggle->setDefault(false);
     }
     if (m_allScenes)
@@ -153,6 +150,7 @@ void CBatchEditDlg::BuildForm()
         toggle->setObjectName(QLatin1String(scene.name));
         toggle->setGeometry(scene.rect);
         toggle->setText(Text(scene.text));
+        toggle->setAutoDefault(scene.autoDefault);
         m_sceneToggles.push_back(toggle);
     }
 
@@ -161,6 +159,7 @@ void CBatchEditDlg::BuildForm()
         button->setObjectName(QLatin1String(def.name));
         button->setGeometry(def.rect);
         button->setText(Text(def.text));
+        button->setAutoDefault(def.autoDefault);
         QFont font = button->font();
         font.setWeight(50);
         button->setFont(font);
@@ -244,7 +243,8 @@ void CBatchEditDlg::LayRow(int section, int row, const BatchRow& def)
     const std::vector<BatchItem> items = def.list == BatchList::Items ? def.items : SharedListItems(def.list);
     for (const BatchItem& entry : items)
         item->ComboboxAddItem(QString::fromUtf8(entry.text), entry.value);
-    item->ComboboxItemEnd();
+    if (def.fixedPopup)
+        item->ComboboxItemEnd();
 }
 
 void CBatchEditDlg::ShowLayout(int section, int fromRow, const std::vector<const BatchLayout*>& layouts)

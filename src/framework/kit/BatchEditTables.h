@@ -39,6 +39,9 @@ struct BatchRow
     CPopulateItem::eCtrlType kind = CPopulateItem::eCheckCombo;
     BatchList list = BatchList::None;
     std::vector<BatchItem> items;
+    // A list's drop-down is fixed to the height of its items (at most 38 rows);
+    // false leaves the list's own height.
+    bool fixedPopup = true;
 };
 
 // Row builders for the model tables: a ticked list, a ticked list of the
@@ -207,6 +210,8 @@ struct BatchButton
     const char* name = nullptr;
     const char* text = "";
     QRect rect;
+    // Return on the focused button presses it; some forms turn this off.
+    bool autoDefault = true;
 };
 
 // A button that applies some sections on its own; the form's APPLY leaves

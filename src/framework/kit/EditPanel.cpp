@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -391,7 +392,7 @@ void CEditPanelBase::PlaceOver(QWidget* editor, QLabel* label)
 {
     // Right edges and tops lined up.
     QPoint global = label->mapToGlobal(QPoint(0, 0));
-    global.rx() += label->width() - editor->width();
+    global.rx() += label->width() - editor->width() - m_geometry.editorRightInset;
     editor->move(mapFromGlobal(global));
 }
 
@@ -407,7 +408,7 @@ int CEditPanelBase::_OnClicked_ValueCtrl(CLableEx* label)
         if (const PanelRow* row = CurrentRow(m_nEditRow)) {
             m_bComboMode = IsListRow(*row);
             if (m_bComboMode)
-                m_pComboBox->addItems(ListItems(*row));
+                FillList(*row);
         }
     }
 
@@ -428,6 +429,15 @@ int CEditPanelBase::_OnClicked_ValueCtrl(CLableEx* label)
         m_pLineEdit->setFocus(Qt::OtherFocusReason);
     }
     return 0;
+}
+
+void CEditPanelBase::FillList(const PanelRow& row)
+{
+    const QStringList items = ListItems(row);
+    // Only the note list carries data: each name's note number.
+    const bool notes = row.kind == RowKind::Note;
+    for (int i = 0; i < items.size(); ++i)
+        m_pComboBox->addItem(items[i], notes ? QVariant(i) : QVariant());
 }
 
 void CEditPanelBase::CommitListText()
@@ -526,7 +536,22 @@ void CEditPanelBase::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_geometry.background);
-    painter.drawRect(rect());
+    const int r = m_geometry.topCornerRadius;
+    if (r <= 0) {
+        painter.drawRect(rect());
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const int w = width() - 1;
+    const int h = height() - 1;
+    QPainterPath path(QPointF(0, h));
+    path.lineTo(0, r);
+    path.arcTo(QRectF(0, 0, 2 * r, 2 * r), 180, -90);
+    path.lineTo(w - r, 0);
+    path.arcTo(QRectF(w - 2 * r, 0, 2 * r, 2 * r), 90, -90);
+    path.lineTo(w, h);
+    path.lineTo(0, h);
+    painter.drawPath(path);
 }
 
 void CEditPanelBase::showEvent(QShowEvent* e)

@@ -78,6 +78,10 @@ struct PanelGeometry
     QString titleText = QStringLiteral("Pad 1");
     std::vector<std::pair<QString, QString>> rowTexts; // initial caption and value texts
     QColor background {46, 127, 238};
+    // Top corners rounded with this radius (antialiased); 0 paints a plain rectangle.
+    int topCornerRadius = 0;
+    // The editors' right edge stands this many pixels left of the label's.
+    int editorRightInset = 0;
     QString labelStyle = QStringLiteral("QLabel{color:rgb(255,255,255);}");
     QString comboStyle; // %1 is the application directory
 };
@@ -243,6 +247,7 @@ private:
     int LineEditWidth(int row) const;
     int ComboWidth(int row, const PanelRow* pageRow) const;
     void PlaceOver(QWidget* editor, QLabel* label);
+    void FillList(const PanelRow& row);
 
     PanelGeometry m_geometry;
     std::vector<PageKind> m_kinds;

@@ -74,6 +74,10 @@ const char* const kPianoKeyStyleSheet =
     "border-bottom-right-radius: 2px; }QPushButton:hover { background-color:#AAC7E9}"
     "QPushButton:checked { background-color:#225E92; border:none}";
 
+const char* const kColourKeyStyleSheet = "QPushButton { background-color:#C9C9C9 }QPushButton:hover { "
+                                         "background-color:#AAC7E9}QPushButton:checked { background-color:#225E92; "
+                                         "border:none}";
+
 } // namespace kit
 
 CRecordButtonBase::CRecordButtonBase(kit::RecordBinding binding, QWidget* parent)
@@ -171,7 +175,8 @@ void CRecordButtonBase::StartDrag(QMouseEvent* e)
 
 void CRecordButtonBase::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (!ConvertDrop(e->mimeData()).isEmpty() || TakesKind(e->mimeData()))
+    // A button without a record refuses every drag, even where it takes drops.
+    if (CarriesRecord() && (!ConvertDrop(e->mimeData()).isEmpty() || TakesKind(e->mimeData())))
         e->acceptProposedAction();
     else
         e->ignore();

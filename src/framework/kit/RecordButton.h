@@ -66,6 +66,8 @@ void SetOpacityEffect(QWidget* widget, double opacity);
 // The flat look of piano-key buttons: grey, light blue under the mouse, dark
 // blue when selected, bottom corners rounded.
 extern const char* const kPianoKeyStyleSheet;
+// The same colours on the style's own button frame.
+extern const char* const kColourKeyStyleSheet;
 
 } // namespace kit
 

@@ -95,6 +95,7 @@ void TestBrelvaBatchTool::firstShowing()
     QVERIFY(!dlg.SectionCheckBox(section)->isChecked());
     QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("btn_pad_apply")));
     QVERIFY(!dlg.ApplyButton()->isDefault());
+    QVERIFY(dlg.ApplyButton()->autoDefault());
 }
 
 void TestBrelvaBatchTool::layouts_data()

@@ -8,6 +8,7 @@
 
 #include "PopulateItem.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -64,24 +65,28 @@ void TestFennixBatchTool::firstPages_data()
 {
     QTest::addColumn<int>("section");
     QTest::addColumn<QList<int>>("ids"); // shown rows' ids, top down
+    QTest::addColumn<bool>("fixedAssignList"); // row 1's drop-down fixed to its items
     using namespace fennix_batch;
-    QTest::newRow("pads: Note") << int(kPads) << QList<int>({1, 10, 4, 5, 8, 2});
-    QTest::newRow("knobs: Continuous Absolute") << int(kKnobs) << QList<int>({103, 104, 100, 99, 98, 101, 102});
-    QTest::newRow("sliders") << int(kSliders) << QList<int>({135, 136, 132, 131, 130, 133, 134});
-    QTest::newRow("keys: Note") << int(kKeys) << QList<int>({193, 201, 196, 199, 194});
-    QTest::newRow("buttons: Switched") << int(kButtons) << QList<int>({33, 42, 38, 37, 36, 41, 40, 34});
+    QTest::newRow("pads: Note") << int(kPads) << QList<int>({1, 10, 4, 5, 8, 2}) << true;
+    QTest::newRow("knobs: Continuous Absolute") << int(kKnobs) << QList<int>({103, 104, 100, 99, 98, 101, 102}) << true;
+    QTest::newRow("sliders") << int(kSliders) << QList<int>({135, 136, 132, 131, 130, 133, 134}) << true;
+    QTest::newRow("keys: Note") << int(kKeys) << QList<int>({193, 201, 196, 199, 194}) << true;
+    QTest::newRow("buttons: Switched") << int(kButtons) << QList<int>({33, 42, 38, 37, 36, 41, 40, 34}) << false;
 }
 
 void TestFennixBatchTool::firstPages()
 {
     QFETCH(int, section);
     QFETCH(QList<int>, ids);
+    QFETCH(bool, fixedAssignList);
     QList<int> shown;
     for (int r = 1; r <= m_tool->RowCount(section); ++r) {
         if (!Row(section, r)->isHidden())
             shown << Row(section, r)->GetRowId();
     }
     QCOMPARE(shown, ids);
+    QComboBox* assign = Row(section, 1)->findChild<QComboBox*>(QStringLiteral("comboBox"));
+    QCOMPARE(assign->view()->maximumHeight() != QWIDGETSIZE_MAX, fixedAssignList);
 }
 
 void TestFennixBatchTool::runsAndFields_data()

@@ -99,6 +99,10 @@ void TestGormaxBatchTool::initialRowsAndToggles()
     QVERIFY(m_tool->OwnApplyButton(kKeysApply));
     QCOMPARE(m_tool->OwnApplyButton(kKeysApply)->objectName(), QStringLiteral("btn_keys_apply"));
     QCOMPARE(m_tool->OwnApplyButton(kKeysApply)->geometry(), QRect(120, 530, 100, 30));
+    // No default button; Return presses both APPLY buttons and bank toggle 2.
+    QVERIFY(!m_tool->SceneToggle(0)->autoDefault() && m_tool->SceneToggle(1)->autoDefault());
+    QVERIFY(m_tool->ApplyButton()->autoDefault() && m_tool->OwnApplyButton(kKeysApply)->autoDefault());
+    QVERIFY(!m_tool->ApplyButton()->isDefault());
 
     // "Apply To Banks" sets both toggles; the link goes one way only.
     QVERIFY(!m_tool->SceneToggle(0)->isChecked() && !m_tool->SceneToggle(1)->isChecked());

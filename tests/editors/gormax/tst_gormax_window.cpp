@@ -1,7 +1,8 @@
 // The Gormax window with its editing panel: pages by assign type, banked
 // records the buttons, the panel and the edits address, the bank button, mode
 // repairs while drawing, the pad-gain page, drag and drop between controls,
-// and which pages a batch edit redraws.
+// which pages a batch edit redraws, the keys' look and which single controls
+// take drops.
 #include "../EditorTestDir.h"
 #include "../KeyboardWindowSteps.h"
 #include "../PanelTestSteps.h"
@@ -81,6 +82,7 @@ private slots:
     void dragAndDrop();
     void batchEditRedrawsShownBank();
     void closingWithAnOpenEntryReachesNoHandler();
+    void keyLookAndSingleControlDrops();
 
 private:
     CGormaxViewWin* View() const { return m_window->View(); }
@@ -501,6 +503,15 @@ void TestGormaxWindow::closingWithAnOpenEntryReachesNoHandler()
     // handler of a window that is half gone.
     m_window.reset();
     QCOMPARE(int(Preset().knob[3].CCNumber), before);
+}
+
+void TestGormaxWindow::keyLookAndSingleControlDrops()
+{
+    // The keys' colours on the style's own frame: no border or radius of their own.
+    QCOMPARE(m_window->findChild<QWidget*>("btnKey3")->styleSheet(),
+             QStringLiteral("QPushButton { background-color:#C9C9C9 }QPushButton:hover { background-color:#AAC7E9}"
+                            "QPushButton:checked { background-color:#225E92; border:none}"));
+    keyboard_test::SingleControlDrops(m_window.get(), {"btnSustainPedal", "btnCalibration"});
 }
 
 QTEST_MAIN(TestGormaxWindow)

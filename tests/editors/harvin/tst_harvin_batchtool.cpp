@@ -94,6 +94,10 @@ private slots:
         QCOMPARE(m_dialog->Row(kKnobs, 3)->GetEditIntValue(), 127); // Right Value
         for (int t = 0; t < 4; ++t)
             QVERIFY(m_dialog->SceneToggle(t)->isCheckable() && !m_dialog->SceneToggle(t)->isChecked());
+        // No default button; Return presses APPLY and the toggles but the first.
+        for (int t = 0; t < 4; ++t)
+            QCOMPARE(m_dialog->SceneToggle(t)->autoDefault(), t != 0);
+        QVERIFY(m_dialog->ApplyButton()->autoDefault() && !m_dialog->ApplyButton()->isDefault());
     }
 
     void selectorsReLayTheirSections_data()

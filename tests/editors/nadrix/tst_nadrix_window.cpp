@@ -1,6 +1,7 @@
 // The Nadrix window with its editing panel: pages by assign type, edits that
 // land in the preset, mode repairs while drawing, the pad-gain page, drag and
-// drop between controls, and which pages a batch edit redraws.
+// drop between controls, which pages a batch edit redraws, the panel's frame
+// and the single controls that take no drops.
 #include "../EditorTestDir.h"
 #include "../KeyboardWindowSteps.h"
 #include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
@@ -60,6 +61,8 @@ private slots:
     void dragAndDrop();
     void functionButtonFaces();
     void batchEditRedrawsOnlyControlPages();
+    void panelFrame();
+    void singleControlDrops();
 };
 
 void TestNadrixWindow::initTestCase() { editor_test::AppDir(); }
@@ -241,6 +244,10 @@ void TestNadrixWindow::dragAndDrop() { DragAndDrop("application/nadrix"); }
 void TestNadrixWindow::functionButtonFaces() { FunctionButtonFaces<CNadrixButtonBtn>(); }
 
 void TestNadrixWindow::batchEditRedrawsOnlyControlPages() { BatchEditRedrawsOnlyControlPages(); }
+
+void TestNadrixWindow::panelFrame() { PanelFrame(QMargins(10, 10, 20, 20), true); }
+
+void TestNadrixWindow::singleControlDrops() { keyboard_test::SingleControlDrops(m_window.get(), {}); }
 
 QTEST_MAIN(TestNadrixWindow)
 #include "tst_nadrix_window.moc"

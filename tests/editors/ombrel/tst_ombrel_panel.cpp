@@ -179,6 +179,9 @@ void TestOmbrelPanel::pages_data()
     QTest::newRow("global, const curve adds its velocity") << int(ombrel_panel::kGlobal) << 0
         << Bytes({15, 16, 4, 0, 3, 90}) << "Global Config 1" << (global + QStringList {"Const Velocity:"})
         << QStringList {"16", "4", "-12", "Const", "90"};
+    QTest::newRow("global, second index numbers the title") << int(ombrel_panel::kGlobal) << 1
+                                                          << Bytes({3, 16, 2, 12, 1, 100}) << "Global Config 2"
+                                                          << global << QStringList {"4", "2", "0", "Normal"};
     QTest::newRow("global, stored values outside the lists") << int(ombrel_panel::kGlobal) << 0
         << Bytes({16, 16, 0, 30, 7, 90}) << "Global Config 1" << global << QStringList {"17", "0", "0", ""};
     // Key: assign type, behaviour, number, on, off, channel.

@@ -8,6 +8,7 @@
 
 #include "PopulateItem.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -65,6 +66,11 @@ void TestRuskelBatchTool::initialRows()
     QCOMPARE(Titles(*m_dlg, ruskel::kButtonSection), QStringList({"Assign Type", "Mode Option", "Min", "Max",
                                                                   "Midi Channel", "Color", "Order",
                                                                   "CC Number Start"}));
+    // Every Assign Type drop-down is fixed to its items but the BUTTONS one.
+    for (int section : {ruskel::kPadSection, ruskel::kKnobSection, ruskel::kKeySection, ruskel::kButtonSection}) {
+        QComboBox* assign = m_dlg->Row(section, 1)->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        QCOMPARE(assign->view()->maximumHeight() != QWIDGETSIZE_MAX, section != ruskel::kButtonSection);
+    }
 }
 
 void TestRuskelBatchTool::rowsByType_data()

@@ -1,6 +1,7 @@
 // The Ruskel window with its editing panel: pages by assign type, edits that
 // land in the preset, mode repairs while drawing, the pad-gain page, drag and
-// drop between controls, and which pages a batch edit redraws.
+// drop between controls, which pages a batch edit redraws, the panel's frame,
+// which single controls take drops and the background picture.
 #include "../EditorTestDir.h"
 #include "../KeyboardWindowSteps.h"
 #include "editors/ruskel/CRuskelAutoPopulateToolDlg.h"
@@ -12,14 +13,19 @@
 #include "editors/ruskel/RuskelTables.h"
 
 #include "LableEx.h"
+#include "kit/KitMainWindow.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,6 +66,9 @@ private slots:
     void dragAndDrop();
     void functionButtonFaces();
     void batchEditRedrawsOnlyControlPages();
+    void panelFrame();
+    void singleControlDrops();
+    void backgroundPicture();
 };
 
 void TestRuskelWindow::initTestCase() { editor_test::AppDir(); }
@@ -218,6 +227,43 @@ void TestRuskelWindow::dragAndDrop() { DragAndDrop("application/ruskel"); }
 void TestRuskelWindow::functionButtonFaces() { FunctionButtonFaces<CRuskelButtonBtn>(); }
 
 void TestRuskelWindow::batchEditRedrawsOnlyControlPages() { BatchEditRedrawsOnlyControlPages(); }
+
+void TestRuskelWindow::panelFrame() { PanelFrame(QMargins(10, 0, 20, 20), false); }
+
+void TestRuskelWindow::singleControlDrops()
+{
+    keyboard_test::SingleControlDrops(m_window.get(), {"btnSustainPedal", "btnCalibration"});
+}
+
+void TestRuskelWindow::backgroundPicture()
+{
+    // Without the picture the form's embedded one stays behind the central widget.
+    QCOMPARE(m_window->styleSheet(), QString::fromLatin1(kit::kEmbeddedBackgroundStyle));
+    QVERIFY(m_window->centralWidget()->styleSheet().isEmpty());
+    QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("labelBk")));
+
+    // With it, the central widget shows it from just under the menu bar.
+    QVERIFY(QDir().mkpath(editor_test::AppFile(QStringLiteral("image/ruskel"))));
+    const QString path = editor_test::AppFile(QStringLiteral("image/ruskel/bk.jpg"));
+    QImage picture(684, 604, QImage::Format_RGB32);
+    picture.fill(QColor(20, 120, 40));
+    QVERIFY(picture.save(path, "JPG", 100));
+    // The style sheet reads the picture when it paints; the other tests go without it.
+    const auto removePicture = qScopeGuard([&path] { QFile::remove(path); });
+    CRuskelMainWin window(QString(), false, nullptr);
+    QVERIFY(window.centralWidget()->styleSheet().startsWith(QStringLiteral("#centralwidget {")));
+    QVERIFY(window.centralWidget()->styleSheet().contains(QStringLiteral("background-image: url(%1);").arg(path)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage();
+    const int top = window.centralWidget()->geometry().top();
+    QCOMPARE(top, window.menuBar()->geometry().bottom() + 1);
+    for (int y : {top, top + 1, top + 300}) {
+        const QColor c = shot.pixelColor(window.width() - 3, y);
+        QVERIFY2(qAbs(c.red() - 20) < 8 && qAbs(c.green() - 120) < 8 && qAbs(c.blue() - 40) < 8,
+                 qPrintable(QStringLiteral("y %1: %2").arg(y).arg(c.name())));
+    }
+}
 
 QTEST_MAIN(TestRuskelWindow)
 #include "tst_ruskel_window.moc"

@@ -141,6 +141,10 @@ void TestVelnicBatchTool::layouts()
 
 void TestVelnicBatchTool::applyToBanksSetsAllToggles()
 {
+    // No default button; Return presses APPLY and the toggles but the first.
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(m_tool->SceneToggle(s)->autoDefault(), s != 0);
+    QVERIFY(m_tool->ApplyButton()->autoDefault() && !m_tool->ApplyButton()->isDefault());
     m_tool->SceneToggle(2)->setChecked(true);
     m_tool->AllScenesCheckBox()->setChecked(true);
     for (int s = 0; s < 4; ++s)

@@ -319,6 +319,12 @@ private slots:
         Select(kButton, 0);
         m_view->OpenRow(row);
         QCOMPARE(m_view->ComboBox()->width(), width);
+        // The open editor stands one pixel left of right-aligned with the value.
+        QWidget* editor = m_view->ComboMode() ? static_cast<QWidget*>(m_view->ComboBox()) : m_view->LineEdit();
+        QVERIFY(editor->isVisible());
+        const QRect label = m_view->ValueLabel(row)->geometry();
+        QCOMPARE(editor->x(), label.x() + label.width() - editor->width() - 1);
+        QCOMPARE(editor->y(), label.y());
         m_view->ResetInputStatus();
     }
 

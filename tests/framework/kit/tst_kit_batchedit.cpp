@@ -7,6 +7,7 @@
 
 #include "PopulateItem.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -155,6 +156,8 @@ private slots:
     void numberFieldsTakePlainDigitsInAnyLocale();
     void deletedWhileShown();
     void sceneArrayRecordsFollowTheChosenScenes();
+    void returnOnFocusedApplyApplies();
+    void listPopupHeightFollowsItsRow();
 };
 
 void TestKitBatchEdit::runs_data()
@@ -461,6 +464,62 @@ void TestKitBatchEdit::sceneArrayRecordsFollowTheChosenScenes()
     QCOMPARE(int(scenes[0].knob[1].cc), 127);
     QCOMPARE(int(scenes[2].knob[0].cc), 0); // the run ended at 127
     QCOMPARE(kit::BatchRowYs(80, 3), (std::vector<int> {80, 106, 132}));
+}
+
+void TestKitBatchEdit::returnOnFocusedApplyApplies()
+{
+    kit::BatchForm form = FakeForm();
+    form.scenes[0].autoDefault = false;
+    int refreshes = 0;
+    kit::CBatchEditDlg dlg(form, {{}, [&] { ++refreshes; }}, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QApplication::setActiveWindow(&dlg);
+
+    // No button is the dialog's default; each keeps the auto-default its form gives it.
+    QPushButton* apply = dlg.ApplyButton();
+    for (QPushButton* button : {apply, dlg.SceneToggle(0), dlg.SceneToggle(1)})
+        QVERIFY(!button->isDefault());
+    QVERIFY(apply->autoDefault());
+    QVERIFY(!dlg.SceneToggle(0)->autoDefault());
+    QVERIFY(dlg.SceneToggle(1)->autoDefault());
+
+    dlg.SceneToggle(1)->setChecked(true);
+    dlg.Row(0, 2)->SetCheckState(Qt::Checked);
+    Edit(dlg.Row(0, 2))->setText(QStringLiteral("42"));
+    apply->setFocus();
+    QTRY_VERIFY(apply->hasFocus());
+    QTest::keyClick(apply, Qt::Key_Return);
+    QCOMPARE(refreshes, 1);
+    for (const FakeRecord& r : g_alpha[1])
+        QCOMPARE(int(r.value), 42);
+    QCOMPARE(g_alpha[0][0].value, kUntouched);
+}
+
+void TestKitBatchEdit::listPopupHeightFollowsItsRow()
+{
+    kit::BatchForm form = FakeForm();
+    form.sections[0].selector.fixedPopup = false;
+    kit::CBatchEditDlg dlg(form, {}, nullptr);
+    // Row 1 of alpha keeps the list's own height; row 1 of beta and the channel
+    // row are fixed to their items plus half a row.
+    const struct
+    {
+        int section;
+        int row;
+        int items; // 0: not fixed
+    } cases[] = {{0, 1, 0}, {1, 1, 2}, {0, 3, 17}};
+    for (const auto& c : cases) {
+        QAbstractItemView* view = Combo(dlg.Row(c.section, c.row))->view();
+        if (c.items == 0) {
+            QCOMPARE(view->maximumHeight(), QWIDGETSIZE_MAX);
+            QCOMPARE(view->minimumHeight(), 0);
+        } else {
+            const int h = view->sizeHintForRow(0);
+            QVERIFY(h > 0);
+            QCOMPARE(view->maximumHeight(), c.items * h + h / 2);
+        }
+    }
 }
 
 QTEST_MAIN(TestKitBatchEdit)

@@ -201,6 +201,8 @@ private slots:
     void refreshWorkingCopy();
     void numbersIgnoreDesktopLocale();
     void pageChoosesItsForm();
+    void paintingAndEditorPlaceFollowGeometry_data();
+    void paintingAndEditorPlaceFollowGeometry();
 
 private:
     void Open(int row);
@@ -542,11 +544,12 @@ void TestKitEditPanel::listOpensSizedAndOnItsText_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("shownRows"); // popup rows, not counting the half row
     QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("numbered"); // item n carries n as its data
 
-    QTest::newRow("128 notes") << 5 << 1 << 128 << 38 << "C4";
-    QTest::newRow("3 options") << 6 << 1 << 3 << 3 << "On";
-    QTest::newRow("17 channels") << 4 << 1 << 17 << 17 << "Global";
-    QTest::newRow("text matches no item") << 6 << 7 << 3 << 3 << "";
+    QTest::newRow("128 notes") << 5 << 1 << 128 << 38 << "C4" << true;
+    QTest::newRow("3 options") << 6 << 1 << 3 << 3 << "On" << false;
+    QTest::newRow("17 channels") << 4 << 1 << 17 << 17 << "Global" << false;
+    QTest::newRow("text matches no item") << 6 << 7 << 3 << 3 << "" << false;
 }
 
 void TestKitEditPanel::listOpensSizedAndOnItsText()
@@ -556,6 +559,7 @@ void TestKitEditPanel::listOpensSizedAndOnItsText()
     QFETCH(int, items);
     QFETCH(int, shownRows);
     QFETCH(QString, current);
+    QFETCH(bool, numbered);
 
     Thing thing = m_thing;
     thing.hold = static_cast<unsigned char>(hold);
@@ -576,6 +580,12 @@ void TestKitEditPanel::listOpensSizedAndOnItsText()
     QCOMPARE(combo->currentText(), current);
     QCOMPARE(combo->currentIndex() == -1, current.isEmpty());
     QCOMPARE(combo->width(), 100);
+    // Only the note list carries data: the note number of each name.
+    for (int i : {0, 60, items - 1}) {
+        if (i >= items)
+            continue;
+        QCOMPARE(combo->itemData(i), numbered ? QVariant(i) : QVariant());
+    }
 
     // Right edges and tops lined up with the value label.
     QLabel* label = m_panel->ValueLabel(row);
@@ -860,6 +870,54 @@ void TestKitEditPanel::pageChoosesItsForm()
     QCOMPARE(panel->ValueLabel(6)->geometry().top(), panel->ValueLabel(1)->geometry().top());
     QVERIFY(panel->ValueLabel(6)->geometry().left() > panel->ValueLabel(1)->geometry().right());
     QVERIFY(!panel->ValueLabel(10)->isVisible());
+}
+
+void TestKitEditPanel::paintingAndEditorPlaceFollowGeometry_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("inset");
+
+    QTest::newRow("square, editors flush") << 0 << 0;
+    QTest::newRow("rounded top, editors one pixel in") << 10 << 1;
+}
+
+void TestKitEditPanel::paintingAndEditorPlaceFollowGeometry()
+{
+    QFETCH(int, radius);
+    QFETCH(int, inset);
+
+    kit::PanelGeometry geometry = kit::StandardGeometry();
+    geometry.topCornerRadius = radius;
+    geometry.editorRightInset = inset;
+    auto* panel = new kit::CEditPanelBase(geometry, Kinds(), m_host.get());
+    panel->setGeometry(0, 0, 353, 200);
+    panel->show();
+    QVERIFY(panel->ShowPage(kThing, 0, Ptr(m_thing), nullptr, false));
+    QTest::qWait(0);
+
+    QImage image(panel->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    panel->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRgb blue = QColor(46, 127, 238).rgb();
+    const int w = panel->width() - 1;
+    const int h = panel->height() - 1;
+    // The top corners are left unpainted when rounded; the bottom ones never are.
+    QCOMPARE(image.pixel(0, 0) == blue, radius == 0);
+    QCOMPARE(image.pixel(w - 1, 0) == blue, radius == 0);
+    QCOMPARE(image.pixel(w / 2, 1), blue);
+    QCOMPARE(image.pixel(1, h - 1), blue);
+    QCOMPARE(image.pixel(w - 1, h - 1), blue);
+
+    // A list (row 5) and a text field (row 2) end `inset` pixels short of the value's right edge.
+    for (int row : {5, 2}) {
+        panel->OpenRow(row);
+        QWidget* editor = panel->ComboMode() ? static_cast<QWidget*>(panel->ComboBox()) : panel->LineEdit();
+        QCOMPARE(panel->ComboMode(), row == 5);
+        const QRect label = panel->ValueLabel(row)->geometry();
+        QCOMPARE(editor->geometry().top(), label.top());
+        QCOMPARE(editor->x(), label.x() + label.width() - editor->width() - inset);
+        panel->ResetInputStatus();
+    }
 }
 
 QTEST_MAIN(TestKitEditPanel)
