@@ -126,20 +126,38 @@ QRectF keyBedOf(const ModelLayout &l, const std::vector<QRectF> &footprints)
     return bed;
 }
 
-// The trim line runs along the front edge where nothing stands on it; a
-// stretch too short to read as a line is left out.
-std::vector<QRectF> trimLineOf(const QRectF &bounds, const std::vector<QRectF> &footprints)
+bool isWindowWidget(ControlKind kind)
 {
-    const qreal air = 3;
+    return kind == ControlKind::ConnectButton || kind == ControlKind::StatusLabel || kind == ControlKind::GlobalButton;
+}
+
+// The trim line runs along the front edge where nothing stands on it; a
+// stretch too short to read as a line is left out. Where the window's
+// Connect, status or Global row stands on the edge the body has no trim line:
+// broken around them, it would read as underlining them.
+std::vector<QRectF> trimLineOf(const ModelLayout &l, const QRectF &bounds, const std::vector<QRectF> &footprints,
+                               const QRectF &keyBed)
+{
+    const qreal air = 6;
     const qreal minimum = 60;
     const QRectF line(bounds.left() + kPlateInset + 12, bounds.bottom() - kTrimLineRise,
                       bounds.width() - 2 * (kPlateInset + 12), kTrimLineHeight);
-    std::vector<std::pair<qreal, qreal>> taken;
-    for (const QRectF &f : footprints) {
+    auto crosses = [&](const QRectF &f) {
         const QRectF near = f.adjusted(-air, -air, air, air);
-        if (near.top() < line.bottom() && line.top() < near.bottom())
-            taken.emplace_back(near.left(), near.right());
+        return near.top() < line.bottom() && line.top() < near.bottom();
+    };
+    std::vector<std::pair<qreal, qreal>> taken;
+    std::size_t row = 0;
+    for (const ControlRect &c : l) {
+        const QRectF &f = footprints[row++];
+        if (!crosses(f))
+            continue;
+        if (isWindowWidget(c.kind))
+            return {};
+        taken.emplace_back(f.left() - air, f.right() + air);
     }
+    if (!keyBed.isNull() && crosses(keyBed))
+        taken.emplace_back(keyBed.left() - air, keyBed.right() + air);
     std::sort(taken.begin(), taken.end());
     std::vector<QRectF> stretches;
     qreal from = line.left();
@@ -292,10 +310,7 @@ PicturePlan PlanPicture(const ModelInfo &m)
     for (const ControlRect &c : l)
         plan.footprints.push_back(footprintOf(l, c));
     plan.keyBed = keyBedOf(l, plan.footprints);
-    std::vector<QRectF> standing = plan.footprints;
-    if (!plan.keyBed.isNull())
-        standing.push_back(plan.keyBed);
-    plan.trimLine = trimLineOf(bounds, standing);
+    plan.trimLine = trimLineOf(l, bounds, plan.footprints, plan.keyBed);
 
     Obstacles obstacles;
     std::size_t row = 0;
