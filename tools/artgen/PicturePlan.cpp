@@ -211,7 +211,8 @@ QRectF labelBox(const QRectF &control, QSizeF size, LabelSide side, qreal gap)
 }
 
 // Every label of one kind goes on the same side at the same distance and
-// size: the first of (size, side, gap) at which all of them find room.
+// size: the first of (size, side, gap) at which all of them find room. A kind
+// with no such place is left unlabelled, which the artwork test reports.
 std::vector<PrintedLabel> placeKind(ControlKind kind, const std::vector<const ControlRect *> &rows,
                                     const std::vector<QRectF> &controls, const QRectF &printArea,
                                     const Obstacles &obstacles)
