@@ -3,6 +3,7 @@
 #include "ArtworkList.h"
 #include "Guides.h"
 #include "Painter.h"
+#include "PicturePlan.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -23,6 +25,7 @@ using namespace artgen;
 using pe_layout::ControlKind;
 
 Q_DECLARE_METATYPE(artgen::ArtworkFile)
+Q_DECLARE_METATYPE(pe_layout::ControlKind)
 
 namespace {
 
@@ -82,6 +85,38 @@ bool isControlButton(ControlKind kind)
     }
 }
 
+bool isWindowWidget(ControlKind kind)
+{
+    return !isControlButton(kind);
+}
+
+// One row per model, by its key.
+void addModelRows()
+{
+    QTest::addColumn<QString>("model");
+    for (const ModelInfo &m : Models())
+        QTest::newRow(m.key.data()) << QString(m.key);
+}
+
+// Pixels of `img` inside `box` that are close to `colour`.
+int pixelsLike(const QImage &img, const QRectF &box, QColor colour)
+{
+    int n = 0;
+    const QRect r = box.toAlignedRect().intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 90)
+                ++n;
+        }
+    return n;
+}
+
+QString describe(const QRectF &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 } // namespace
 
 class TestArtwork : public QObject
@@ -103,6 +138,14 @@ private slots:
     void guidesFollowTheirModel();
     void guideWithoutTextFails();
     void contactSheetPerModel();
+    void labelsStandBesideTheirControls_data();
+    void labelsStandBesideTheirControls();
+    void namePlateAndFrameKeepClear_data();
+    void namePlateAndFrameKeepClear();
+    void printedNamesFollowThePanel_data();
+    void printedNamesFollowThePanel();
+    void planIgnoresTableOrder_data();
+    void planIgnoresTableOrder();
 };
 
 void TestArtwork::initTestCase()
@@ -408,6 +451,186 @@ void TestArtwork::contactSheetPerModel()
         QCOMPARE(sheet.width(), 1480);
         QVERIFY(sheet.height() > 60 + int(m.layout->backgroundHeight * scale));
     }
+}
+
+void TestArtwork::labelsStandBesideTheirControls_data()
+{
+    addModelRows();
+}
+
+void TestArtwork::labelsStandBesideTheirControls()
+{
+    QFETCH(QString, model);
+    const ModelInfo *m = FindModel(QLatin1String(model.toLatin1()));
+    QVERIFY(m);
+    const pe_layout::ModelLayout &l = *m->layout;
+    const PicturePlan plan = PlanPicture(*m);
+    const QImage picture = RenderBackground(*m).convertToFormat(QImage::Format_RGB32);
+
+    // Every control name is printed once: on the control's cap or beside it.
+    for (const pe_layout::ControlRect &c : l) {
+        if (!c.caption || isWindowWidget(c.kind))
+            continue;
+        int printed = 0;
+        for (const PrintedLabel &label : plan.labels)
+            if (label.kind == c.kind && label.index == c.index) {
+                QCOMPARE(label.text, QString::fromLatin1(c.caption));
+                ++printed;
+            }
+        QVERIFY2(printed + (CapPrint(*m, c).isEmpty() ? 0 : 1) == 1,
+                 qPrintable(QStringLiteral("%1 printed %2 times").arg(QLatin1String(c.objectName)).arg(printed)));
+    }
+
+    std::map<ControlKind, const PrintedLabel *> firstOfKind;
+    for (const PrintedLabel &label : plan.labels) {
+        const pe_layout::ControlRect *c = l.find(label.kind, label.index);
+        QVERIFY(c);
+        const QString what = QStringLiteral("%1 %2").arg(label.text, describe(label.box));
+        QVERIFY2(plan.printArea.contains(label.box), qPrintable(what + QStringLiteral(" crosses the frame")));
+        // Clear of every control and every widget the window lays over the picture.
+        for (const pe_layout::ControlRect &other : l)
+            QVERIFY2(!label.box.intersects(PictureRect(l, other)),
+                     qPrintable(what + QStringLiteral(" under ") + QLatin1String(other.objectName)));
+        QVERIFY2(plan.keyBed.isNull() || !label.box.intersects(plan.keyBed), qPrintable(what + QStringLiteral(" on the keys")));
+        for (const PrintedLabel &other : plan.labels)
+            QVERIFY2(&other == &label || !label.box.intersects(other.box), qPrintable(what + QStringLiteral(" on ") + other.text));
+
+        // Below or beside its own control, centred on it and near it.
+        const QRectF r = PictureRect(l, *c);
+        qreal gap = 0;
+        switch (label.side) {
+        case LabelSide::Below:
+            QVERIFY2(qAbs(label.box.center().x() - r.center().x()) <= 1, qPrintable(what));
+            gap = label.box.top() - r.bottom();
+            break;
+        case LabelSide::Right:
+            QVERIFY2(qAbs(label.box.center().y() - r.center().y()) <= 1, qPrintable(what));
+            gap = label.box.left() - r.right();
+            break;
+        case LabelSide::Left:
+            QVERIFY2(qAbs(label.box.center().y() - r.center().y()) <= 1, qPrintable(what));
+            gap = r.left() - label.box.right();
+            break;
+        }
+        QVERIFY2(gap >= 0 && gap <= qMax(r.width(), r.height()), qPrintable(what + QStringLiteral(" gap %1").arg(gap)));
+
+        // One place and one size for every label of a kind.
+        const PrintedLabel *first = firstOfKind.emplace(label.kind, &label).first->second;
+        QVERIFY2(first->side == label.side, qPrintable(what + QStringLiteral(" not where ") + first->text + QStringLiteral(" is")));
+        QCOMPARE(label.pixelSize, first->pixelSize);
+
+        // The picture prints it there.
+        QVERIFY2(pixelsLike(picture, label.box, QColor(0xd8, 0xda, 0xde)) >= 4, qPrintable(what + QStringLiteral(" not drawn")));
+    }
+}
+
+void TestArtwork::namePlateAndFrameKeepClear_data()
+{
+    addModelRows();
+}
+
+void TestArtwork::namePlateAndFrameKeepClear()
+{
+    QFETCH(QString, model);
+    const ModelInfo *m = FindModel(QLatin1String(model.toLatin1()));
+    QVERIFY(m);
+    const pe_layout::ModelLayout &l = *m->layout;
+    const PicturePlan plan = PlanPicture(*m);
+    const QRectF picture(0, 0, l.backgroundWidth, l.backgroundHeight);
+
+    // The print area lies inside the plate's outline and above the trim line.
+    QVERIFY(plan.printArea.left() > kPlateInset + 1 && plan.printArea.top() > kPlateInset + 1);
+    QVERIFY(plan.printArea.right() < picture.right() - kPlateInset - 1);
+    QVERIFY(plan.printArea.bottom() < picture.bottom() - kTrimLineRise);
+
+    QVERIFY2(!plan.namePlate.isNull(), "no room for the name");
+    QVERIFY2(plan.printArea.contains(plan.namePlate), qPrintable(describe(plan.namePlate)));
+    for (const pe_layout::ControlRect &c : l)
+        QVERIFY2(!plan.namePlate.intersects(PictureRect(l, c)), c.objectName);
+    QVERIFY(plan.keyBed.isNull() || !plan.namePlate.intersects(plan.keyBed));
+    for (const PrintedLabel &label : plan.labels)
+        QVERIFY2(!plan.namePlate.intersects(label.box), qPrintable(label.text));
+    const QImage img = RenderBackground(*m).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(pixelsLike(img, plan.namePlate, QColor(m->accent)) > 50, "name not drawn in its place");
+
+    // Neither the trim line nor the key bed runs under a control or a widget.
+    for (const pe_layout::ControlRect &c : l) {
+        const QRectF r = PictureRect(l, c);
+        for (const QRectF &stretch : plan.trimLine)
+            QVERIFY2(!stretch.intersects(r), c.objectName);
+        if (c.kind != ControlKind::Key && !plan.keyBed.isNull())
+            QVERIFY2(!plan.keyBed.intersects(r), c.objectName);
+        if (c.kind == ControlKind::Key)
+            QVERIFY2(plan.keyBed.contains(r), c.objectName);
+    }
+    for (const QRectF &stretch : plan.trimLine) {
+        QVERIFY(picture.contains(stretch));
+        QVERIFY(plan.keyBed.isNull() || !stretch.intersects(plan.keyBed));
+    }
+}
+
+void TestArtwork::printedNamesFollowThePanel_data()
+{
+    // Names as the editing panel titles the control's page.
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<ControlKind>("kind");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("gormax Octave-") << "gormax" << ControlKind::ModKey << 0 << "OCT-";
+    QTest::newRow("gormax Octave+") << "gormax" << ControlKind::ModKey << 1 << "OCT+";
+    QTest::newRow("gormax bank") << "gormax" << ControlKind::SceneButton << 0 << "BANK";
+    QTest::newRow("vintor Slider 1") << "vintor" << ControlKind::Slider << 0 << "S1";
+    QTest::newRow("vintor Slider 9") << "vintor" << ControlKind::Slider << 8 << "S9";
+    QTest::newRow("ombrel Knob") << "ombrel" << ControlKind::Knob << 0 << "KNOB";
+    QTest::newRow("harvin Button 1") << "harvin" << ControlKind::Button << 0 << "B1";
+    QTest::newRow("harvin Mod Trigger 4") << "harvin" << ControlKind::ModTrigger << 3 << "M4";
+    QTest::newRow("brelva Transport-REW") << "brelva" << ControlKind::Transport << 2 << "REW";
+    QTest::newRow("calvex Button 8") << "calvex" << ControlKind::Button << 7 << "B8";
+    QTest::newRow("pelmor Pad 12") << "pelmor" << ControlKind::Pad << 11 << "PAD 12";
+}
+
+void TestArtwork::printedNamesFollowThePanel()
+{
+    QFETCH(QString, model);
+    QFETCH(ControlKind, kind);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    const ModelInfo *m = FindModel(QLatin1String(model.toLatin1()));
+    QVERIFY(m);
+    QStringList printed;
+    for (const PrintedLabel &label : PlanPicture(*m).labels)
+        if (label.kind == kind && label.index == index)
+            printed << label.text;
+    QCOMPARE(printed, QStringList{name});
+}
+
+void TestArtwork::planIgnoresTableOrder_data()
+{
+    addModelRows();
+}
+
+void TestArtwork::planIgnoresTableOrder()
+{
+    QFETCH(QString, model);
+    const ModelInfo *m = FindModel(QLatin1String(model.toLatin1()));
+    QVERIFY(m);
+    std::vector<pe_layout::ControlRect> reversed(m->layout->begin(), m->layout->end());
+    std::reverse(reversed.begin(), reversed.end());
+    pe_layout::ModelLayout layout = *m->layout;
+    layout.controls = reversed.data();
+    ModelInfo shuffled = *m;
+    shuffled.layout = &layout;
+
+    const PicturePlan a = PlanPicture(*m);
+    const PicturePlan b = PlanPicture(shuffled);
+    QCOMPARE(b.labels.size(), a.labels.size());
+    for (std::size_t i = 0; i < a.labels.size(); ++i) {
+        QCOMPARE(b.labels[i].text, a.labels[i].text);
+        QCOMPARE(b.labels[i].box, a.labels[i].box);
+    }
+    QCOMPARE(b.namePlate, a.namePlate);
+    QCOMPARE(b.keyBed, a.keyBed);
+    QCOMPARE(b.trimLine.size(), a.trimLine.size());
 }
 
 QTEST_MAIN(TestArtwork)

@@ -1,12 +1,14 @@
 #include "Painter.h"
 
+#include "PicturePlan.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QSet>
+#include <QRegion>
 #include <QtMath>
 
 #include <algorithm>
@@ -24,30 +26,11 @@ const QColor kHoverRing(0xAA, 0xC7, 0xE9);
 const QColor kCheckedRing(0x22, 0x5E, 0x92);
 const QColor kPrint(0xd8, 0xda, 0xde);
 
-QFont printFont(qreal pixelSize, bool bold = false)
-{
-    QFont f(QStringLiteral("Noto Sans"));
-    f.setPixelSize(qMax(1, qRound(pixelSize)));
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
 QImage transparentImage(QSize size)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
-}
-
-bool isBlackKey(int index)
-{
-    switch (index % 12) {
-    case 1: case 3: case 6: case 8: case 10:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void drawSelection(QPainter &p, const QRectF &r, qreal radius, int state)
@@ -242,7 +225,7 @@ void drawSymbol(QPainter &p, const QRectF &r, const QString &caption, QColor ink
         else if (caption == QLatin1String("SOLO"))
             text = QStringLiteral("S");
         p.setPen(ink);
-        p.setFont(printFont(qMax(6.0, qMin(r.height() * 0.45, r.width() / qMax(1, text.size()) * 1.4)), true));
+        p.setFont(PrintFont(qMax(6.0, qMin(r.height() * 0.45, r.width() / qMax(1, text.size()) * 1.4)), true));
         p.drawText(r, Qt::AlignCenter, text);
     }
 }
@@ -275,7 +258,7 @@ void drawSmallButton(QPainter &p, const QRectF &r, QColor accent, int state, con
 {
     drawKeyButton(p, r, accent, state, QString(), false);
     p.setPen(state == kPressed ? QColor(Qt::white) : kPrint);
-    QFont f = printFont(qMin(r.height() * 0.48, 10.0), true);
+    QFont f = PrintFont(qMin(r.height() * 0.48, 10.0), true);
     QFontMetricsF fm(f);
     while (f.pixelSize() > 5 && fm.horizontalAdvance(text) > r.width() - 4) {
         f.setPixelSize(f.pixelSize() - 1);
@@ -283,16 +266,6 @@ void drawSmallButton(QPainter &p, const QRectF &r, QColor accent, int state, con
     }
     p.setFont(f);
     p.drawText(r, Qt::AlignCenter, text);
-}
-
-QString smallButtonText(ControlKind kind, const char *caption)
-{
-    switch (kind) {
-    case ControlKind::SustainPedal: return QStringLiteral("SUS");
-    case ControlKind::Calibration: return QStringLiteral("CAL");
-    case ControlKind::ModKey: return QStringLiteral("MOD");
-    default: return caption ? QString::fromLatin1(caption) : QString();
-    }
 }
 
 QColor sceneColour(int state)
@@ -314,7 +287,7 @@ void drawSceneButton(QPainter &p, const QRectF &r, int state, bool lit, const QS
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
     p.drawLine(QPointF(r.left() + radius, r.top() + 2), QPointF(r.right() - radius, r.top() + 2));
     p.setPen(lit && state == 3 ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white));
-    QFont f = printFont(qMin(r.height() * 0.5, 12.0), true);
+    QFont f = PrintFont(qMin(r.height() * 0.5, 12.0), true);
     QFontMetricsF fm(f);
     while (f.pixelSize() > 5 && fm.horizontalAdvance(label) > r.width() - 4) {
         f.setPixelSize(f.pixelSize() - 1);
@@ -324,28 +297,9 @@ void drawSceneButton(QPainter &p, const QRectF &r, int state, bool lit, const QS
     p.drawText(r, Qt::AlignCenter, label);
 }
 
-// True when one skin picture dresses several controls of this kind that carry
-// different prints (the six transport keys share one "transportkey" skin):
-// such a skin stays blank and the print goes on the body beside the key.
-bool skinSharedAcrossCaptions(const ModelInfo &m, ControlKind kind)
-{
-    int skins = 0;
-    for (const detail::SkinRow &row : detail::kSkins)
-        if (m.key == QLatin1String(row.model) && row.kind == kind)
-            ++skins;
-    if (skins == 0)
-        return false;
-    QSet<QString> captions;
-    for (const ControlRect &c : *m.layout)
-        if (c.kind == kind && c.caption)
-            captions.insert(QString::fromLatin1(c.caption));
-    return captions.size() > skins;
-}
-
 // One control as it looks on the body or on its button skin.
-void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor accent, int state, bool captionOnCap)
+void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor accent, int state, const QString &capPrint)
 {
-    const QString caption = c.caption && captionOnCap ? QString::fromLatin1(c.caption) : QString();
     switch (c.kind) {
     case ControlKind::Pad:
         drawPad(p, r, accent, state);
@@ -357,10 +311,10 @@ void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor acce
         drawSlider(p, r, accent, state);
         break;
     case ControlKind::Button:
-        drawKeyButton(p, r, accent, state, caption, false);
+        drawKeyButton(p, r, accent, state, capPrint, false);
         break;
     case ControlKind::Transport:
-        drawKeyButton(p, r, accent, state, caption, true);
+        drawKeyButton(p, r, accent, state, capPrint, true);
         break;
     case ControlKind::Pitch:
     case ControlKind::Mod:
@@ -370,11 +324,11 @@ void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor acce
     case ControlKind::Calibration:
     case ControlKind::ModKey:
     case ControlKind::ModTrigger:
-        drawSmallButton(p, r, accent, state, smallButtonText(c.kind, c.caption));
+        drawSmallButton(p, r, accent, state, capPrint);
         break;
     case ControlKind::SceneButton:
     case ControlKind::PadBank:
-        drawSceneButton(p, r, 0, false, caption);
+        drawSceneButton(p, r, 0, false, capPrint);
         break;
     case ControlKind::Key:
     case ControlKind::Panel:
@@ -385,19 +339,14 @@ void drawControl(QPainter &p, const ControlRect &c, const QRectF &r, QColor acce
     }
 }
 
-QRectF pictureRect(const pe_layout::ModelLayout &l, const ControlRect &c)
-{
-    return QRectF(c.x - l.backgroundX, c.y - l.backgroundY, c.w, c.h);
-}
-
-void drawKeyboard(QPainter &p, const pe_layout::ModelLayout &l)
+void drawKeyboard(QPainter &p, const pe_layout::ModelLayout &l, const QRectF &bed)
 {
     int blackTop = INT_MAX;
     int left = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const ControlRect &c : l) {
         if (c.kind != ControlKind::Key)
             continue;
-        if (isBlackKey(c.index))
+        if (IsBlackKey(c.index))
             blackTop = std::min(blackTop, c.y - l.backgroundY);
         left = std::min(left, c.x - l.backgroundX);
         right = std::max(right, c.x - l.backgroundX + c.w);
@@ -405,14 +354,17 @@ void drawKeyboard(QPainter &p, const pe_layout::ModelLayout &l)
     }
     if (left == INT_MAX)
         return;
-    // The key bed: a dark well a little larger than the keys.
+    // The key bed: a dark well a little larger than the keys; the felt strip
+    // above the keys where the well leaves room for it.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x0d, 0x0d, 0x0e));
-    p.drawRoundedRect(QRectF(left - 6, blackTop - 8, right - left + 12, bottom - blackTop + 14), 4, 4);
-    p.setBrush(QColor(0xa0, 0x20, 0x20));
-    p.drawRect(QRectF(left - 2, blackTop - 4, right - left + 4, 2)); // felt strip
+    p.drawRoundedRect(bed, 4, 4);
+    if (blackTop - 4 >= bed.top() + 1) {
+        p.setBrush(QColor(0xa0, 0x20, 0x20));
+        p.drawRect(QRectF(left - 2, blackTop - 4, right - left + 4, 2));
+    }
     for (const ControlRect &c : l) {
-        if (c.kind != ControlKind::Key || isBlackKey(c.index))
+        if (c.kind != ControlKind::Key || IsBlackKey(c.index))
             continue;
         const QRectF key(c.x - l.backgroundX, blackTop, c.w, c.y - l.backgroundY + c.h - blackTop);
         QLinearGradient g(key.topLeft(), key.bottomLeft());
@@ -424,9 +376,9 @@ void drawKeyboard(QPainter &p, const pe_layout::ModelLayout &l)
         p.drawRoundedRect(key.adjusted(0.5, 0, -0.5, 0), 2, 2);
     }
     for (const ControlRect &c : l) {
-        if (c.kind != ControlKind::Key || !isBlackKey(c.index))
+        if (c.kind != ControlKind::Key || !IsBlackKey(c.index))
             continue;
-        const QRectF key = pictureRect(l, c);
+        const QRectF key = PictureRect(l, c);
         QLinearGradient g(key.topLeft(), key.topRight());
         g.setColorAt(0, QColor(0x10, 0x10, 0x11));
         g.setColorAt(0.5, QColor(0x3a, 0x3b, 0x3e));
@@ -437,20 +389,10 @@ void drawKeyboard(QPainter &p, const pe_layout::ModelLayout &l)
     }
 }
 
-bool collides(const QRectF &r, const pe_layout::ModelLayout &l, const QRectF &bounds, const ControlRect *self = nullptr)
-{
-    if (!bounds.contains(r))
-        return true;
-    for (const ControlRect &c : l) {
-        if (&c == self)
-            continue;
-        if (pictureRect(l, c).adjusted(-2, -2, 2, 2).intersects(r))
-            return true;
-    }
-    return false;
-}
-
-void drawBody(QPainter &p, QSize size, QColor body, QColor accent)
+// The body with its frame: the plate's outline breaks where a control or a
+// widget of the window stands over it; the trim line runs where the plan has
+// room for it, along the whole front edge without a plan.
+void drawBody(QPainter &p, QSize size, QColor body, QColor accent, const PicturePlan *plan = nullptr)
 {
     const QRectF all(QPointF(0, 0), QSizeF(size));
     QLinearGradient g(all.topLeft(), all.bottomLeft());
@@ -461,87 +403,57 @@ void drawBody(QPainter &p, QSize size, QColor body, QColor accent)
     p.setPen(QPen(QColor(255, 255, 255, 7), 1));
     for (int y = 0; y < size.height(); y += 3)
         p.drawLine(0, y, size.width(), y);
-    const QRectF plate = all.adjusted(5, 5, -5, -5);
+    const QRectF plate = all.adjusted(kPlateInset, kPlateInset, -kPlateInset, -kPlateInset);
+    p.save();
+    if (plan) {
+        QRegion outline(QRect(QPoint(0, 0), size));
+        for (const QRectF &r : plan->footprints)
+            outline -= QRegion(r.adjusted(-3, -3, 3, 3).toAlignedRect());
+        if (!plan->keyBed.isNull())
+            outline -= QRegion(plan->keyBed.adjusted(-3, -3, 3, 3).toAlignedRect());
+        p.setClipRegion(outline);
+    }
     p.setPen(QPen(QColor(255, 255, 255, 28), 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(plate, 10, 10);
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
     p.drawRoundedRect(plate.adjusted(1.5, 1.5, -1.5, -1.5), 9, 9);
-    // Trim line along the front edge.
+    p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(accent);
-    p.drawRect(QRectF(plate.left() + 12, plate.bottom() - 5, plate.width() - 24, 2));
+    if (plan) {
+        for (const QRectF &stretch : plan->trimLine)
+            p.drawRect(stretch);
+    } else {
+        p.drawRect(QRectF(plate.left() + 12, all.bottom() - kTrimLineRise, plate.width() - 24, kTrimLineHeight));
+    }
 }
 
-void drawNamePlate(QPainter &p, const ModelInfo &m, const QRectF &bounds)
+void drawNamePlate(QPainter &p, const ModelInfo &m, const PicturePlan &plan)
 {
-    const pe_layout::ModelLayout &l = *m.layout;
+    if (plan.namePlate.isNull())
+        return;
+    const QFont f = NamePlateFont(plan.namePlatePixelSize);
     const QString name = QString::fromLatin1(m.printedName);
-    for (int px : {30, 24, 18, 14, 11}) {
-        QFont f = printFont(px, true);
-        f.setLetterSpacing(QFont::PercentageSpacing, 115);
-        const QFontMetricsF fm(f);
-        const QSizeF box(fm.horizontalAdvance(name) + 14, fm.height() + 4);
-        const QPointF candidates[] = {
-            {bounds.right() - box.width() - 18, bounds.bottom() - box.height() - 14},
-            {bounds.right() - box.width() - 18, bounds.top() + 14},
-            {bounds.left() + 18, bounds.bottom() - box.height() - 14},
-            {bounds.left() + 18, bounds.top() + 14},
-            {bounds.center().x() - box.width() / 2, bounds.bottom() - box.height() - 14},
-        };
-        std::vector<QPointF> places(std::begin(candidates), std::end(candidates));
-        // Then any free spot, scanning from the bottom right where makers print names.
-        for (qreal y = bounds.bottom() - box.height() - 14; y >= bounds.top() + 14; y -= 6)
-            for (qreal x = bounds.right() - box.width() - 18; x >= bounds.left() + 18; x -= 6)
-                places.emplace_back(x, y);
-        for (const QPointF &at : places) {
-            const QRectF r(at, box);
-            if (collides(r, l, bounds))
-                continue;
-            p.setFont(f);
-            p.setPen(QColor(m.accent));
-            p.drawText(r, Qt::AlignCenter, name);
-            return;
-        }
-    }
+    QPainterPath ink;
+    ink.addText(QPointF(0, 0), f, name);
+    p.setFont(f);
+    p.setPen(QColor(m.accent));
+    p.drawText(plan.namePlate.topLeft() + QPointF(1, 1) - ink.boundingRect().topLeft(), name);
 }
 
-void drawCaption(QPainter &p, const ModelInfo &m, const ControlRect &c, const QRectF &bounds)
+void drawLabels(QPainter &p, const PicturePlan &plan)
 {
-    const pe_layout::ModelLayout &l = *m.layout;
-    if (!c.caption)
-        return;
-    // Keys and buttons carry their symbol or word on the cap already.
-    switch (c.kind) {
-    case ControlKind::Knob:
-    case ControlKind::Slider:
-    case ControlKind::Pad:
-    case ControlKind::Pitch:
-    case ControlKind::Mod:
-        break;
-    default:
-        if (!skinSharedAcrossCaptions(m, c.kind))
-            return;
-    }
-    const QString text = QString::fromLatin1(c.caption);
-    const QFont f = printFont(9, true);
-    const QFontMetricsF fm(f);
-    const QRectF r = pictureRect(l, c);
-    const qreal w = fm.horizontalAdvance(text) + 2;
-    const qreal h = fm.height();
-    const QRectF below(r.center().x() - w / 2, r.bottom() + 2, w, h);
-    const QRectF above(r.center().x() - w / 2, r.top() - 2 - h, w, h);
-    for (const QRectF &at : {below, above}) {
-        if (collides(at, l, bounds, &c))
-            continue;
+    p.setPen(kPrint);
+    for (const PrintedLabel &label : plan.labels) {
+        const QFont f = PrintFont(label.pixelSize, true);
         p.setFont(f);
-        p.setPen(kPrint);
-        p.drawText(at, Qt::AlignCenter, text);
-        return;
+        const QRectF ink = QFontMetricsF(f).tightBoundingRect(label.text);
+        p.drawText(label.box.topLeft() + QPointF(1, 1) - ink.topLeft(), label.text);
     }
 }
 
-void drawControlsOn(QPainter &p, const ModelInfo &m)
+void drawControlsOn(QPainter &p, const ModelInfo &m, const PicturePlan &plan)
 {
     const pe_layout::ModelLayout &l = *m.layout;
     const QRectF bounds(0, 0, l.backgroundWidth, l.backgroundHeight);
@@ -549,27 +461,25 @@ void drawControlsOn(QPainter &p, const ModelInfo &m)
     for (const ControlRect &c : l) {
         if (c.kind == ControlKind::Panel) {
             // The controller's screen area, under the editing panel.
-            const QRectF r = pictureRect(l, c).adjusted(-4, -4, 4, 4);
+            const QRectF r = PictureRect(l, c).adjusted(-4, -4, 4, 4);
             p.setPen(QPen(QColor(0x07, 0x07, 0x08), 1));
             p.setBrush(QColor(0x11, 0x12, 0x14));
             p.drawRoundedRect(r, 6, 6);
             p.setPen(QPen(QColor(255, 255, 255, 25), 1));
             p.drawLine(r.bottomLeft() + QPointF(6, 0.5), r.bottomRight() + QPointF(-6, 0.5));
         }
-        if (c.kind == ControlKind::Slider && c.h < c.w * 1.6) {
+        if (IsCapFader(c)) {
             // Cap-only fader buttons: draw the slot the cap travels in.
-            const QRectF r = pictureRect(l, c);
+            const QRectF r = PictureRect(l, c);
             const QRectF slot(r.center().x() - 2, r.top() - r.height(), 4, r.height() * 3);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x0b, 0x0b, 0x0c));
             p.drawRoundedRect(slot.intersected(bounds), 2, 2);
         }
     }
-    drawKeyboard(p, l);
+    drawKeyboard(p, l, plan.keyBed);
     for (const ControlRect &c : l)
-        drawControl(p, c, pictureRect(l, c), accent, kNormal, !skinSharedAcrossCaptions(m, c.kind));
-    for (const ControlRect &c : l)
-        drawCaption(p, m, c, bounds);
+        drawControl(p, c, PictureRect(l, c), accent, kNormal, CapPrint(m, c));
 }
 
 QImage renderIcon(const ModelInfo *m, int side)
@@ -614,13 +524,13 @@ QImage renderAbout(const ModelInfo &m)
     p.drawImage(at, controller);
     const QRectF text(320, 40, 165, 200);
     p.setPen(QColor(m.accent));
-    p.setFont(printFont(26, true));
+    p.setFont(PrintFont(26, true));
     p.drawText(QRectF(text.left(), text.top(), text.width(), 36), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(m.printedName));
     p.setPen(QColor(0xee, 0xee, 0xee));
-    p.setFont(printFont(15, false));
+    p.setFont(PrintFont(15, false));
     p.drawText(QRectF(text.left(), text.top() + 40, text.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Preset Editor"));
     p.setPen(QColor(0xa8, 0xab, 0xb0));
-    p.setFont(printFont(11, false));
+    p.setFont(PrintFont(11, false));
     p.drawText(QRectF(text.left(), text.top() + 70, text.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 4.1.385"));
     p.drawText(QRectF(text.left(), text.top() + 100, text.width(), 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Edit, load, send and save the presets of your %1 controller.").arg(QString::fromLatin1(m.layout->displayName)));
@@ -665,9 +575,11 @@ QImage RenderBackground(const ModelInfo &m)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    drawBody(p, img.size(), QColor(m.body), QColor(m.accent));
-    drawControlsOn(p, m);
-    drawNamePlate(p, m, QRectF(0, 0, l.backgroundWidth, l.backgroundHeight));
+    const PicturePlan plan = PlanPicture(m);
+    drawBody(p, img.size(), QColor(m.body), QColor(m.accent), &plan);
+    drawControlsOn(p, m, plan);
+    drawLabels(p, plan);
+    drawNamePlate(p, m, plan);
     return img;
 }
 
@@ -704,8 +616,7 @@ QImage RenderArtwork(const ArtworkFile &f)
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         const ControlRect *c = m->layout->find(f.controlKind, f.controlIndex);
-        drawControl(p, *c, QRectF(QPointF(0, 0), QSizeF(f.size)), QColor(m->accent), f.state,
-                    !skinSharedAcrossCaptions(*m, c->kind));
+        drawControl(p, *c, QRectF(QPointF(0, 0), QSizeF(f.size)), QColor(m->accent), f.state, CapPrint(*m, *c));
         return img;
     }
     case Art::SceneButton: {
@@ -762,11 +673,11 @@ QImage RenderContactSheet(const ModelInfo &m, const std::vector<ArtworkFile> &fi
     sheet.fill(QColor(0xee, 0xee, 0xec));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(printFont(24, true));
+    p.setFont(PrintFont(24, true));
     p.setPen(QColor(0x20, 0x20, 0x20));
     p.drawText(QRect(gap, 10, width, 40), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("%1 - %2 pictures").arg(QString::fromLatin1(m.layout->displayName)).arg(tiles.size()));
-    p.setFont(printFont(10));
+    p.setFont(PrintFont(10));
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const QRect r(places[i], tiles[i].image.size());
         // A checkerboard shows where a picture is transparent.

@@ -41,7 +41,7 @@ inline constexpr ControlRect kControls[] = {
     {K::Key, 22, "btnKey22", 945, 333, 33, 147, nullptr},
     {K::Key, 23, "btnKey23", 960, 487, 52, 88, nullptr},
     {K::Key, 24, "btnKey24", 1020, 487, 52, 88, nullptr},
-    {K::Knob, 0, "btnKnob", 54, 339, 52, 52, "VOLUME"},
+    {K::Knob, 0, "btnKnob", 54, 339, 52, 52, "KNOB"},
     {K::Panel, 0, "winView", 20, 25, 1080, 230, nullptr},
     {K::GlobalButton, 0, "btnGlobal", 800, 293, 101, 22, "GLOBAL"},
     {K::ConnectButton, 0, "btnCheckConnectStatus", 190, 293, 101, 22, nullptr},
