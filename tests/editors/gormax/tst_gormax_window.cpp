@@ -12,6 +12,8 @@
 #include "editors/gormax/GormaxModel.h"
 
 #include "LableEx.h"
+#include "../WindowTestSteps.h"
+#include "editors/gormax/gormax_layout.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -63,6 +65,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void formOrderAndSceneActions();
 
     void startsOnGlobalPage();
     void pages_data();
@@ -488,6 +492,16 @@ void TestGormaxWindow::closingWithAnOpenEntryReachesNoHandler()
     // handler of a window that is half gone.
     m_window.reset();
     QCOMPARE(int(Preset().knob[3].CCNumber), before);
+}
+
+void TestGormaxWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::gormax::kLayout,
+                                {"btnKnob0", "btnKnob7", "btnSlider0", "btnSlider7", "btnPad0", "btnPad7", "btnKey0",
+                                 "btnKey2", "btnKey24", "btnKey1", "btnKey22", "btnPitch", "btnMod",
+                                 "btnSustainPedal", "btnCalibration", "btnModkey0", "btnModkey1", "btnBank",
+                                 "winView", "btnCheckConnectStatus", "textConnectStatus", "btnGlobal"});
+    editor_test::CheckSceneActions(*m_window, false);
 }
 
 QTEST_MAIN(TestGormaxWindow)

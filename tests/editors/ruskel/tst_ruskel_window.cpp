@@ -12,6 +12,8 @@
 #include "editors/ruskel/RuskelTables.h"
 
 #include "LableEx.h"
+#include "../WindowTestSteps.h"
+#include "editors/ruskel/ruskel_layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,6 +42,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void formOrderAndSceneActions();
 
     void startsOnGlobalPage();
     void menus();
@@ -200,6 +204,15 @@ void TestRuskelWindow::dragAndDrop() { DragAndDrop("application/ruskel"); }
 void TestRuskelWindow::functionButtonFaces() { FunctionButtonFaces<CRuskelButtonBtn>(); }
 
 void TestRuskelWindow::batchEditRedrawsOnlyControlPages() { BatchEditRedrawsOnlyControlPages(); }
+
+void TestRuskelWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::ruskel::kLayout,
+                                {"btnKey0", "btnKey24", "btnPad0", "btnPad15", "btnKnob0", "btnKnob7", "winView",
+                                 "btnPitch", "btnMod", "btnSustainPedal", "btnCalibration", "btnButton0",
+                                 "btnButton4", "btnCheckConnectStatus", "textConnectStatus", "btnGlobal"});
+    editor_test::CheckSceneActions(*m_window, true);
+}
 
 QTEST_MAIN(TestRuskelWindow)
 #include "tst_ruskel_window.moc"
