@@ -343,9 +343,7 @@ protected:
         for (QAction* a : m_window->template findChild<QMenu*>("menuTools")->actions())
             tools << a->text();
         QCOMPARE(tools, QStringList({"Batch Edit Tool", "Batch Send Presets"}));
-        // The scene actions are in the form but in no menu.
-        QAction* scene = m_window->template findChild<QAction*>("Menu_ReadSceneData");
-        QVERIFY(scene && scene->associatedWidgets().isEmpty());
+        // Whether the form has the scene actions is the model's: editor_test::CheckSceneActions.
     }
 
     // `captionWidth`: the panel's caption labels.

@@ -11,7 +11,7 @@ BrelvaPreset& Preset() { return BrelvaProtocolHelper::GetInstance().m_preset; }
 } // namespace
 
 // The standard menus, with the form's two scene actions in no menu.
-const kit::MenuTable& Menus() { return kit::StandardMenus(); }
+const kit::MenuTable& Menus() { return kit::StandardMenus(true); }
 
 kit::RecordBinding PadBinding()
 {

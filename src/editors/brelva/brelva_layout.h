@@ -16,6 +16,10 @@ inline constexpr int kWindowHeight = 619;
 inline constexpr int kMenuBarHeight = 21;
 
 inline constexpr ControlRect kControls[] = {
+    {K::Panel, 0, "winView", 589, 18, 353, 565, nullptr},
+    {K::GlobalButton, 0, "btnGlobal", 347, 549, 100, 22, "GLOBAL"},
+    {K::ConnectButton, 0, "btnCheckConnectStatus", 30, 548, 111, 22, nullptr},
+    {K::StatusLabel, 0, "textConnectStatus", 150, 551, 111, 16, nullptr},
     {K::Pad, 0, "btnPad0", 80, 88, 44, 44, nullptr},
     {K::Pad, 1, "btnPad1", 136, 88, 44, 44, nullptr},
     {K::Pad, 2, "btnPad2", 191, 88, 44, 44, nullptr},
@@ -86,10 +90,6 @@ inline constexpr ControlRect kControls[] = {
     {K::Transport, 3, "btnTransportKey3", 30, 315, 33, 33, "REC"},
     {K::Transport, 4, "btnTransportKey4", 30, 367, 33, 33, "STOP"},
     {K::Transport, 5, "btnTransportKey5", 30, 425, 33, 33, "LOOP"},
-    {K::Panel, 0, "winView", 589, 18, 353, 565, nullptr},
-    {K::GlobalButton, 0, "btnGlobal", 347, 549, 100, 22, "GLOBAL"},
-    {K::ConnectButton, 0, "btnCheckConnectStatus", 30, 548, 111, 22, nullptr},
-    {K::StatusLabel, 0, "textConnectStatus", 150, 551, 111, 16, nullptr},
 };
 
 inline constexpr ModelLayout kLayout{

@@ -95,9 +95,9 @@ inline constexpr ControlRect kControls[] = {
     {K::Transport, 4, "btnTransportKey4", 30, 369, 33, 33, "STOP"},
     {K::Transport, 5, "btnTransportKey5", 30, 425, 33, 33, "LOOP"},
     {K::Panel, 0, "winView", 589, 18, 353, 565, nullptr},
-    {K::GlobalButton, 0, "btnGlobal", 337, 555, 100, 22, "GLOBAL"},
     {K::ConnectButton, 0, "btnCheckConnectStatus", 30, 555, 111, 22, nullptr},
     {K::StatusLabel, 0, "textConnectStatus", 150, 558, 111, 16, nullptr},
+    {K::GlobalButton, 0, "btnGlobal", 337, 555, 100, 22, "GLOBAL"},
 };
 
 inline constexpr ModelLayout kLayout{

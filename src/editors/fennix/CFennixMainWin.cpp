@@ -57,7 +57,7 @@ CFennixMainWin::CFennixMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                   fennix::kFileTag, hideSelectDeviceTypeMenu, parent)
 {
     namespace L = pe_layout::fennix;
-    BuildForm(L::kLayout, L::kMenuBarHeight, kit::StandardMenus(),
+    BuildForm(L::kLayout, L::kMenuBarHeight, kit::StandardMenus(false),
               [](const pe_layout::ControlRect& row, QWidget* parent) -> QWidget* {
                   using K = pe_layout::ControlKind;
                   switch (row.kind) {
@@ -166,7 +166,7 @@ void CFennixMainWin::InitUI()
     for (auto* b : m_buttonButtons)
         connect(b, &CFennixButtonBtn::_OnButtonBtn_Pressed, this, &CFennixMainWin::OnButtonsBtn_Pressed);
 
-    WireMenus(kit::StandardMenus());
+    WireMenus(kit::StandardMenus(false));
     FixWindowSize();
     StyleBackground();
 }

@@ -67,9 +67,9 @@ inline constexpr ControlRect kControls[] = {
     {K::SustainPedal, 0, "btnSustainPedal", 77, 366, 30, 18, "SUST"},
     {K::Calibration, 0, "btnCalibration", 122, 366, 30, 18, "CAL"},
     {K::Panel, 0, "winView", 23, 9, 638, 167, nullptr},
-    {K::GlobalButton, 0, "btnGlobal", 410, 572, 111, 22, "GLOBAL"},
     {K::ConnectButton, 0, "btnCheckConnectStatus", 63, 572, 111, 22, nullptr},
     {K::StatusLabel, 0, "textConnectStatus", 225, 575, 111, 16, nullptr},
+    {K::GlobalButton, 0, "btnGlobal", 410, 572, 111, 22, "GLOBAL"},
 };
 
 inline constexpr ModelLayout kLayout{

@@ -77,7 +77,7 @@ CGormaxMainWin::CGormaxMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                   gormax::kProductCode, hideSelectDeviceTypeMenu, parent)
 {
     namespace L = pe_layout::gormax;
-    BuildForm(L::kLayout, L::kMenuBarHeight, kit::StandardMenus(), CreateControl);
+    BuildForm(L::kLayout, L::kMenuBarHeight, kit::StandardMenus(false), CreateControl);
     InitUI();
     kit::OpenStartFile(*this, file);
     m_pAutoPopulateDlg = new CGormaxAutoPopulateToolDlg(this, nullptr);
@@ -177,7 +177,7 @@ void CGormaxMainWin::InitUI()
     for (auto* b : m_padButtons)
         connect(b, &CGormaxPadBtn::_OnPadBtn_Pressed, this, &CGormaxMainWin::OnPadBtn_Pressed);
 
-    WireMenus(kit::StandardMenus());
+    WireMenus(kit::StandardMenus(false));
     FixWindowSize();
     PlaceBackground();
 }

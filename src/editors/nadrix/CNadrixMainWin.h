@@ -50,6 +50,7 @@ struct WindowModel
     using Tool = CNadrixAutoPopulateToolDlg;
     static constexpr int kPresetSlots = nadrix::kPresetSlots;
     static constexpr int kGlobalPage = 1;
+    static constexpr bool kSceneActions = false;
     static constexpr const char* kPanelStyle = "background-color: rgba(255, 0, 0, 50);";
     static NadrixPreset& Records() { return nadrix::Preset(); }
     static const HardwareSteps::HardwareModel& Hardware() { return nadrix::Hardware(); }

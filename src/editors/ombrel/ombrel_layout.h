@@ -16,6 +16,9 @@ inline constexpr int kWindowHeight = 618;
 inline constexpr int kMenuBarHeight = 21;
 
 inline constexpr ControlRect kControls[] = {
+    {K::StatusLabel, 0, "textConnectStatus", 320, 295, 111, 16, nullptr},
+    {K::ConnectButton, 0, "btnCheckConnectStatus", 190, 293, 101, 22, nullptr},
+    {K::GlobalButton, 0, "btnGlobal", 800, 293, 101, 22, "GLOBAL"},
     {K::Key, 0, "btnKey0", 173, 487, 52, 88, nullptr},
     {K::Key, 1, "btnKey1", 208, 333, 33, 147, nullptr},
     {K::Key, 2, "btnKey2", 234, 487, 52, 88, nullptr},
@@ -41,11 +44,8 @@ inline constexpr ControlRect kControls[] = {
     {K::Key, 22, "btnKey22", 945, 333, 33, 147, nullptr},
     {K::Key, 23, "btnKey23", 960, 487, 52, 88, nullptr},
     {K::Key, 24, "btnKey24", 1020, 487, 52, 88, nullptr},
-    {K::Knob, 0, "btnKnob", 54, 339, 52, 52, "KNOB"},
     {K::Panel, 0, "winView", 20, 25, 1080, 230, nullptr},
-    {K::GlobalButton, 0, "btnGlobal", 800, 293, 101, 22, "GLOBAL"},
-    {K::ConnectButton, 0, "btnCheckConnectStatus", 190, 293, 101, 22, nullptr},
-    {K::StatusLabel, 0, "textConnectStatus", 320, 295, 111, 16, nullptr},
+    {K::Knob, 0, "btnKnob", 54, 339, 52, 52, "KNOB"},
 };
 
 inline constexpr ModelLayout kLayout{

@@ -46,6 +46,7 @@ struct WindowModel
     using Tool = CRuskelAutoPopulateToolDlg;
     static constexpr int kPresetSlots = ruskel::kPresetSlots;
     static constexpr int kGlobalPage = 1;
+    static constexpr bool kSceneActions = true;
     static constexpr const char* kPanelStyle = "background-color: rgba(255, 0, 0, 50);  /* 红50%透明 */";
     static RuskelPreset& Records() { return ruskel::Preset(); }
     static const HardwareSteps::HardwareModel& Hardware() { return ruskel::Hardware(); }

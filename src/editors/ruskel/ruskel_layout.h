@@ -65,6 +65,7 @@ inline constexpr ControlRect kControls[] = {
     {K::Knob, 5, "btnKnob5", 480, 201, 30, 30, "K6"},
     {K::Knob, 6, "btnKnob6", 530, 201, 30, 30, "K7"},
     {K::Knob, 7, "btnKnob7", 580, 201, 30, 30, "K8"},
+    {K::Panel, 0, "winView", 23, 9, 639, 167, nullptr},
     {K::Pitch, 0, "btnPitch", 54, 230, 38, 125, "PITCH"},
     {K::Mod, 0, "btnMod", 102, 230, 38, 125, "MOD"},
     {K::SustainPedal, 0, "btnSustainPedal", 58, 372, 30, 18, "SUST"},
@@ -74,10 +75,9 @@ inline constexpr ControlRect kControls[] = {
     {K::Button, 2, "btnButton2", 529, 351, 32, 20, ">"},
     {K::Button, 3, "btnButton3", 579, 351, 32, 20, "STOP"},
     {K::Button, 4, "btnButton4", 167, 352, 31, 21, "SHIFT"},
-    {K::Panel, 0, "winView", 23, 9, 639, 167, nullptr},
-    {K::GlobalButton, 0, "btnGlobal", 410, 572, 111, 22, "GLOBAL"},
     {K::ConnectButton, 0, "btnCheckConnectStatus", 63, 572, 111, 22, nullptr},
     {K::StatusLabel, 0, "textConnectStatus", 225, 575, 111, 16, nullptr},
+    {K::GlobalButton, 0, "btnGlobal", 410, 572, 111, 22, "GLOBAL"},
 };
 
 inline constexpr ModelLayout kLayout{

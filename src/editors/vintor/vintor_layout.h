@@ -16,6 +16,7 @@ inline constexpr int kWindowHeight = 699;
 inline constexpr int kMenuBarHeight = 21;
 
 inline constexpr ControlRect kControls[] = {
+    {K::Panel, 0, "winView", 41, 10, 756, 172, nullptr},
     {K::Knob, 0, "btnKnob0", 173, 209, 44, 44, nullptr},
     {K::Knob, 1, "btnKnob1", 250, 209, 44, 44, nullptr},
     {K::Knob, 2, "btnKnob2", 326, 209, 44, 44, nullptr},
@@ -75,10 +76,9 @@ inline constexpr ControlRect kControls[] = {
     {K::Slider, 6, "btnSlider6", 555, 515, 44, 102, "S7"},
     {K::Slider, 7, "btnSlider7", 632, 515, 44, 102, "S8"},
     {K::Slider, 8, "btnSlider8", 708, 515, 44, 102, "S9"},
-    {K::Panel, 0, "winView", 41, 10, 756, 172, nullptr},
-    {K::GlobalButton, 0, "btnGlobal", 410, 637, 111, 22, "GLOBAL"},
     {K::ConnectButton, 0, "btnCheckConnectStatus", 70, 637, 111, 22, nullptr},
     {K::StatusLabel, 0, "textConnectStatus", 210, 640, 111, 16, nullptr},
+    {K::GlobalButton, 0, "btnGlobal", 410, 637, 111, 22, "GLOBAL"},
 };
 
 inline constexpr ModelLayout kLayout{

@@ -135,7 +135,8 @@ void StoreGains(unsigned char (&gains)[N], const unsigned char* from)
 //   PadBtn, ButtonBtn, LoadDialog, SendDialog, SetupDialog, BatchSendDialog,
 //   Tool;
 //   static Preset& Records(); static const HardwareSteps::HardwareModel& Hardware();
-//   kPresetSlots, kGlobalPage, kPanelStyle.
+//   kPresetSlots, kGlobalPage, kPanelStyle, kSceneActions (whether the form
+//   carries the two scene actions).
 // Qt signals stay in the named classes; this base declares none.
 template <class Model>
 class CKeyboardWin : public CKitMainWin
@@ -291,7 +292,7 @@ protected:
         m_functionGroup = AddControlGroup(kit::AsRecordButtons(m_functionButtons),
                                           [view](int i) { view->UpdateButtonInfo(i, Records().button[i], false); });
 
-        WireMenus(kit::StandardMenus());
+        WireMenus(kit::StandardMenus(Model::kSceneActions));
         FixWindowSize();
     }
 
@@ -318,7 +319,7 @@ protected:
             {K::StatusLabel, kit::MakeStatusLabel},
         };
         widgets.insert(widgets.end(), ownWidgets.begin(), ownWidgets.end());
-        BuildForm(layout, menuBarHeight, kit::StandardMenus(), widgets);
+        BuildForm(layout, menuBarHeight, kit::StandardMenus(Model::kSceneActions), widgets);
         setAnimated(true);
         Self()->InitUI();
         kit::OpenStartFile(*this, file);

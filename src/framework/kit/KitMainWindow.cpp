@@ -43,13 +43,13 @@ const char* const kEmbeddedBackgroundStyle = "#centralwidget {\n    background-i
 std::vector<MenuAction> StandardMenuActions(bool batchSend, bool sceneActions)
 {
     std::vector<MenuAction> actions = {
-        {"Menu_New", "New Window", "New Window", "Ctrl+N", 0, false},
+        {"Menu_New", "New", "New Window", "Ctrl+N", 0, false},
         {"Menu_Open", "Open Preset", "Open Preset", "Ctrl+O", 0, true},
         {"Menu_CloseWindow", "Close Window", nullptr, "Ctrl+W", 0, true},
         {"Menu_Save", "Save", "Save A Preset", "Ctrl+S", 0, false},
-        {"Menu_SaveAs", "Save As", "Save A Preset As", "Ctrl+Alt+S", 0, true},
-        {"Menu_Load", "Load", "Load Presets From Device", nullptr, 0, false},
-        {"Menu_Send", "Send", "Send Presets To Device", nullptr, 0, true},
+        {"Menu_SaveAs", "Save as", "Save A Preset As", "Ctrl+Alt+S", 0, true},
+        {"Menu_Load", "Load From Hardware", "Load Presets From Device", nullptr, 0, false},
+        {"Menu_Send", "Send To Hardware", "Send Presets To Device", nullptr, 0, true},
         {"Menu_MIDISetup", "MIDI Setup", "Device Setup", nullptr, 0, true},
         {"Menu_Quit", "Quit", nullptr, "Ctrl+Q", 0, false},
         {"Menu_AutoPopulateTool", "Auto Populate Tool", "Batch Edit Tool", nullptr, 1, false},
@@ -79,11 +79,12 @@ MenuTable StandardMenuTable(const std::vector<MenuAction>& actions)
             static_cast<int>(actions.size())};
 }
 
-const MenuTable& StandardMenus()
+const MenuTable& StandardMenus(bool sceneActions)
 {
-    static const std::vector<MenuAction> actions = StandardMenuActions(true, true);
-    static const MenuTable table = StandardMenuTable(actions);
-    return table;
+    static const std::vector<MenuAction> withScenes = StandardMenuActions(true, true);
+    static const std::vector<MenuAction> withoutScenes = StandardMenuActions(true, false);
+    static const MenuTable tables[] = {StandardMenuTable(withoutScenes), StandardMenuTable(withScenes)};
+    return tables[sceneActions ? 1 : 0];
 }
 
 } // namespace kit

@@ -43,8 +43,9 @@ struct MenuTable
 };
 
 // The File, Tools, Window and Help menus most editor forms have: the sixteen
-// connected actions and the two scene actions of the form that sit in no menu.
-const MenuTable& StandardMenus();
+// connected actions and, with `sceneActions`, the two scene actions of the
+// form that sit in no menu.
+const MenuTable& StandardMenus(bool sceneActions);
 
 // The window's own style: the embedded background picture behind the central widget.
 extern const char* const kEmbeddedBackgroundStyle;
@@ -125,7 +126,8 @@ protected:
     using WidgetFactory = std::function<QWidget*(const pe_layout::ControlRect& row, QWidget* parent)>;
 
     // Builds the window's form: fixed size, central widget with one widget per
-    // layout row (`create` returns nullptr to skip a row), and the in-window
+    // layout row (`create` returns nullptr to skip a row), made in the rows'
+    // order, which is thus the form's stacking and Tab order; and the in-window
     // menu bar with the table's actions under their form captions.
     void BuildForm(const pe_layout::ModelLayout& layout, int menuBarHeight, const kit::MenuTable& menus,
                    const WidgetFactory& create);

@@ -12,6 +12,7 @@
 
 #include "../EditorTestDir.h"
 #include "../WindowTestSteps.h"
+#include "editors/brelva/brelva_layout.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,6 +60,8 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void formGeometry_data()
     {
@@ -188,6 +191,15 @@ private slots:
 private:
     std::unique_ptr<CBrelvaMainWin> m_window;
 };
+
+void TestBrelvaWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::brelva::kLayout,
+                                {"winView", "btnGlobal", "btnCheckConnectStatus", "textConnectStatus", "btnPad0",
+                                 "btnPad47", "btnKnob0", "btnKnob7", "btnSlider0", "btnSlider7", "btnTransportKey0",
+                                 "btnTransportKey5"});
+    editor_test::CheckSceneActions(*m_window, true);
+}
 
 QTEST_MAIN(TestBrelvaWindow)
 #include "tst_brelva_window.moc"

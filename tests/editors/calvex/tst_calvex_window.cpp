@@ -14,6 +14,7 @@
 
 #include "../EditorTestDir.h"
 #include "../WindowTestSteps.h"
+#include "editors/calvex/calvex_layout.h"
 
 #include <QAction>
 #include <QLabel>
@@ -72,6 +73,8 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void formGeometry_data()
     {
@@ -274,6 +277,15 @@ private slots:
 private:
     std::unique_ptr<CCalvexMainWin> m_window;
 };
+
+void TestCalvexWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::calvex::kLayout,
+                                {"btnPad0", "btnPad63", "btnButton0", "btnButton7", "btnTransportKey0",
+                                 "btnTransportKey5", "winView", "btnCheckConnectStatus", "textConnectStatus",
+                                 "btnGlobal"});
+    editor_test::CheckSceneActions(*m_window, false);
+}
 
 QTEST_MAIN(TestCalvexWindow)
 #include "tst_calvex_window.moc"

@@ -11,6 +11,7 @@
 #include "editors/fennix/FennixModel.h"
 
 #include "LableEx.h"
+#include "editors/fennix/fennix_layout.h"
 
 #include <QAction>
 #include <QFile>
@@ -51,6 +52,8 @@ private slots:
         m_window = std::make_unique<CFennixMainWin>(QString(), false, nullptr);
     }
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void formGeometry_data();
     void formGeometry();
@@ -205,6 +208,16 @@ void TestFennixWindow::longerDataPartStillOpens()
     FennixProtocolHelper::GetInstance().RestoreInitialState();
     QCOMPARE(m_window->Load4PresetFile(path.toUtf8().constData()), 0);
     QCOMPARE(int(Preset().pad[6].G), 17);
+}
+
+void TestFennixWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::fennix::kLayout,
+                                {"btnKey0", "btnKey24", "btnKnob0", "btnKnob3", "btnSlider0", "btnSlider3", "btnPad0",
+                                 "btnPad7", "btnButton0", "btnButton4", "btnPitch", "btnMod", "btnSustainPedal",
+                                 "btnCalibration", "winView", "btnCheckConnectStatus", "textConnectStatus",
+                                 "btnGlobal"});
+    editor_test::CheckSceneActions(*m_window, false);
 }
 
 QTEST_MAIN(TestFennixWindow)

@@ -13,6 +13,8 @@
 #include "editors/gormax/GormaxModel.h"
 
 #include "LableEx.h"
+#include "../WindowTestSteps.h"
+#include "editors/gormax/gormax_layout.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -64,6 +66,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void formOrderAndSceneActions();
 
     void startsOnGlobalPage();
     void pages_data();
@@ -512,6 +516,16 @@ void TestGormaxWindow::keyLookAndSingleControlDrops()
              QStringLiteral("QPushButton { background-color:#C9C9C9 }QPushButton:hover { background-color:#AAC7E9}"
                             "QPushButton:checked { background-color:#225E92; border:none}"));
     keyboard_test::SingleControlDrops(m_window.get(), {"btnSustainPedal", "btnCalibration"});
+}
+
+void TestGormaxWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::gormax::kLayout,
+                                {"btnKnob0", "btnKnob7", "btnSlider0", "btnSlider7", "btnPad0", "btnPad7", "btnKey0",
+                                 "btnKey2", "btnKey24", "btnKey1", "btnKey22", "btnPitch", "btnMod",
+                                 "btnSustainPedal", "btnCalibration", "btnModkey0", "btnModkey1", "btnBank",
+                                 "winView", "btnCheckConnectStatus", "textConnectStatus", "btnGlobal"});
+    editor_test::CheckSceneActions(*m_window, false);
 }
 
 QTEST_MAIN(TestGormaxWindow)

@@ -15,6 +15,7 @@
 #include "LableEx.h"
 
 #include "../WindowTestSteps.h"
+#include "editors/harvin/harvin_layout.h"
 
 #include <QAction>
 #include <QDir>
@@ -111,6 +112,8 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void formGeometry_data()
     {
@@ -326,6 +329,16 @@ private slots:
 private:
     std::unique_ptr<CHarvinMainWin> m_window;
 };
+
+void TestHarvinWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::harvin::kLayout,
+                                {"textConnectStatus", "btnCheckConnectStatus", "btnGlobal", "winView", "btnKnob0",
+                                 "btnKnob5", "btnKnob8", "btnKnob7", "btnKnob6", "btnKey0", "btnKey2", "btnKey5",
+                                 "btnKey4", "btnKey3", "btnMod0", "btnMod1", "btnBank", "btnSlider0", "btnKnob9",
+                                 "btnSlider1", "btnSlider9", "btnMod2", "btnMod3", "btnButton0", "btnButton8"});
+    editor_test::CheckSceneActions(*m_window, false);
+}
 
 QTEST_MAIN(TestHarvinWindow)
 #include "tst_harvin_window.moc"

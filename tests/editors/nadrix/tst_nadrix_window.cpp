@@ -13,6 +13,8 @@
 #include "editors/nadrix/NadrixTables.h"
 
 #include "LableEx.h"
+#include "../WindowTestSteps.h"
+#include "editors/nadrix/nadrix_layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,6 +43,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void formOrderAndSceneActions();
 
     void startsOnGlobalPage();
     void menus();
@@ -248,6 +252,16 @@ void TestNadrixWindow::batchEditRedrawsOnlyControlPages() { BatchEditRedrawsOnly
 void TestNadrixWindow::panelFrame() { PanelFrame(QMargins(10, 10, 20, 20), true); }
 
 void TestNadrixWindow::singleControlDrops() { keyboard_test::SingleControlDrops(m_window.get(), {}); }
+
+void TestNadrixWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::nadrix::kLayout,
+                                {"winView", "btnKnob0", "btnKnob7", "btnPad0", "btnPad15", "btnSlider0", "btnSlider3",
+                                 "btnButton0", "btnButton4", "btnPitch", "btnMod", "btnSustainPedal",
+                                 "btnCalibration", "btnCheckConnectStatus", "textConnectStatus", "btnGlobal",
+                                 "btnKey0", "btnKey36"});
+    editor_test::CheckSceneActions(*m_window, false);
+}
 
 QTEST_MAIN(TestNadrixWindow)
 #include "tst_nadrix_window.moc"

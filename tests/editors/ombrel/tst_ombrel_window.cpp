@@ -14,6 +14,7 @@
 
 #include "../EditorTestDir.h"
 #include "../WindowTestSteps.h"
+#include "editors/ombrel/ombrel_layout.h"
 
 #include <QAction>
 #include <QDir>
@@ -79,6 +80,8 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void formGeometry_data()
     {
@@ -339,6 +342,14 @@ private slots:
 private:
     std::unique_ptr<OmbrelMainWin> m_window;
 };
+
+void TestOmbrelWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::ombrel::kLayout,
+                                {"textConnectStatus", "btnCheckConnectStatus", "btnGlobal", "btnKey0", "btnKey24",
+                                 "winView", "btnKnob"});
+    editor_test::CheckSceneActions(*m_window, false);
+}
 
 QTEST_MAIN(TestOmbrelWindow)
 #include "tst_ombrel_window.moc"

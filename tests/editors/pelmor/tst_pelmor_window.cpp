@@ -16,6 +16,8 @@
 #include "LoadBaseDlg.h"
 
 #include "../EditorTestDir.h"
+#include "../WindowTestSteps.h"
+#include "editors/pelmor/pelmor_layout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,6 +69,8 @@ private slots:
     void initTestCase() { editor_test::AppDir(); }
     void init();
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void form_data();
     void form();
@@ -380,6 +384,16 @@ void TestPelmorWindow::batchToolGoesWithItsWindow()
     QVERIFY(tool && tool->isVisible());
     m_window.reset();
     QVERIFY(tool.isNull());
+}
+
+void TestPelmorWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::pelmor::kLayout,
+                                {"textConnectStatus", "btnCheckConnectStatus", "btnGlobal", "winView", "btnPad0",
+                                 "btnPad5", "btnPad11", "btnPad10", "btnPad8", "btnPad7", "btnPad6", "btnPad9",
+                                 "btnKey0", "btnKey2", "btnKey5", "btnKey4", "btnKey3", "btnMod0", "btnMod1",
+                                 "btnBank", "btnSlider"});
+    editor_test::CheckSceneActions(*m_window, true);
 }
 
 QTEST_MAIN(TestPelmorWindow)

@@ -10,6 +10,8 @@
 #include "editors/quorin/QuorinButtons.h"
 #include "ScaleHelper.h"
 #include "editors/quorin/ViewWindow.h"
+#include "../WindowTestSteps.h"
+#include "editors/quorin/quorin_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +40,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void formOrderAndSceneActions();
 
     void panelCommitsClampedValues_data();
     void panelCommitsClampedValues();
@@ -928,6 +932,14 @@ void TestQuorinEditor::unterminatedNameReadToFieldEnd()
     QCOMPARE(ValueLabel(9)->text(), QString(50, 'Q'));
     m_window->OnMenu_AutoPopulateTool();
     QCOMPARE(m_window->BatchEditTool()->windowTitle(), "Batch Edit Tool: " + QString(50, 'Q'));
+}
+
+void TestQuorinEditor::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::quorin::kLayout,
+                                {"tnKnob0", "tnKnob17", "btnPad0", "btnPad15", "banPadBank", "winView",
+                                 "textConnectStatus", "btnCheckConnectStatus"});
+    editor_test::CheckSceneActions(*m_window, false);
 }
 
 QTEST_MAIN(TestQuorinEditor)

@@ -14,6 +14,8 @@
 
 #include "LableEx.h"
 #include "kit/KitMainWindow.h"
+#include "../WindowTestSteps.h"
+#include "editors/ruskel/ruskel_layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,6 +48,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void formOrderAndSceneActions();
 
     void startsOnGlobalPage();
     void menus();
@@ -263,6 +267,15 @@ void TestRuskelWindow::backgroundPicture()
         QVERIFY2(qAbs(c.red() - 20) < 8 && qAbs(c.green() - 120) < 8 && qAbs(c.blue() - 40) < 8,
                  qPrintable(QStringLiteral("y %1: %2").arg(y).arg(c.name())));
     }
+}
+
+void TestRuskelWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::ruskel::kLayout,
+                                {"btnKey0", "btnKey24", "btnPad0", "btnPad15", "btnKnob0", "btnKnob7", "winView",
+                                 "btnPitch", "btnMod", "btnSustainPedal", "btnCalibration", "btnButton0",
+                                 "btnButton4", "btnCheckConnectStatus", "textConnectStatus", "btnGlobal"});
+    editor_test::CheckSceneActions(*m_window, true);
 }
 
 QTEST_MAIN(TestRuskelWindow)

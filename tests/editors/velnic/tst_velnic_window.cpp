@@ -14,6 +14,8 @@
 #include "CommUtils.h"
 #include "LableEx.h"
 #include "LoadBaseDlg.h"
+#include "../WindowTestSteps.h"
+#include "editors/velnic/velnic_layout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,6 +69,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void formAndMenus();
     void sceneButtonStepsThroughScenes();
@@ -326,6 +330,15 @@ void TestVelnicWindow::loadDialogClosedReturnsToFirstScene()
     QCOMPARE(m_window->BankButton()->GetCurrentGroupIndex(), 0);
     QCOMPARE(m_window->View()->TitleLabel()->text(), QString("Global Config 1"));
     QVERIFY(m_window->findChild<CBtnBase*>("btnGlobal")->isChecked());
+}
+
+void TestVelnicWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::velnic::kLayout,
+                                {"btnPad0", "btnPad7", "btnKey0", "btnKey24", "btnKnob0", "btnKnob3", "btnSlider0",
+                                 "btnSlider3", "btnBank", "winView", "btnGlobal", "btnCheckConnectStatus",
+                                 "textConnectStatus"});
+    editor_test::CheckSceneActions(*m_window, true);
 }
 
 QTEST_MAIN(TestVelnicWindow)

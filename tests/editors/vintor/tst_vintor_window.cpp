@@ -18,6 +18,7 @@
 
 #include "../EditorTestDir.h"
 #include "../WindowTestSteps.h"
+#include "editors/vintor/vintor_layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +85,8 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    void formOrderAndSceneActions();
 
     void formGeometry_data()
     {
@@ -356,6 +359,14 @@ private slots:
 private:
     std::unique_ptr<CVintorMainWin> m_window;
 };
+
+void TestVintorWindow::formOrderAndSceneActions()
+{
+    editor_test::CheckFormOrder(*m_window, pe_layout::vintor::kLayout,
+                                {"winView", "btnKnob0", "btnKnob23", "btnBtn0", "btnBtn25", "btnSlider0",
+                                 "btnSlider8", "btnCheckConnectStatus", "textConnectStatus", "btnGlobal"});
+    editor_test::CheckSceneActions(*m_window, false);
+}
 
 QTEST_MAIN(TestVintorWindow)
 #include "tst_vintor_window.moc"

@@ -146,7 +146,7 @@ void TestKitAdditions::rangeSectionPages()
 
 void TestKitAdditions::standardMenus()
 {
-    const kit::MenuTable& menus = kit::StandardMenus();
+    const kit::MenuTable& menus = kit::StandardMenus(true);
     // Sixteen connected actions, then the form's two scene actions in no menu.
     QCOMPARE(menus.count, 18);
     QCOMPARE(QString(menus.actions[15].name), QString("Menu_SelectDeviceType"));
@@ -154,6 +154,24 @@ void TestKitAdditions::standardMenus()
     QCOMPARE(menus.actions[16].menu, -1);
     QCOMPARE(menus.actions[17].menu, -1);
     QCOMPARE(QString(menus.menus[2][0]), QString("menuWindwos"));
+
+    // Without them the form has the sixteen alone, and no action in no menu.
+    const kit::MenuTable& plain = kit::StandardMenus(false);
+    QCOMPARE(plain.count, 16);
+    for (int i = 0; i < plain.count; ++i) {
+        QVERIFY2(plain.actions[i].menu >= 0, plain.actions[i].name);
+        QCOMPARE(QString(plain.actions[i].name), QString(menus.actions[i].name));
+    }
+
+    // The form's own first captions, before InitUI gives the final ones.
+    QStringList formCaptions;
+    for (int i = 0; i < plain.count; ++i)
+        formCaptions << QString::fromUtf8(plain.actions[i].formCaption);
+    QCOMPARE(formCaptions,
+             QStringList({"New", "Open Preset", "Close Window", "Save", "Save as", "Load From Hardware",
+                          "Send To Hardware", "MIDI Setup", "Quit", "Auto Populate Tool", "Send Multiple Presets",
+                          "Minimize Window", "Bring All To Front", "Open User Guide", "About",
+                          "Select Device Type"}));
 }
 
 QTEST_MAIN(TestKitAdditions)
