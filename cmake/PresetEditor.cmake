@@ -36,7 +36,8 @@ endfunction()
 # pe_add_test(name SOURCES ... LIBS ... [GUI]) : a Qt Test executable run by CTest.
 # Test executables live in tests/ of the build tree, away from the application.
 # Each test gets its own application directory and shared-memory key through the
-# environment, so tests run in parallel without touching each other.
+# environment, and its own user configuration (Qt keeps the file dialogs' history
+# there), so tests run in parallel without touching each other.
 function(pe_add_test name)
     cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
@@ -48,7 +49,7 @@ function(pe_add_test name)
     string(MD5 tree_hash ${CMAKE_BINARY_DIR})
     string(SUBSTRING ${tree_hash} 0 8 tree_hash)
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0;PE_TEST_WORK_DIR=${work};PE_SHM_KEY=pe_test_${tree_hash}_${name};PE_BUILD_APP_DIR=${PE_APP_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0;PE_TEST_WORK_DIR=${work};XDG_CONFIG_HOME=${work}/config;PE_SHM_KEY=pe_test_${tree_hash}_${name};PE_BUILD_APP_DIR=${PE_APP_DIR}")
     if(A_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
     endif()

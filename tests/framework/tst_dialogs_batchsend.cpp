@@ -443,7 +443,9 @@ void TestDialogsBatchSend::browse()
             picker->reject();
             return;
         }
-        picker->selectFile(Path(choice));
+        // Typed as a user would: selectFile() is ignored while the dialog is
+        // still listing a folder it has shown before.
+        picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Path(choice));
         static_cast<QDialog*>(picker)->accept();
     });
     QCOMPARE(row.Browse(), expected);
