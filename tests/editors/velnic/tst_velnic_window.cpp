@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -79,6 +80,7 @@ private slots:
     void dropCopiesWithinCurrentScene();
     void batchApplyRedrawsFacesAndPanel();
     void loadDialogClosedReturnsToFirstScene();
+    void hardwareBuildsItsOwnConnection();
 
 private:
     CVelnicPadBtn* Pad(int i) const { return m_window->findChild<CVelnicPadBtn*>(QStringLiteral("btnPad%1").arg(i)); }
@@ -329,4 +331,16 @@ void TestVelnicWindow::loadDialogClosedReturnsToFirstScene()
 }
 
 QTEST_MAIN(TestVelnicWindow)
+void TestVelnicWindow::hardwareBuildsItsOwnConnection()
+{
+    // The model hands the kit its connection class; every operation builds it.
+    const HardwareSteps::HardwareModel& hardware = velnic::Hardware();
+    QCOMPARE(hardware.productCode, 54);
+    QCOMPARE(hardware.deviceType, 2);
+    QVERIFY(hardware.factory);
+    HardwareSteps::ConnectionPtr connection = HardwareSteps::MakeConnection(hardware);
+    QVERIFY(connection);
+    QCOMPARE(typeid(*connection).name(), typeid(midi_ctrl::CVelnicConnect).name());
+}
+
 #include "tst_velnic_window.moc"
