@@ -47,24 +47,24 @@ void TestKitAdditions::calibrationCommit_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("leadingOrZero");
+    QTest::addColumn<int>("leading");
     QTest::newRow("plain") << QByteArray("64") << 64 << 64;
     QTest::newRow("above a byte") << QByteArray("300") << 255 << 300;
     QTest::newRow("negative") << QByteArray("-5") << 0 << -5;
     QTest::newRow("letters") << QByteArray("x9") << 0 << 0;
     QTest::newRow("digits then letters") << QByteArray(" 12abc") << 12 << 12;
     QTest::newRow("int max") << QByteArray("2147483647") << 255 << 2147483647;
-    QTest::newRow("past int max") << QByteArray("2147483648") << 0 << 0;
+    QTest::newRow("past int max") << QByteArray("2147483648") << 255 << 2147483647;
     QTest::newRow("int min") << QByteArray("-2147483648") << 0 << int(-2147483647 - 1);
-    QTest::newRow("far too long") << QByteArray("-99999999999999999999") << 0 << 0;
+    QTest::newRow("far too long") << QByteArray("-99999999999999999999") << 0 << int(-2147483647 - 1);
 }
 
 void TestKitAdditions::calibrationCommit()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, stored);
-    QFETCH(int, leadingOrZero);
-    QCOMPARE(kit::LeadingIntOrZero(text.constData()), leadingOrZero);
+    QFETCH(int, leading);
+    QCOMPARE(kit::LeadingInt(text.constData()), leading);
     unsigned char values[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     const kit::PanelRow& row = kit::CalibrationRows()[5];
     QCOMPARE(kit::StoreRow(row, text.constData(), values, 8, 23), QString::number(stored));

@@ -120,7 +120,7 @@ void TestKitKeyboard::panelInputModesAndWidths()
 
 void TestKitKeyboard::calibrationRowsSaturate()
 {
-    const kit::PanelRow* rows = kit::SaturatingCalibrationRows();
+    const kit::PanelRow* rows = kit::CalibrationRows();
     QCOMPARE(QString::fromLatin1(rows[15].caption), QStringLiteral("Pad #16:"));
     unsigned char gains[16] = {};
     QCOMPARE(kit::StoreRow(rows[15], "300", gains, 16, 23), QStringLiteral("255"));
