@@ -2,6 +2,7 @@
 // reading, option lists in an order of their own, select-only control
 // buttons, the shared knob/slider batch section and the standard menus.
 #include "kit/BatchEditTables.h"
+#include "kit/FaderSection.h"
 #include "kit/KitMainWindow.h"
 #include "kit/PanelRow.h"
 #include "kit/RecordButton.h"
@@ -119,14 +120,11 @@ void TestKitAdditions::selectOnlyButton()
 
 void TestKitAdditions::rangeSectionPages()
 {
-    kit::RangeSectionSpec shape;
-    shape.base = 96;
-    shape.upperCaption = "Right Value";
-    shape.lowerCaption = "Left Value";
-    shape.rowY = 80;
-    shape.upperField = 2;
-    shape.lowerField = 3;
-    const kit::BatchSection s = kit::RangeSection(shape);
+    kit::FaderFields fields;
+    fields.upper = 2;
+    fields.lower = 3;
+    const kit::BatchSection s =
+        kit::FaderSection(kit::kKnobFaders, fields, {"", "", QRect(), "", 0, kit::RowTops(80, 7)}, {});
     QCOMPARE(s.selector.id, 103);
     QCOMPARE(s.rowY, std::vector<int>({80, 106, 132, 158, 184, 210, 236}));
     QCOMPARE(s.layouts.size(), size_t(3));

@@ -137,7 +137,7 @@ void TestKitKeyboard::sectionsHaveTheirRowCounts()
     QCOMPARE(kb::PadSection(place, {}).selector.id, 1);
     QCOMPARE(kb::ButtonSection(place, {}).selector.id, 33);
     QCOMPARE(kb::KeySection(place, {}).selector.id, 193);
-    const kit::BatchSection sliders = kb::ControlSection(128, "Upper Value", "Lower Value", place, {});
+    const kit::BatchSection sliders = kit::FaderSection(kit::kSliderFaders, kb::ControlFaderFields(), place, {});
     QCOMPARE(sliders.selector.id, 135);
     QCOMPARE(sliders.mode.modeRowId, 136);
 }
