@@ -1,7 +1,8 @@
 // Batch-edit sections of the mini keyboards whose records are the keyboard
-// family's field sets (KeyboardFamily.h): trigger pads, knobs or sliders, keys
-// and function buttons, each with its fixed row ids, layouts by assign type
-// and apply actions. A model places the sections and names their records.
+// family's field sets (KeyboardFamily.h): trigger pads, keys and function
+// buttons, each with its fixed row ids, layouts by assign type and apply
+// actions, and the fields their knob and slider sections (kit/FaderSection.h)
+// write. A model places the sections and names their records.
 #pragma once
 
 #include "kit/BatchEditTables.h"
