@@ -89,6 +89,8 @@ kit::BatchSection Buttons()
 }
 
 // Knobs and sliders differ in places, ids, captions and records only; both offer Aftertouch.
+static_assert(kKnobBase == kit::kKnobFaders.base && kSliderBase == kit::kSliderFaders.base,
+              "the number rules below follow the sections' ids");
 template <class Record>
 kit::BatchSection FaderSection(const kit::SectionPlace& place, kit::FaderShape shape, std::size_t upperField,
                                std::size_t lowerField, Record* records, int count)
