@@ -27,8 +27,6 @@ ConnectionPtr MakeConnection(const HardwareModel& model)
     switch (model.kind) {
     case ConnectionKind::ProductChecked:
         return std::make_unique<midi_ctrl::CConnectHid_Impl>(model.productCode, vid, pid);
-    case ConnectionKind::Velnic:
-        return std::make_unique<midi_ctrl::CVelnicConnect>(model.productCode, vid, pid);
     case ConnectionKind::Generic:
         break;
     }

@@ -24,7 +24,6 @@ using ConnectionFactory = std::function<ConnectionPtr(int productCode, int vendo
 enum class ConnectionKind {
     Generic,        // midi_ctrl::CConnectHidBase
     ProductChecked, // midi_ctrl::CConnectHid_Impl: refuses another product code
-    Velnic,         // midi_ctrl::CVelnicConnect
 };
 
 // What a model's hardware steps need to know about it.
@@ -33,7 +32,7 @@ struct HardwareModel
     int productCode = 0;
     int deviceType = 0; // the configuration row that gives the USB ids
     ConnectionKind kind = ConnectionKind::Generic;
-    ConnectionFactory factory; // empty: the class that `kind` names
+    ConnectionFactory factory; // a model's own connection class; empty: the class that `kind` names
 };
 
 // Result codes of the dialog steps.

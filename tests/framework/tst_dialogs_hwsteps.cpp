@@ -203,12 +203,10 @@ void TestDialogsHwSteps::connectionKinds()
 {
     // Without a factory the model's connection class is built with the configured ids.
     const HardwareSteps::ConnectionKind kinds[] = {HardwareSteps::ConnectionKind::Generic,
-                                                   HardwareSteps::ConnectionKind::ProductChecked,
-                                                   HardwareSteps::ConnectionKind::Velnic};
+                                                   HardwareSteps::ConnectionKind::ProductChecked};
     const char* expectedTypes[] = {typeid(midi_ctrl::CConnectHidBase).name(),
-                                   typeid(midi_ctrl::CConnectHid_Impl).name(),
-                                   typeid(midi_ctrl::CVelnicConnect).name()};
-    for (int i = 0; i < 3; ++i) {
+                                   typeid(midi_ctrl::CConnectHid_Impl).name()};
+    for (int i = 0; i < 2; ++i) {
         HardwareSteps::HardwareModel model;
         model.productCode = 54;
         model.deviceType = 2;

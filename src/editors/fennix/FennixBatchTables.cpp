@@ -2,6 +2,8 @@
 
 #include "editors/fennix/FennixModel.h"
 
+#include "kit/FaderSection.h"
+
 #include <cstddef>
 
 namespace fennix_batch {
@@ -124,29 +126,12 @@ kit::BatchSection Keys()
     return s;
 }
 
+// Knobs and sliders differ in ids, captions, place and records only.
 template <class Record>
-kit::BatchSection Range(int base, const char* upper, const char* lower, const char* checkBoxName,
-                        const char* checkBoxText, QRect checkBoxRect, const char* rowPrefix, int rowX,
-                        Record* records)
+kit::BatchSection Range(const kit::FaderShape& shape, const kit::SectionPlace& place, Record* records)
 {
-    kit::RangeSectionSpec shape;
-    shape.base = base;
-    shape.upperCaption = upper;
-    shape.lowerCaption = lower;
-    shape.checkBoxName = checkBoxName;
-    shape.checkBoxText = checkBoxText;
-    shape.checkBoxRect = checkBoxRect;
-    shape.rowPrefix = rowPrefix;
-    shape.rowX = rowX;
-    shape.rowY = 80;
-    shape.assignField = offsetof(Record, AssignType);
-    shape.modeField = offsetof(Record, ModeOption);
-    shape.upperField = offsetof(Record, URValue);
-    shape.lowerField = offsetof(Record, LLValue);
-    shape.channelField = offsetof(Record, MidiChannel);
-    shape.numberField = offsetof(Record, CCNumber);
-    shape.records = [records](const std::vector<bool>&) { return kit::RecordsOf(records, 4); };
-    return kit::RangeSection(shape);
+    return kit::FaderSection(shape, kit::FaderFieldsOf<Record>(offsetof(Record, URValue), offsetof(Record, LLValue)),
+                             place, [records](const std::vector<bool>&) { return kit::RecordsOf(records, 4); });
 }
 
 kit::BatchForm Build()
@@ -168,10 +153,11 @@ kit::BatchForm Build()
                         {}};
     form.sections = {
         Pads(),
-        Range(96, "Right Value", "Left Value", "knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360,
-              preset.knob),
-        Range(128, "Upper Value", "Lower Value", "slider_checkBox", "SLIDERS", QRect(670, 50, 71, 19),
-              "slider_item_", 690, preset.slider),
+        Range(kit::kKnobFaders,
+              {"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, kit::RowTops(80, 7)}, preset.knob),
+        Range(kit::kSliderFaders,
+              {"slider_checkBox", "SLIDERS", QRect(670, 50, 71, 19), "slider_item_", 690, kit::RowTops(80, 7)},
+              preset.slider),
         Keys(),
         Buttons(),
     };

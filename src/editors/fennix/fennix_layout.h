@@ -3,7 +3,7 @@
 // picture fills the central widget.
 #pragma once
 
-#include "../ControlLayout.h"
+#include "kit/ControlLayout.h"
 
 #include <iterator>
 

@@ -38,7 +38,7 @@ kit::PanelPage GlobalPage(int, const unsigned char*) { return PageOf(QStringLite
 // Pad gains: eight rows of the nine-row form, read from the Global record's end.
 kit::PanelPage CalibrationPage(int, const unsigned char*)
 {
-    return kit::MakePage(QStringLiteral("Pad Gain Calibration"), kit::SaturatingCalibrationRows(), kCalibrationCount);
+    return kit::MakePage(QStringLiteral("Pad Gain Calibration"), kit::CalibrationRows(), kCalibrationCount);
 }
 
 // Sustain pedal page, by Assign Type and, for Continuous, by Mode Option. The

@@ -3,7 +3,7 @@
 // label is a child of the window two pixels below the menu bar.
 #pragma once
 
-#include "../ControlLayout.h"
+#include "kit/ControlLayout.h"
 
 #include <iterator>
 

@@ -3,7 +3,6 @@
 #include "AppDir.h"
 #include "CommUtils.h"
 #include "LogHelper.h"
-#include "editors/quorin/MainWindow.h"
 #include "editors/quorin/QuorinBatchRuns.h"
 #include "editors/quorin/QuorinPreset.h"
 
@@ -133,8 +132,8 @@ QString Dir() { return midi_ctrl::ApplicationDirPath(); }
 
 } // namespace
 
-AutoPopulateToolDlg::AutoPopulateToolDlg(MainWindow* mainWindow, QWidget* parent)
-    : QDialog(parent), ui(new Ui_AutoPopulateToolDlg), m_pMainWindow(mainWindow)
+AutoPopulateToolDlg::AutoPopulateToolDlg(quorin::BatchToolOwner* owner, QWidget* parent)
+    : QDialog(parent), ui(new Ui_AutoPopulateToolDlg), m_pOwner(owner)
 {
     ui->setupUi(this);
     setFixedSize(701, 418);
@@ -546,8 +545,8 @@ bool AutoPopulateToolDlg::BeginApply(int firstBankButton, QCheckBox* const* chec
         return false;
     // An edit left open on the editing panel would otherwise be committed
     // from its older working copy over what is written here.
-    if (m_pMainWindow)
-        m_pMainWindow->ResetInputStatus();
+    if (m_pOwner)
+        m_pOwner->EndPanelEdit();
     ClampVisibleEdits();
     return true;
 }
@@ -617,8 +616,8 @@ void AutoPopulateToolDlg::OnClickBtn_Pad_Apply()
     default:
         break;
     }
-    if (m_pMainWindow)
-        m_pMainWindow->OnUpdatePopulatePad();
+    if (m_pOwner)
+        m_pOwner->OnUpdatePopulatePad();
 }
 
 void AutoPopulateToolDlg::PadScaleProcess(bool bankA, bool bankB, bool bankC)
@@ -698,8 +697,8 @@ void AutoPopulateToolDlg::OnClickBtn_Knob_Apply()
     default:
         break;
     }
-    if (m_pMainWindow)
-        m_pMainWindow->OnUpdatePopulateKnob();
+    if (m_pOwner)
+        m_pOwner->OnUpdatePopulateKnob();
 }
 
 void AutoPopulateToolDlg::mousePressEvent(QMouseEvent* e)

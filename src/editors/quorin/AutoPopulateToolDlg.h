@@ -2,11 +2,12 @@
 // descending or scale run, into many pads or knobs of the preset at once.
 #pragma once
 
+#include "editors/quorin/BatchToolOwner.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
 
-class MainWindow;
 class QCheckBox;
 class QComboBox;
 class QIntValidator;
@@ -23,7 +24,8 @@ class AutoPopulateToolDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AutoPopulateToolDlg(MainWindow* mainWindow, QWidget* parent = nullptr);
+    // `owner` (the main window) ends its panel edit and redraws on Apply; may be null.
+    explicit AutoPopulateToolDlg(quorin::BatchToolOwner* owner, QWidget* parent = nullptr);
     ~AutoPopulateToolDlg() override;
 
     void InitUI();
@@ -71,7 +73,7 @@ private:
     void PlaceStartEdit(int y, int width);
 
     Ui_AutoPopulateToolDlg* ui = nullptr;
-    MainWindow* m_pMainWindow = nullptr;
+    quorin::BatchToolOwner* m_pOwner = nullptr;
     QString m_strPresetName;
     QLabel* m_padLabels[7] = {};
     QLabel* m_knobLabels[7] = {};

@@ -293,6 +293,8 @@ void MainWindow::OnPadBankStatusChange(int)
     }
 }
 
+void MainWindow::EndPanelEdit() { ResetInputStatus(); }
+
 void MainWindow::OnUpdatePopulatePad()
 {
     m_pView->ResetInputStatus();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/KitMainWindow.h"
+#include "editors/quorin/BatchToolOwner.h"
 #include "editors/quorin/QuorinPreset.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class CViewWindow;
 class QPushButton;
 class QLabel;
 
-class MainWindow : public CKitMainWin
+class MainWindow : public CKitMainWin, public quorin::BatchToolOwner
 {
     Q_OBJECT
 public:
@@ -32,8 +33,9 @@ public:
     void OnMenu_SendMultiplePresets() override;
 
     void InitUI();
-    void OnUpdatePopulatePad();
-    void OnUpdatePopulateKnob();
+    void EndPanelEdit() override;
+    void OnUpdatePopulatePad() override;
+    void OnUpdatePopulateKnob() override;
 
     AutoPopulateToolDlg* BatchEditTool() const { return m_pAutoPopulateDlg; }
 

@@ -4,7 +4,7 @@
 // pixels below the 22-pixel menu bar, i.e. two pixels into the central widget.
 #pragma once
 
-#include "../ControlLayout.h"
+#include "kit/ControlLayout.h"
 
 #include <iterator>
 

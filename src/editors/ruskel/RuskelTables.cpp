@@ -51,9 +51,9 @@ kit::BatchForm BuildForm()
     form.sections = {
         kb::PadSection({"pad_checkBox", "PADS", QRect(10, 50, 61, 19), "pad_item_", 30, kit::RowTops(80, 8)},
                        kb::RecordsOf<&Preset, &RuskelPreset::pad>()),
-        kb::ControlSection(96, "Right Value", "Left Value",
-                           {"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, kit::RowTops(80, 7)},
-                           kb::RecordsOf<&Preset, &RuskelPreset::knob>()),
+        kit::FaderSection(kit::kKnobFaders, kb::ControlFaderFields(),
+                          {"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, kit::RowTops(80, 7)},
+                          kb::RecordsOf<&Preset, &RuskelPreset::knob>()),
         kb::KeySection({"key_checkBox", "KEYS", QRect(10, 310, 61, 19), "key_item_", 30, kit::RowTops(340, 7)},
                        kb::RecordsOf<&Preset, &RuskelPreset::key>()),
         buttons,

@@ -34,10 +34,10 @@ constexpr int kKnobCount = 4;
 constexpr int kSliderCount = 4;
 constexpr int kPadCount = 8;
 
-// Every operation builds a connection that refuses another product code.
+// Every operation builds the model's own connection, which refuses another product code.
 inline const HardwareSteps::HardwareModel& Hardware()
 {
-    return kit::ConfiguredHardware<kProductCode, kDeviceType, HardwareSteps::ConnectionKind::Velnic>();
+    return kit::ConfiguredHardware<kProductCode, kDeviceType, midi_ctrl::CVelnicConnect>();
 }
 
 inline VelnicProtocolHelper& Helper() { return VelnicProtocolHelper::GetInstance(); }

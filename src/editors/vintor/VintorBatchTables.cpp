@@ -88,47 +88,32 @@ kit::BatchSection Buttons()
     return s;
 }
 
-const std::vector<kit::BatchItem> kFaderAssignTypes = {
-    {"Continuous", kit::kFaderContinuous}, {"NRPN/RPN", kit::kFaderNrpn}, {"Aftertouch", kit::kFaderAftertouch},
-    {"Off-Disabled", kit::kFaderOff}};
-
-// Knobs and sliders differ in places, ids, captions and records only.
+// Knobs and sliders differ in places, ids, captions and records only; both offer Aftertouch.
+static_assert(kKnobBase == kit::kKnobFaders.base && kSliderBase == kit::kSliderFaders.base,
+              "the number rules below follow the sections' ids");
 template <class Record>
-kit::BatchSection FaderSection(kit::BatchSection s, int base, const char* upper, const char* lower,
-                               std::size_t lowerField, std::size_t upperField, Record* records, int count)
+kit::BatchSection FaderSection(const kit::SectionPlace& place, kit::FaderShape shape, std::size_t upperField,
+                               std::size_t lowerField, Record* records, int count)
 {
-    kit::FaderSectionSpec shape;
-    shape.base = base;
-    shape.upperCaption = upper;
-    shape.lowerCaption = lower;
-    shape.assignItems = kFaderAssignTypes;
     shape.aftertouch = true;
-    shape.assignField = offsetof(Record, AssignType);
-    shape.modeField = offsetof(Record, ModeOption);
-    shape.ccField = offsetof(Record, CCNumber);
-    shape.lowerField = lowerField;
-    shape.upperField = upperField;
-    shape.channelField = offsetof(Record, MidiChannel);
-    kit::FillFaderSection(s, shape);
-    s.records = [records, count](const std::vector<bool>&) { return kit::RecordsOf(records, count); };
-    return s;
+    return kit::FaderSection(shape, kit::FaderFieldsOf<Record>(upperField, lowerField), place,
+                             [records, count](const std::vector<bool>&) { return kit::RecordsOf(records, count); });
 }
 
 kit::BatchSection Knobs()
 {
-    return FaderSection({"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, RowYs(80, 7), {}, {},
-                         {}, {}, {}},
-                        kKnobBase, "Right Value", "Left Value", offsetof(VintorKnob, LeftValue),
-                        offsetof(VintorKnob, RightValue), vintor::Preset().knob, vintor::kKnobCount);
+    return FaderSection({"knob_checkBox", "KNOBS", QRect(340, 50, 71, 19), "knob_item_", 360, RowYs(80, 7)},
+                        kit::kKnobFaders, offsetof(VintorKnob, RightValue),
+                        offsetof(VintorKnob, LeftValue), vintor::Preset().knob, vintor::kKnobCount);
 }
 
 kit::BatchSection Sliders()
 {
     // The first five rows stand 4 pixels above the knob rows beside them.
     return FaderSection({"slider_checkBox", "SLIDERS", QRect(670, 46, 71, 19), "slider_item_", 690,
-                         {76, 102, 128, 154, 180, 210, 236}, {}, {}, {}, {}, {}},
-                        kSliderBase, "Upper Value", "Lower Value", offsetof(VintorSlider, Min),
-                        offsetof(VintorSlider, Max), vintor::Preset().slider, vintor::kSliderCount);
+                         {76, 102, 128, 154, 180, 210, 236}},
+                        kit::kSliderFaders, offsetof(VintorSlider, Max),
+                        offsetof(VintorSlider, Min), vintor::Preset().slider, vintor::kSliderCount);
 }
 
 kit::BatchForm Build()

@@ -86,46 +86,10 @@ std::vector<int> RowTops(int first, int count)
     return tops;
 }
 
-BatchSection RangeSection(const RangeSectionSpec& shape)
+BatchSection SectionAt(const SectionPlace& place, BatchRow selector, RecordSource records)
 {
-    using T = CPopulateItem;
-    const int b = shape.base;
-    const auto items = [](int id, const char* caption, std::vector<BatchItem> list) {
-        return BatchRow{id, caption, T::eCheckCombo, BatchList::Items, std::move(list)};
-    };
-    const auto number = [](int id, const char* caption) {
-        return BatchRow{id, caption, T::eCheckEdit, BatchList::None, {}};
-    };
-    BatchSection s{shape.checkBoxName, shape.checkBoxText, shape.checkBoxRect, shape.rowPrefix, shape.rowX,
-                   RowTops(shape.rowY, 7),
-                   items(b + 7, "Assign Type", {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Off-Disabled", 0}}),
-                   {}, {}, {}, shape.records};
-    const BatchRow channel{b + 2, "Midi Channel", T::eCheckCombo, BatchList::Channel, {}};
-    const BatchRow order{b + 5, "Order", T::eCheckCombo, BatchList::Order, {}};
-    const BatchRow start{b + 6, "CC Number Start", T::eEdit, BatchList::None, {}};
-    const BatchLayout absolute{0, {{3, number(b + 4, shape.upperCaption)}, {4, number(b + 3, shape.lowerCaption)},
-                                   {5, channel}, {6, order}, {7, start}}};
-    BatchLayout continuous = absolute;
-    continuous.value = 1;
-    continuous.rows.insert(continuous.rows.begin(),
-                           {2, items(b + 8, "Mode Option",
-                                     {{"Absolute", 0}, {"Relative1", 1}, {"Relative2", 2}, {"Relative3", 3}})});
-    s.layouts = {
-        continuous,
-        {2, {{2, items(b + 8, "Mode Option", {{"NRPN", 0}, {"RPN", 1}})}, {3, number(b + 4, "MSB")},
-             {4, number(b + 3, "LSB")}, {5, channel}}},
-        {0, {}},
-    };
-    s.mode = {b + 8, 2, 1, {absolute, {kAnyOtherValue, {{3, channel}, {4, order}, {5, start}}}}};
-    s.actions = {
-        SetFieldAction(b + 7, shape.assignField),
-        SetFieldAction(b + 8, shape.modeField),
-        SetFieldAction(b + 4, shape.upperField),
-        SetFieldAction(b + 3, shape.lowerField),
-        SetFieldAction(b + 2, shape.channelField),
-        OrderRunAction(b + 5, shape.numberField, b + 6),
-    };
-    return s;
+    return {place.checkBoxName, place.checkBoxText, place.checkBoxRect, place.rowPrefix, place.rowX,
+            place.rowY,         std::move(selector), {}, {}, {}, std::move(records)};
 }
 
 std::vector<BatchItem> SharedListItems(BatchList list)

@@ -172,6 +172,17 @@ RecordSource SceneArrayRecords(SceneAt sceneAt, Record (Scene::*array)[N])
     };
 }
 
+// Where a section sits on the form.
+struct SectionPlace
+{
+    const char* checkBoxName = "";
+    const char* checkBoxText = "";
+    QRect checkBoxRect;
+    const char* rowPrefix = ""; // row n is named rowPrefix + n
+    int rowX = 0;
+    std::vector<int> rowY;      // one per row, top to bottom
+};
+
 struct BatchSection
 {
     const char* checkBoxName;
@@ -239,32 +250,9 @@ struct BatchForm
     std::vector<BatchOwnApply> ownApplies;
 };
 
-// A knob or slider section of the shape the keyboards and surfaces share:
-// Assign Type "Continuous" 1, "NRPN/RPN" 2, "Off-Disabled" 0 on row 1; a mode
-// row on row 2 ("Absolute" .. "Relative3", or "NRPN"/"RPN"); the upper and
-// lower value (or MSB and LSB), the channel, and an order run of the number
-// from a start row. Ids are `base` plus 2 channel, 3 lower, 4 upper, 5 order,
-// 6 start, 7 assign type, 8 mode.
-struct RangeSectionSpec
-{
-    int base = 0;
-    const char* upperCaption = "";
-    const char* lowerCaption = "";
-    const char* checkBoxName = "";
-    const char* checkBoxText = "";
-    QRect checkBoxRect;
-    const char* rowPrefix = "";
-    int rowX = 0;
-    int rowY = 0; // row 1; the rows follow 26 pixels apart
-    std::size_t assignField = 0;
-    std::size_t modeField = 0;
-    std::size_t upperField = 0;
-    std::size_t lowerField = 0;
-    std::size_t channelField = 0;
-    std::size_t numberField = 0;
-    RecordSource records;
-};
-BatchSection RangeSection(const RangeSectionSpec& shape);
+// A section at `place` with its selector and records; layouts, mode switch
+// and actions still to fill.
+BatchSection SectionAt(const SectionPlace& place, BatchRow selector, RecordSource records);
 
 // `count` row tops from `first`, 26 pixels apart.
 std::vector<int> RowTops(int first, int count);

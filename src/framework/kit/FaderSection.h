@@ -1,8 +1,9 @@
 // The batch-edit section of a family of knobs or sliders: an assign type that
 // picks Continuous (with an absolute or relative mode), NRPN/RPN, optionally
 // Aftertouch, or Off-Disabled, and rows for the range, channel and a CC run.
-// Its row ids lie at fixed distances from a base; the model gives the base,
-// the captions, the places and the record fields.
+// Every model with such a section builds it here from a small description:
+// its ids (a base), the captions of its range, which assign types it offers,
+// the record fields, and where it sits.
 #pragma once
 
 #include "kit/BatchEditTables.h"
@@ -26,25 +27,47 @@ enum FaderRowId : int {
 // Assign-type values the layouts are chosen by.
 enum FaderAssign : int { kFaderOff = 0, kFaderContinuous = 1, kFaderNrpn = 2, kFaderAftertouch = 3 };
 
-struct FaderSectionSpec
+// The usual bases: knobs 96, sliders 128.
+constexpr int kKnobFaderBase = 96;
+constexpr int kSliderFaderBase = 128;
+
+struct FaderShape
 {
     int base = 0;
-    const char* upperCaption = "";  // absolute form of the upper end ("Right Value")
+    const char* upperCaption = ""; // absolute form of the upper end ("Right Value")
     const char* lowerCaption = "";
-    std::vector<BatchItem> assignItems; // the selector's list, in order
-    bool aftertouch = false;            // the list offers Aftertouch: Max, Min, channel
-    // Record fields.
-    std::size_t assignField = 0;
-    std::size_t modeField = 0;
-    std::size_t ccField = 0;
-    std::size_t lowerField = 0;
-    std::size_t upperField = 0;
-    std::size_t channelField = 0;
+    // The Assign Type list offers Aftertouch (Max, Min, channel) before Off-Disabled.
+    bool aftertouch = false;
 };
 
-// The section's rows, layouts, mode switch and actions; the caller adds the
-// check box, the places and the records.
-void FillFaderSection(BatchSection& section, const FaderSectionSpec& shape);
+// Knobs: "Right Value" over "Left Value"; sliders: "Upper Value" over "Lower Value".
+constexpr FaderShape kKnobFaders{kKnobFaderBase, "Right Value", "Left Value"};
+constexpr FaderShape kSliderFaders{kSliderFaderBase, "Upper Value", "Lower Value"};
+
+// Byte offsets of what the section writes in each record.
+struct FaderFields
+{
+    std::size_t assign = 0;
+    std::size_t mode = 0;
+    std::size_t upper = 0;
+    std::size_t lower = 0;
+    std::size_t channel = 0;
+    std::size_t number = 0; // the CC number the Order run fills
+};
+
+// The fields of a record with the usual names (AssignType, ModeOption,
+// MidiChannel, CCNumber), its range ends given.
+template <class Record>
+FaderFields FaderFieldsOf(std::size_t upper, std::size_t lower)
+{
+    return {offsetof(Record, AssignType), offsetof(Record, ModeOption), upper, lower,
+            offsetof(Record, MidiChannel), offsetof(Record, CCNumber)};
+}
+
+// The whole section: selector, layouts, mode switch and actions, placed and
+// writing `records`. Seven rows.
+BatchSection FaderSection(const FaderShape& shape, const FaderFields& fields, const SectionPlace& place,
+                          RecordSource records);
 
 // The number rules of the section's typed rows (range ends and run start), 0..127.
 std::vector<BatchNumberRule> FaderNumberRules(int base);

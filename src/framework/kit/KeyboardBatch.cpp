@@ -25,13 +25,6 @@ BatchRow Start(int id, const char* caption) { return {id, caption, T::eEdit, Bat
 BatchRow NoteStart(int id) { return {id, "Note Start", T::eEditCombo, BatchList::Note, {}}; }
 BatchRow Color(int id) { return {id, "Color", T::eCheckColor, BatchList::None, {}}; }
 
-BatchSection Placed(const SectionPlace& place, BatchRow selector, RecordSource records)
-{
-    BatchSection s{place.checkBoxName, place.checkBoxText, place.checkBoxRect, place.rowPrefix, place.rowX,
-                   place.rowY,         std::move(selector), {}, {}, {}, std::move(records)};
-    return s;
-}
-
 BatchAction Colour(int id)
 {
     return ColorAction(id, offsetof(PadFields, R), offsetof(PadFields, G), offsetof(PadFields, B));
@@ -61,7 +54,7 @@ std::vector<BatchAction> ButtonActions()
 
 BatchSection PadSection(const SectionPlace& place, RecordSource records)
 {
-    BatchSection s = Placed(
+    BatchSection s = SectionAt(
         place, Items(1, "Assign Type", {{"Note", 4}, {"MMC", 1}, {"Patch Change", 2}, {"Switched", 3}, {"Off-Disabled", 0}}),
         std::move(records));
     const BatchRow mode = Items(10, "Mode Option", kGateToggle);
@@ -93,44 +86,15 @@ BatchSection PadSection(const SectionPlace& place, RecordSource records)
     return s;
 }
 
-BatchSection ControlSection(int base, const char* upperCaption, const char* lowerCaption, const SectionPlace& place,
-                            RecordSource records)
+FaderFields ControlFaderFields()
 {
-    const int b = base;
-    BatchSection s = Placed(place, Items(b + 7, "Assign Type", {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Off-Disabled", 0}}),
-                            std::move(records));
-    const BatchRow channel = List(b + 2, "Midi Channel", BatchList::Channel);
-    const BatchRow order = List(b + 5, "Order", BatchList::Order);
-    const BatchRow start = Start(b + 6, "CC Number Start");
-    const BatchLayout absolute{0, {{3, Number(b + 4, upperCaption)}, {4, Number(b + 3, lowerCaption)}, {5, channel},
-                                   {6, order}, {7, start}}};
-    BatchLayout continuous = absolute;
-    continuous.value = 1;
-    continuous.rows.insert(continuous.rows.begin(),
-                           {2, Items(b + 8, "Mode Option",
-                                     {{"Absolute", 0}, {"Relative1", 1}, {"Relative2", 2}, {"Relative3", 3}})});
-    s.layouts = {
-        continuous,
-        {2, {{2, Items(b + 8, "Mode Option", {{"NRPN", 0}, {"RPN", 1}})}, {3, Number(b + 4, "MSB")},
-             {4, Number(b + 3, "LSB")}, {5, channel}}},
-        {0, {}},
-    };
-    s.mode = {b + 8, 2, 1, {absolute, {kAnyOtherValue, {{3, channel}, {4, order}, {5, start}}}}};
-    s.actions = {
-        SetFieldAction(b + 7, offsetof(ControlFields, AssignType)),
-        SetFieldAction(b + 8, offsetof(ControlFields, ModeOption)),
-        SetFieldAction(b + 4, offsetof(ControlFields, URValue)),
-        SetFieldAction(b + 3, offsetof(ControlFields, LLValue)),
-        SetFieldAction(b + 2, offsetof(ControlFields, MidiChannel)),
-        OrderRunAction(b + 5, offsetof(ControlFields, CCNumber), b + 6),
-    };
-    return s;
+    return FaderFieldsOf<ControlFields>(offsetof(ControlFields, URValue), offsetof(ControlFields, LLValue));
 }
 
 BatchSection KeySection(const SectionPlace& place, RecordSource records)
 {
     BatchSection s =
-        Placed(place, Items(193, "Assign Type", {{"Note", 2}, {"Switched", 1}, {"Off-Disabled", 0}}), std::move(records));
+        SectionAt(place, Items(193, "Assign Type", {{"Note", 2}, {"Switched", 1}, {"Off-Disabled", 0}}), std::move(records));
     const BatchRow mode = Items(201, "Mode Option", kGateToggle);
     const BatchRow channel = List(196, "Midi Channel", BatchList::Channel);
     s.layouts = {
@@ -153,7 +117,7 @@ BatchSection KeySection(const SectionPlace& place, RecordSource records)
 
 BatchSection ButtonSection(const SectionPlace& place, RecordSource records)
 {
-    BatchSection s = Placed(place, Items(33, "Assign Type", {{"Switched", 1}, {"Off-Disabled", 0}}), std::move(records));
+    BatchSection s = SectionAt(place, Items(33, "Assign Type", {{"Switched", 1}, {"Off-Disabled", 0}}), std::move(records));
     s.layouts = {SwitchedButtonLayout(), {0, {{2, Color(41)}}}};
     s.actions = ButtonActions();
     return s;
@@ -161,7 +125,7 @@ BatchSection ButtonSection(const SectionPlace& place, RecordSource records)
 
 BatchSection MmcButtonSection(const SectionPlace& place, RecordSource records)
 {
-    BatchSection s = Placed(place, Items(33, "Assign Type", {{"MMC", 2}, {"Switched", 1}, {"Off-Disabled", 0}}),
+    BatchSection s = SectionAt(place, Items(33, "Assign Type", {{"MMC", 2}, {"Switched", 1}, {"Off-Disabled", 0}}),
                             std::move(records));
     s.layouts = {
         {2, {{2, List(43, "MMC Command", BatchList::Mmc)}, {3, Color(41)}, {4, List(40, "Order", BatchList::Order)},

@@ -227,7 +227,7 @@ PanelPage CalibrationPage(int, const unsigned char*)
 {
     PanelPage page;
     page.title = QStringLiteral("Pad Gain Calibration");
-    page.rows = SaturatingCalibrationRows();
+    page.rows = CalibrationRows();
     page.rowCount = kMaxCalibrationRows;
     page.form = kCalibrationForm;
     return page;

@@ -8,7 +8,7 @@
 #include "HardwareSteps.h"
 #include "MainWinBase.h"
 
-#include "../../editors/ControlLayout.h"
+#include "kit/ControlLayout.h"
 
 #include <functional>
 #include <memory>

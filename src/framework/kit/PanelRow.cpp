@@ -6,10 +6,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 namespace kit {
@@ -67,13 +65,8 @@ QString NameText(const PanelRow& row, const char* bytes, int length)
 
 } // namespace
 
-namespace {
-
-// The sign and digits at the start of a text, blanks skipped; `fits` tells
-// whether their number lies within an int. The value saturates one past it.
-long long LeadingDigits(const char* text, bool& fits)
+int LeadingInt(const char* text)
 {
-    fits = true;
     if (!text)
         return 0;
     const char* p = text;
@@ -86,46 +79,15 @@ long long LeadingDigits(const char* text, bool& fits)
     }
     long long value = 0;
     while (*p >= '0' && *p <= '9') {
-        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 2);
+        value = std::min<long long>(value * 10 + (*p - '0'), static_cast<long long>(INT_MAX) + 1);
         ++p;
     }
     if (negative)
         value = -value;
-    fits = value >= INT_MIN && value <= INT_MAX;
-    return value;
-}
-
-} // namespace
-
-int LeadingInt(const char* text)
-{
-    bool fits = true;
-    const long long value = LeadingDigits(text, fits);
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
-int LeadingIntOrZero(const char* text)
-{
-    bool fits = true;
-    const long long value = LeadingDigits(text, fits);
-    return fits ? static_cast<int>(value) : 0;
-}
-
 const PanelRow* CalibrationRows()
-{
-    static const auto rows = [] {
-        static char captions[kMaxCalibrationRows][12];
-        std::array<PanelRow, kMaxCalibrationRows> out {};
-        for (int n = 0; n < kMaxCalibrationRows; ++n) {
-            std::snprintf(captions[n], sizeof captions[n], "Pad #%d:", n + 1);
-            out[static_cast<size_t>(n)] = rows::Calibration(captions[n], n);
-        }
-        return out;
-    }();
-    return rows.data();
-}
-
-const PanelRow* SaturatingCalibrationRows()
 {
     static constexpr PanelRow kRows[kMaxCalibrationRows] = {
         rows::Number("Pad #1:", 0, 0, 255),   rows::Number("Pad #2:", 1, 0, 255),
@@ -272,11 +234,6 @@ QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, i
     case RowKind::Signed: {
         const int value = qBound(row.lo, LeadingInt(text), row.hi);
         WriteField(row, record, value + row.centre);
-        return QString::number(value);
-    }
-    case RowKind::Calibration: {
-        const int value = qBound(0, LeadingIntOrZero(text), 255);
-        WriteField(row, record, value);
         return QString::number(value);
     }
     case RowKind::Name: {

@@ -19,8 +19,6 @@ enum class RowKind {
     Signed,       // list of the numbers lo..hi, stored as number + centre
     Name,         // typed name written NUL-terminated over a char field of `size`
                   // bytes; the bytes behind the terminator keep their contents
-    Calibration,  // typed value 0..255 in one byte; a text that is no number, or
-                  // whose number does not fit an int, stores 0
 };
 
 // How a name row turns the bytes of its field into characters and back.
@@ -202,30 +200,18 @@ constexpr PanelRow SignedOr(const char* caption, int offset, int lo, int hi, int
     return r;
 }
 
-constexpr PanelRow Calibration(const char* caption, int offset)
-{
-    PanelRow r = Value7(caption, offset);
-    r.kind = RowKind::Calibration;
-    return r;
-}
-
 } // namespace rows
 
 // The rows of a pad-calibration page: "Pad #1:" .. "Pad #16:", value n at byte
-// n - 1 of the calibration values. Pages take the first `count` (up to 16).
+// n - 1 of the calibration values, numbers 0..255. A text without leading
+// digits stores 0, any longer number saturates at 255, and the row shows what
+// it stored. Pages take the first `count` (up to 16).
 const PanelRow* CalibrationRows();
-// The same rows as plain numbers 0..255: a text without digits stores 0 and a
-// longer number saturates at 255.
-const PanelRow* SaturatingCalibrationRows();
 constexpr int kMaxCalibrationRows = 16;
 
 // The leading decimal integer of a text: blanks skipped, an optional sign, then
 // digits; 0 when there are none. Saturates instead of overflowing.
 int LeadingInt(const char* text);
-
-// The leading decimal integer of a text as LeadingInt reads it, or 0 when the
-// text has no digits there or their number does not fit an int.
-int LeadingIntOrZero(const char* text);
 
 // Writes at most `fieldSize` - 1 of the bytes and a terminator at the start of
 // a name field; the bytes behind the terminator keep their contents. Returns

@@ -137,7 +137,7 @@ void TestFennixPanel::calibrationLimits_data()
     QTest::newRow("above 255") << QByteArray("300") << 255;
     QTest::newRow("negative") << QByteArray("-5") << 0;
     QTest::newRow("no number") << QByteArray("abc") << 0;
-    QTest::newRow("too long for an int") << QByteArray("99999999999") << 0;
+    QTest::newRow("too long for an int") << QByteArray("99999999999") << 255;
     QTest::newRow("leading digits") << QByteArray("12abc") << 12;
 }
 

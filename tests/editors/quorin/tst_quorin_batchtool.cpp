@@ -53,6 +53,16 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { g_mess
 
 QVector<int> Unchanged(int count) { return QVector<int>(count, -1); }
 
+// An owner that notes what the tool asks of it, in order.
+class RecordingOwner : public quorin::BatchToolOwner
+{
+public:
+    void EndPanelEdit() override { calls << QStringLiteral("end edit"); }
+    void OnUpdatePopulatePad() override { calls << QStringLiteral("redraw pads"); }
+    void OnUpdatePopulateKnob() override { calls << QStringLiteral("redraw knobs"); }
+    QStringList calls;
+};
+
 // Values `first`, `first`+1, ... into controls [from, to].
 void Ramp(QVector<int>& v, int from, int to, int first, int step = 1)
 {
@@ -80,6 +90,8 @@ private slots:
     void applyRuns_data();
     void applyRuns();
     void colourAndNoteChoices();
+    void applyAsksItsOwner_data();
+    void applyAsksItsOwner();
 
 private:
     template <typename T> T* Get(const QByteArray& name) const
@@ -466,6 +478,33 @@ void TestQuorinBatchTool::applyRuns()
         QVERIFY2(int(record[field]) == (expected[i] < 0 ? 200 : expected[i]),
                  qPrintable(QStringLiteral("control %1: %2").arg(i).arg(record[field])));
     }
+}
+
+void TestQuorinBatchTool::applyAsksItsOwner_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("bankChosen");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("pads") << QByteArray("pad") << true << true << QStringList{"end edit", "redraw pads"};
+    QTest::newRow("knobs") << QByteArray("knob") << true << true << QStringList{"end edit", "redraw knobs"};
+    QTest::newRow("pads, nothing ticked") << QByteArray("pad") << false << true << QStringList{};
+    QTest::newRow("knobs, no bank") << QByteArray("knob") << true << false << QStringList{};
+}
+
+void TestQuorinBatchTool::applyAsksItsOwner()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(bool, ticked);
+    QFETCH(bool, bankChosen);
+    QFETCH(QStringList, calls);
+    RecordingOwner owner;
+    m_tool = std::make_unique<AutoPopulateToolDlg>(&owner, nullptr);
+    Get<QCheckBox>("checkBox_" + section + "_1")->setChecked(ticked);
+    Get<QPushButton>("btn_" + section + "_b")->setChecked(bankChosen);
+    emit Get<QPushButton>("btn_" + section + "_apply")->pressed();
+    QCOMPARE(owner.calls, calls);
+    m_tool.reset();
 }
 
 void TestQuorinBatchTool::colourAndNoteChoices()

@@ -32,6 +32,7 @@
 
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -83,6 +84,7 @@ private slots:
     void dropCopiesWithinCurrentScene();
     void batchApplyRedrawsFacesAndPanel();
     void loadDialogClosedReturnsToFirstScene();
+    void hardwareBuildsItsOwnConnection();
 
 private:
     CVelnicPadBtn* Pad(int i) const { return m_window->findChild<CVelnicPadBtn*>(QStringLiteral("btnPad%1").arg(i)); }
@@ -342,4 +344,16 @@ void TestVelnicWindow::formOrderAndSceneActions()
 }
 
 QTEST_MAIN(TestVelnicWindow)
+void TestVelnicWindow::hardwareBuildsItsOwnConnection()
+{
+    // The model hands the kit its connection class; every operation builds it.
+    const HardwareSteps::HardwareModel& hardware = velnic::Hardware();
+    QCOMPARE(hardware.productCode, 54);
+    QCOMPARE(hardware.deviceType, 2);
+    QVERIFY(hardware.factory);
+    HardwareSteps::ConnectionPtr connection = HardwareSteps::MakeConnection(hardware);
+    QVERIFY(connection);
+    QCOMPARE(typeid(*connection).name(), typeid(midi_ctrl::CVelnicConnect).name());
+}
+
 #include "tst_velnic_window.moc"

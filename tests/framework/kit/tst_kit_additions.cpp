@@ -2,6 +2,7 @@
 // reading, option lists in an order of their own, select-only control
 // buttons, the shared knob/slider batch section and the standard menus.
 #include "kit/BatchEditTables.h"
+#include "kit/FaderSection.h"
 #include "kit/KitMainWindow.h"
 #include "kit/PanelRow.h"
 #include "kit/RecordButton.h"
@@ -47,24 +48,24 @@ void TestKitAdditions::calibrationCommit_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("leadingOrZero");
+    QTest::addColumn<int>("leading");
     QTest::newRow("plain") << QByteArray("64") << 64 << 64;
     QTest::newRow("above a byte") << QByteArray("300") << 255 << 300;
     QTest::newRow("negative") << QByteArray("-5") << 0 << -5;
     QTest::newRow("letters") << QByteArray("x9") << 0 << 0;
     QTest::newRow("digits then letters") << QByteArray(" 12abc") << 12 << 12;
     QTest::newRow("int max") << QByteArray("2147483647") << 255 << 2147483647;
-    QTest::newRow("past int max") << QByteArray("2147483648") << 0 << 0;
+    QTest::newRow("past int max") << QByteArray("2147483648") << 255 << 2147483647;
     QTest::newRow("int min") << QByteArray("-2147483648") << 0 << int(-2147483647 - 1);
-    QTest::newRow("far too long") << QByteArray("-99999999999999999999") << 0 << 0;
+    QTest::newRow("far too long") << QByteArray("-99999999999999999999") << 0 << int(-2147483647 - 1);
 }
 
 void TestKitAdditions::calibrationCommit()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, stored);
-    QFETCH(int, leadingOrZero);
-    QCOMPARE(kit::LeadingIntOrZero(text.constData()), leadingOrZero);
+    QFETCH(int, leading);
+    QCOMPARE(kit::LeadingInt(text.constData()), leading);
     unsigned char values[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     const kit::PanelRow& row = kit::CalibrationRows()[5];
     QCOMPARE(kit::StoreRow(row, text.constData(), values, 8, 23), QString::number(stored));
@@ -119,14 +120,11 @@ void TestKitAdditions::selectOnlyButton()
 
 void TestKitAdditions::rangeSectionPages()
 {
-    kit::RangeSectionSpec shape;
-    shape.base = 96;
-    shape.upperCaption = "Right Value";
-    shape.lowerCaption = "Left Value";
-    shape.rowY = 80;
-    shape.upperField = 2;
-    shape.lowerField = 3;
-    const kit::BatchSection s = kit::RangeSection(shape);
+    kit::FaderFields fields;
+    fields.upper = 2;
+    fields.lower = 3;
+    const kit::BatchSection s =
+        kit::FaderSection(kit::kKnobFaders, fields, {"", "", QRect(), "", 0, kit::RowTops(80, 7)}, {});
     QCOMPARE(s.selector.id, 103);
     QCOMPARE(s.rowY, std::vector<int>({80, 106, 132, 158, 184, 210, 236}));
     QCOMPARE(s.layouts.size(), size_t(3));

@@ -37,22 +37,22 @@ kit::BatchForm Form()
     using kit::BatchList;
     kit::BatchForm form{"FakeFaderDlg", QSize(700, 300), QRect(10, 5, 600, 20), {},
                         {"btn_apply", "APPLY", QRect(300, 250, 100, 30)}, {}, {}, {}, {}};
-    kit::BatchSection faders{"fader_checkBox", "FADERS", QRect(10, 40, 90, 19), "fader_item_", 10,
-                             {70, 96, 122, 148, 174, 200, 226}, {}, {}, {}, {}, {}};
-    kit::FaderSectionSpec shape;
+    kit::FaderShape shape;
     shape.base = 0x60;
     shape.upperCaption = "High";
     shape.lowerCaption = "Low";
-    shape.assignItems = {{"Continuous", 1}, {"NRPN/RPN", 2}, {"Aftertouch", 3}, {"Off-Disabled", 0}};
     shape.aftertouch = true;
-    shape.assignField = offsetof(Fader, assign);
-    shape.modeField = offsetof(Fader, mode);
-    shape.ccField = offsetof(Fader, cc);
-    shape.lowerField = offsetof(Fader, low);
-    shape.upperField = offsetof(Fader, high);
-    shape.channelField = offsetof(Fader, channel);
-    kit::FillFaderSection(faders, shape);
-    faders.records = [](const std::vector<bool>&) { return kit::RecordsOf(g_faders, 5); };
+    kit::FaderFields fields;
+    fields.assign = offsetof(Fader, assign);
+    fields.mode = offsetof(Fader, mode);
+    fields.number = offsetof(Fader, cc);
+    fields.lower = offsetof(Fader, low);
+    fields.upper = offsetof(Fader, high);
+    fields.channel = offsetof(Fader, channel);
+    const kit::BatchSection faders = kit::FaderSection(
+        shape, fields,
+        {"fader_checkBox", "FADERS", QRect(10, 40, 90, 19), "fader_item_", 10, {70, 96, 122, 148, 174, 200, 226}},
+        [](const std::vector<bool>&) { return kit::RecordsOf(g_faders, 5); });
 
     // Keys: "CC" numbers their cc from row 3, "Id" their id from row 4; a
     // hidden row keeps the CC start's id after switching to "Id".

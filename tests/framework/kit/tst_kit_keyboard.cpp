@@ -161,7 +161,7 @@ void TestKitKeyboard::panelInputModesAndWidths()
 
 void TestKitKeyboard::calibrationRowsSaturate()
 {
-    const kit::PanelRow* rows = kit::SaturatingCalibrationRows();
+    const kit::PanelRow* rows = kit::CalibrationRows();
     QCOMPARE(QString::fromLatin1(rows[15].caption), QStringLiteral("Pad #16:"));
     unsigned char gains[16] = {};
     QCOMPARE(kit::StoreRow(rows[15], "300", gains, 16, 23), QStringLiteral("255"));
@@ -178,7 +178,7 @@ void TestKitKeyboard::sectionsHaveTheirRowCounts()
     QCOMPARE(kb::PadSection(place, {}).selector.id, 1);
     QCOMPARE(kb::ButtonSection(place, {}).selector.id, 33);
     QCOMPARE(kb::KeySection(place, {}).selector.id, 193);
-    const kit::BatchSection sliders = kb::ControlSection(128, "Upper Value", "Lower Value", place, {});
+    const kit::BatchSection sliders = kit::FaderSection(kit::kSliderFaders, kb::ControlFaderFields(), place, {});
     QCOMPARE(sliders.selector.id, 135);
     QCOMPARE(sliders.mode.modeRowId, 136);
 }
