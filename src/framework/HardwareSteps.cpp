@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTimer>
 
 #include <vector>
 
@@ -59,7 +58,7 @@ int LoadPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHe
         } else {
             int length = static_cast<int>(buffer.size());
             if (connection->Receive(deviceIndex, buffer.data(), length, static_cast<signed char>(slot),
-                                    MakeProgressPoster(bar))
+                                    MakeProgressPainter(bar))
                 != 0)
                 result = kTransferFailed;
             else if (!helper || length < 0 || length > static_cast<int>(buffer.size())
@@ -91,7 +90,7 @@ int SendPreset(const HardwareModel& model, int deviceIndex, int slot, ProtocolHe
     ConnectionPtr connection = MakeConnection(model);
     if (connection->Init() != 0)
         return kHidLayerFailed;
-    if (connection->Send(deviceIndex, buffer.data(), length, MakeProgressPoster(bar)) != 0)
+    if (connection->Send(deviceIndex, buffer.data(), length, MakeProgressPainter(bar)) != 0)
         return kTransferFailed;
     return kOk;
 }
@@ -163,20 +162,17 @@ void ShowConnectionStatus(QWidget* parent, bool connected)
                               AutoCloseMessageBox::kStatusDelayMs);
 }
 
-midi_ctrl::ProgressCallback MakeProgressPoster(QProgressBar* bar)
+midi_ctrl::ProgressCallback MakeProgressPainter(QProgressBar* bar)
 {
     if (!bar)
         return {};
     QPointer<QProgressBar> target(bar);
-    auto last = std::make_shared<int>(-1);
-    return [target, last](int percent) {
-        if (!target || percent == *last)
-            return;
-        *last = percent;
-        QTimer::singleShot(1000, target.data(), [target, percent] {
-            if (target)
-                target->setValue(percent);
-        });
+    return [target](int percent) {
+        // A progress bar repaints itself at once (not through the event loop,
+        // which runs only after the transfer) whenever a new value changes
+        // its look.
+        if (target)
+            target->setValue(percent);
     };
 }
 

@@ -90,9 +90,11 @@ bool IsConnected(const HardwareModel& model, int deviceIndex);
 // The self-closing "STATUS" box: information "Connected" or warning "Disconnected".
 void ShowConnectionStatus(QWidget* parent, bool connected);
 
-// A progress callback that moves `bar` 1000 ms after each new percentage. Only a
-// changed percentage posts a timer; timers die with the bar.
-midi_ctrl::ProgressCallback MakeProgressPoster(QProgressBar* bar);
+// A progress callback that sets `bar` to each percentage, painted at once. The
+// transfer blocks the event loop, and the bar moves without running it: no
+// input, timer or posted event is handled until the transfer returned.
+// Nothing happens once the bar is gone.
+midi_ctrl::ProgressCallback MakeProgressPainter(QProgressBar* bar);
 
 // The dump file of one slot of a batch send, numbered from 1: "send_preset_slot_<slot + 1>.log".
 constexpr const char* kSlotDumpPattern = "send_preset_slot_%1.log";

@@ -126,7 +126,12 @@ void CMainWinBase::ConnectMenuActions()
         if (!action)
             continue;
         const auto handler = entry.handler;
-        connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+        // Menu and shortcut alike: a value still typed in the panel belongs
+        // to the preset as it is now, whatever window has the focus.
+        connect(action, &QAction::triggered, this, [this, handler]() {
+            EndPendingEdit();
+            (this->*handler)();
+        });
     }
     if (QAction* select = findChild<QAction*>(QStringLiteral("Menu_SelectDeviceType")))
         select->setVisible(!m_bHideSelectDeviceTypeMenu);
@@ -175,7 +180,10 @@ void CMainWinBase::OnMenu_Save()
 
 void CMainWinBase::OnMenu_SaveAs()
 {
-    SaveAs();
+    // Silent on success; a copy that was not written must not look written.
+    const int result = SaveAs();
+    if (result != 0)
+        ShowSaveResult(result);
 }
 
 void CMainWinBase::OnMenu_Load() {}
@@ -238,6 +246,7 @@ void CMainWinBase::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    EndPendingEdit();
 
     const QString text = m_strFilePath.isEmpty()
                              ? QStringLiteral("Save Preset: Untitled %1").arg(m_nWindowNumber)
@@ -348,6 +357,8 @@ int CMainWinBase::Load4PresetFile(const char* path)
     return result;
 }
 
+void CMainWinBase::EndPendingEdit() {}
+
 QString CMainWinBase::AskOpenFileName(const QString& filter)
 {
     return QFileDialog::getOpenFileName(this, QStringLiteral("Select Filename to open"), QString(), filter);
@@ -360,6 +371,7 @@ QString CMainWinBase::AskSaveFileName(const QString& filter)
 
 int CMainWinBase::OpenPreset()
 {
+    EndPendingEdit();
     const QString path = AskOpenFileName(QStringLiteral("*.%1").arg(m_strFileExt));
     int result = 0;
     if (!path.isEmpty()) {
@@ -373,6 +385,7 @@ int CMainWinBase::OpenPreset()
 
 int CMainWinBase::Save()
 {
+    EndPendingEdit();
     const int result = m_strFilePath.isEmpty() ? SaveAs() : Save2PresetFile(m_strFilePath.toUtf8().constData());
     g_LogHelper.OutputLogInfo(4, "invoke Save()=%d", result);
     return result;
@@ -380,6 +393,7 @@ int CMainWinBase::Save()
 
 int CMainWinBase::SaveAs()
 {
+    EndPendingEdit();
     QString path = AskSaveFileName(QStringLiteral("*.%1").arg(m_strFileExt));
     int result = kCancelled;
     if (!path.isEmpty()) {

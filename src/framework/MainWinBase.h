@@ -73,6 +73,10 @@ protected:
     // File choice of Open and Save As; an empty text means cancelled.
     virtual QString AskOpenFileName(const QString& filter);
     virtual QString AskSaveFileName(const QString& filter);
+    // Ends an edit still open in the window's panel, committed under its
+    // row's rules, before an operation reads or replaces the preset or the
+    // page. Every menu action and the file operations call it; nothing here.
+    virtual void EndPendingEdit();
 
     // Connects the form's menu actions (found by object name) to the handler of
     // the same name and hides "Select Device Type" when the configuration asks.

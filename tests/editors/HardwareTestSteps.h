@@ -15,10 +15,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <functional>
 
 namespace editor_test {
 
@@ -87,6 +90,44 @@ QStringList SendAndWatchSlots(QWidget* batchDialog)
     emit batchDialog->findChild<QPushButton*>(QStringLiteral("btn_send2"))->pressed();
     watch.stop();
     return shown;
+}
+
+// What a progress bar showed while a transfer ran: its value at each paint
+// event, and whether the event loop ran meanwhile (it must not: a timer or a
+// click handled then could start another exchange on the connection).
+struct PaintedProgress
+{
+    QList<int> values;
+    bool eventLoopRan = false;
+    int result = 0;
+};
+
+inline PaintedProgress ProgressPaintedDuring(QProgressBar* bar, const std::function<int()>& transfer)
+{
+    class Sampler : public QObject
+    {
+    public:
+        Sampler(QProgressBar* bar, QList<int>& values) : m_bar(bar), m_values(values) { bar->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_bar && event->type() == QEvent::Paint)
+                m_values << m_bar->value();
+            return false;
+        }
+
+    private:
+        QProgressBar* m_bar;
+        QList<int>& m_values;
+    };
+
+    PaintedProgress painted;
+    QObject context;
+    QTimer::singleShot(0, &context, [&painted] { painted.eventLoopRan = true; });
+    {
+        Sampler sampler(bar, painted.values);
+        painted.result = transfer();
+    }
+    return painted;
 }
 
 } // namespace editor_test

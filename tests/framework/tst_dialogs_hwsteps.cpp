@@ -1,5 +1,5 @@
 // The shared hardware steps against a scripted connection: result codes, what
-// reaches the helper and the controller, the dump files and progress posting.
+// reaches the helper and the controller, the dump files and the progress a bar shows.
 #include "HardwareSteps.h"
 #include "tst_dialogs_fakes.h"
 
@@ -27,6 +27,23 @@ public:
     int fired = 0;
 };
 
+// The value a progress bar holds at each of its paint events.
+class BarPaintSampler : public QObject
+{
+public:
+    explicit BarPaintSampler(QProgressBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::Paint)
+            values << m_bar->value();
+        return false;
+    }
+    QList<int> values;
+
+private:
+    QProgressBar* m_bar;
+};
+
 } // namespace
 
 class TestDialogsHwSteps : public QObject
@@ -44,7 +61,7 @@ private slots:
     void connectionKinds();
     void connectionCheck_data();
     void connectionCheck();
-    void progressPostsChangesOnly();
+    void progressPaintsEachPercentAtOnce();
     void progressOutlivedByBarIsDropped();
     void longDumpPathIsKept();
 
@@ -253,28 +270,40 @@ void TestDialogsHwSteps::connectionCheck()
     QTRY_VERIFY_WITH_TIMEOUT(ShownBoxes(&window).isEmpty(), 3000);
 }
 
-void TestDialogsHwSteps::progressPostsChangesOnly()
+void TestDialogsHwSteps::progressPaintsEachPercentAtOnce()
 {
     QProgressBar bar;
     bar.setRange(0, 100);
-    midi_ctrl::ProgressCallback progress = HardwareSteps::MakeProgressPoster(&bar);
+    bar.setValue(0);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QCoreApplication::processEvents();
+    BarPaintSampler painted(&bar);
     SingleShotCounter counter;
-    for (int byte = 0; byte < 1024; ++byte)
-        progress(byte * 100 / 1024 + 1);
-    QCOMPARE(bar.value(), -1); // nothing moves before a second has passed
-    QTRY_COMPARE_WITH_TIMEOUT(bar.value(), 100, 3000);
-    QCOMPARE(counter.fired, 100);
-    QVERIFY(!HardwareSteps::MakeProgressPoster(nullptr));
+    midi_ctrl::ProgressCallback progress = HardwareSteps::MakeProgressPainter(&bar);
+    // A 1024-byte transfer reports each percentage about ten times.
+    for (int byte = 0; byte < 1024; ++byte) {
+        const int percent = byte * 100 / 1024 + 1;
+        progress(percent);
+        QCOMPARE(bar.value(), percent);
+    }
+    // Each percentage reached the screen once, in order, with no event loop run.
+    QList<int> expected;
+    for (int percent = 1; percent <= 100; ++percent)
+        expected << percent;
+    QCOMPARE(painted.values, expected);
+    QCOMPARE(counter.fired, 0);
+    QVERIFY(!HardwareSteps::MakeProgressPainter(nullptr));
 }
 
 void TestDialogsHwSteps::progressOutlivedByBarIsDropped()
 {
     auto* bar = new QProgressBar;
-    midi_ctrl::ProgressCallback progress = HardwareSteps::MakeProgressPoster(bar);
+    midi_ctrl::ProgressCallback progress = HardwareSteps::MakeProgressPainter(bar);
     progress(10);
+    QCOMPARE(bar->value(), 10);
     delete bar;
-    progress(20); // the bar is gone: nothing is posted, nothing crashes
-    QTest::qWait(1200);
+    progress(20); // the bar is gone: nothing is touched, nothing crashes
 }
 
 void TestDialogsHwSteps::longDumpPathIsKept()

@@ -462,7 +462,9 @@ void TestMainWinBase::saveAsAddsMissingExtension()
 void TestMainWinBase::menuBoxes_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("target"); // "ok", "bad" (cannot be written / read), "" cancelled
+    // "ok", "bad" (cannot be written / read), "under file" (a folder that is a
+    // regular file: no user can write there), "" cancelled
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("title");  // expected box, empty for none
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("resets");
@@ -470,7 +472,10 @@ void TestMainWinBase::menuBoxes_data()
     QTest::newRow("save fails") << "save" << "bad" << "Failed" << "Fail to save (errorCode:-2)." << 0;
     QTest::newRow("save cancelled") << "save" << "" << "" << "" << 0;
     QTest::newRow("save as ok, no box") << "saveas" << "ok" << "" << "" << 0;
-    QTest::newRow("save as fails, no box") << "saveas" << "bad" << "" << "" << 0;
+    QTest::newRow("save as fails, with its code") << "saveas" << "bad" << "Failed" << "Fail to save (errorCode:-2)." << 0;
+    QTest::newRow("save as under a file, with its code")
+        << "saveas" << "under file" << "Failed" << "Fail to save (errorCode:-2)." << 0;
+    QTest::newRow("save as cancelled") << "saveas" << "" << "" << "" << 0;
     QTest::newRow("open ok") << "open" << "ok" << "" << "" << 1;
     QTest::newRow("open corrupted") << "open" << "bad" << "Failed" << "The file is corrupted." << 0;
     QTest::newRow("open cancelled redraws") << "open" << "" << "" << "" << 1;
@@ -488,7 +493,11 @@ void TestMainWinBase::menuBoxes()
     QVERIFY(WriteFile(good, Header(52, 746) + Pattern(746, 2)));
     const QString bad = action == QLatin1String("open") ? m_files->filePath(QStringLiteral("bad.QUORIN"))
                                                         : m_files->filePath(QStringLiteral("none/x.quorin"));
-    const QString chosen = target == QLatin1String("ok") ? good : target == QLatin1String("bad") ? bad : QString();
+    const QString underFile = good + QStringLiteral("/x.quorin");
+    const QString chosen = target == QLatin1String("ok")           ? good
+                           : target == QLatin1String("bad")        ? bad
+                           : target == QLatin1String("under file") ? underFile
+                                                                   : QString();
 
     TestWindow window(&m_helper);
     window.nextOpen = chosen;
@@ -501,6 +510,8 @@ void TestMainWinBase::menuBoxes()
         window.OnMenu_Open();
 
     QCOMPARE(window.resetCount, resets);
+    // A failed or cancelled choice leaves the window without a current file.
+    QCOMPARE(window.GetFilePath(), target == QLatin1String("ok") ? good : QString());
     const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>();
     if (title.isEmpty()) {
         QVERIFY(boxes.isEmpty());

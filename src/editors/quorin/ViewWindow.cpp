@@ -251,7 +251,11 @@ void CViewWindow::UpdateGlobal(const char* name, INT16 tempo, INT8 timeDivision,
 
 void CViewWindow::ResetInputStatus()
 {
-    // Taking the focus commits a typed value that the validator accepts.
+    // A typed value that the validator accepts is committed, whether or not
+    // the field still has the keyboard focus (taking the focus alone commits
+    // only a focused field).
+    if (m_nEditValue >= 1 && !m_bComboMode && !m_edit->isHidden() && m_edit->hasAcceptableInput())
+        OnEditingFinished();
     m_edit->clearFocus();
     if (m_nEditValue >= 1 && m_nEditValue <= 12)
         m_value[m_nEditValue - 1]->show();
@@ -470,7 +474,8 @@ void CViewWindow::_OnPadValueChange(const char* text)
         return;
     }
     if (n == 2) {
-        p.MidiChannel = static_cast<unsigned char>(number);
+        p.MidiChannel = static_cast<unsigned char>(Clamp(number, 1, 16));
+        shown = Num(p.MidiChannel);
     } else if (type == 0) {
         switch (n) {
         case 3: store(p.NOTE, 127); break;
@@ -520,7 +525,8 @@ void CViewWindow::_OnKnobValueChange(const char* text)
         return;
     }
     if (n == 2) {
-        k.MidiChannel = static_cast<unsigned char>(number);
+        k.MidiChannel = static_cast<unsigned char>(Clamp(number, 1, 16));
+        shown = Num(k.MidiChannel);
     } else if (type == 0) {
         if (n == 3) store(k.CCNumber);
         else if (n == 4) store(k.ULValue);

@@ -233,6 +233,8 @@ protected:
     }
     // Logs the change and addresses `deviceIndex` from now on.
     void TakeDeviceIndex(int deviceIndex);
+    // The panel's open edit, ended before a menu action or file operation runs.
+    void EndPendingEdit() override { ResetInputStatus(); }
 
 
     const std::vector<CRecordButtonBase*>& Buttons(int group) const { return m_groups[group].buttons; }

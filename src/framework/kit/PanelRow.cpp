@@ -216,12 +216,16 @@ QString StoreRow(const PanelRow& row, const char* text, unsigned char* record, i
         return QString::number(value);
     }
     case RowKind::Channel:
-    case RowKind::PlainChannel:
-        if (row.kind == RowKind::Channel && shown.compare(QLatin1String("Global"), Qt::CaseInsensitive) == 0)
+    case RowKind::PlainChannel: {
+        if (row.kind == RowKind::Channel && shown.compare(QLatin1String("Global"), Qt::CaseInsensitive) == 0) {
             WriteField(row, record, kGlobalChannel);
-        else
-            WriteField(row, record, LeadingInt(text) - 1);
-        return shown;
+            return shown;
+        }
+        // Any other text is a channel number 1..16, whatever was typed.
+        const int channel = qBound(1, LeadingInt(text), kChannelCount);
+        WriteField(row, record, channel - 1);
+        return QString::number(channel);
+    }
     case RowKind::Option:
         WriteField(row, record, row.toValue ? row.toValue(text ? text : "") : 0);
         return shown;

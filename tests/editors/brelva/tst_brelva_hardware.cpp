@@ -1,6 +1,7 @@
 // The Brelva hardware dialogs against a simulated controller: load, send and
-// device setup on the edited preset, and the batch send of preset files, whose
-// rows parse into and send from presets of their own.
+// device setup on the edited preset, the progress they show as a transfer goes,
+// and the batch send of preset files, whose rows parse into and send from
+// presets of their own.
 #include "HidSim.h"
 
 #include "editors/brelva/BrelvaModel.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +34,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -103,6 +107,8 @@ private slots:
     void sendFailureStillWritesDump_data();
     void sendFailureStillWritesDump();
     void deviceSetupListsControllers();
+    void progressShownDuringTransfer_data();
+    void progressShownDuringTransfer();
 
     void dropsFillConsecutiveRows_data();
     void dropsFillConsecutiveRows();
@@ -351,6 +357,62 @@ void TestBrelvaHardware::deviceSetupListsControllers()
     dlg.OnClickBtn_OK();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.GetCurrentDeviceIndex(), 1);
+}
+
+void TestBrelvaHardware::progressShownDuringTransfer_data()
+{
+    QTest::addColumn<QString>("transfer");
+    QTest::newRow("load") << "load";
+    QTest::newRow("send") << "send";
+    QTest::newRow("batch-send slot") << "slot";
+}
+
+void TestBrelvaHardware::progressShownDuringTransfer()
+{
+    QFETCH(QString, transfer);
+    const int id = AddBrelva();
+    hidsim::SetSlotImage(id, 3, Bytes(NamedImage("Stored", 3, 30)));
+    // About 50 ms per preset, as a controller's reports take their time.
+    hidsim::SetLatencyMicroseconds(25);
+    BrelvaProtocolHelper slotPreset;
+    Name(slotPreset, "Slot");
+
+    std::unique_ptr<QDialog> dialog;
+    std::function<int()> run;
+    if (transfer == QLatin1String("load")) {
+        auto* load = new CBrelvaLoadPresetDlg(QString(), 0, nullptr);
+        run = [load] {
+            load->findChild<QComboBox*>("cmb_preset")->setCurrentIndex(3);
+            return load->Load();
+        };
+        dialog.reset(load);
+    } else if (transfer == QLatin1String("send")) {
+        auto* send = new CBrelvaSendPresetDlg(QString(), brelva::kPresetSlots, 3, 0, nullptr);
+        run = [send] { return send->Send(); };
+        dialog.reset(send);
+    } else {
+        auto* slot = new CBrelvaAutoSendPersetDlg(0, 3, &slotPreset, nullptr);
+        run = [slot] { return slot->OnSned(); };
+        dialog.reset(slot);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* bar = dialog->findChild<QProgressBar*>("progressBar");
+    // A slot dialog sends on its own shortly after it shows; once that is
+    // done, the same send is run again here, where it can be watched.
+    if (transfer == QLatin1String("slot")) {
+        QTRY_COMPARE(bar->value(), 100);
+        bar->setValue(0);
+    }
+    const PaintedProgress painted = ProgressPaintedDuring(bar, run);
+
+    QCOMPARE(painted.result, 0);
+    QVERIFY(!painted.eventLoopRan);
+    // The bar was painted with the transfer under way, not only at its end.
+    QVERIFY2(painted.values.size() >= 50, qPrintable(QStringLiteral("%1 paints").arg(painted.values.size())));
+    QVERIFY(std::is_sorted(painted.values.begin(), painted.values.end()));
+    QVERIFY(painted.values.first() < 10);
+    QCOMPARE(painted.values.last(), 100);
 }
 
 void TestBrelvaHardware::dropsFillConsecutiveRows_data()

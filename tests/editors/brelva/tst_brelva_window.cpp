@@ -1,5 +1,7 @@
 // The Brelva window: its form and menus, control selection, drag and drop
-// between controls, file titles and the batch-edit tool's lifetime.
+// between controls, file titles, a value still typed when a file or hardware
+// operation starts, and the batch-edit tool's lifetime.
+#include "editors/brelva/BrelvaModel.h"
 #include "editors/brelva/CBrelvaAutoPopulateToolDlg.h"
 #include "editors/brelva/CBrelvaKnobBtn.h"
 #include "editors/brelva/CBrelvaMainWin.h"
@@ -11,6 +13,8 @@
 #include "BtnBase.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
+#include "../PendingEditSteps.h"
 #include "../WindowTestSteps.h"
 #include "editors/brelva/brelva_layout.h"
 
@@ -45,13 +49,49 @@ QStringList MenuEntries(QMenu* menu)
     return entries;
 }
 
+// The Brelva preset as the typed-value steps see it: 16 slots, an upload
+// stored in the slot its byte 51 names.
+pending_edit_test::Model PendingEditModel()
+{
+    pending_edit_test::Model model;
+    model.edited = &BrelvaProtocolHelper::GetInstance();
+    model.fileTag = brelva::kFileTag;
+    model.imageSize = brelva::kImageSize;
+    model.extension = QLatin1String(brelva::kFileExtension);
+    model.nameRow = 1;
+    model.makePreset = [](const char* name) -> std::unique_ptr<ProtocolHelperBase> {
+        auto preset = std::make_unique<BrelvaProtocolHelper>();
+        editor_test::SetName(preset->m_preset.global.SceneName, name);
+        return preset;
+    };
+    model.addController = [] {
+        return editor_test::AddConfiguredController(brelva::kDeviceType, brelva::kProductCode,
+                                                    QStringLiteral("BRELVA"), brelva::kPresetSlots, 51);
+    };
+    model.fillSlot = [](int id, int slot, ProtocolHelperBase& preset) {
+        hidsim::SetSlotImage(id, slot, editor_test::Bytes(editor_test::SerializedImage(preset, brelva::kImageSize)));
+    };
+    model.slotPreset = [](int id, int slot) -> std::unique_ptr<ProtocolHelperBase> {
+        const QByteArray image = editor_test::Bytes(hidsim::SlotImage(id, slot));
+        auto preset = std::make_unique<BrelvaProtocolHelper>();
+        if (preset->Parse(reinterpret_cast<const unsigned char*>(image.constData()), image.size()) != 0)
+            return nullptr;
+        return preset;
+    };
+    return model;
+}
+
 } // namespace
 
 class TestBrelvaWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { AppDir(); }
+    void initTestCase()
+    {
+        AppDir();
+        Config::GetInstance().Load();
+    }
 
     void init()
     {
@@ -176,6 +216,18 @@ private slots:
         std::unique_ptr<QMimeData> payload(knob->MakePayload());
         QVERIFY(!slider->TakeDrop(payload.get()));
         QCOMPARE(std::memcmp(&Preset().slider[2], &before, sizeof before), 0);
+    }
+
+    void typedValueMeetsOperation_data()
+    {
+        pending_edit_test::AddColumns();
+        pending_edit_test::AddRows();
+    }
+
+    void typedValueMeetsOperation()
+    {
+        m_window.reset();
+        pending_edit_test::TypedValueMeetsOperation<CBrelvaMainWin>(PendingEditModel());
     }
 
     void batchToolGoesWithItsWindow()

@@ -1,7 +1,9 @@
 // The Quorin window at work: the editing panel's commits and clamps, bank
-// cycling, drag and drop of records, the connection check and the batch edit
-// tool writing through to the preset.
+// cycling, drag and drop of records, a value still typed when a file or
+// hardware operation starts, the connection check and the batch edit tool
+// writing through to the preset.
 #include "QuorinTestEnv.h"
+#include "../PendingEditSteps.h"
 
 #include "editors/quorin/AutoPopulateToolDlg.h"
 #include "CommUtils.h"
@@ -33,6 +35,41 @@ using namespace quorin_test;
 Q_DECLARE_METATYPE(TriggerPad)
 Q_DECLARE_METATYPE(Knob)
 
+namespace {
+
+// The Quorin preset as the typed-value steps see it: files and slots hold
+// the image without the two upload marker bytes.
+pending_edit_test::Model PendingEditModel()
+{
+    pending_edit_test::Model model;
+    model.edited = &Helper();
+    model.fileTag = quorin::kProductCode;
+    model.imageSize = ProtocolHelper::kImageLength;
+    model.extension = QStringLiteral("quorin");
+    model.nameRow = 9;
+    model.makePreset = [](const char* name) -> std::unique_ptr<ProtocolHelperBase> {
+        auto preset = std::make_unique<ProtocolHelper>();
+        std::memset(preset->m_preset.name, 0, sizeof preset->m_preset.name);
+        std::strncpy(preset->m_preset.name, name, sizeof preset->m_preset.name - 1);
+        return preset;
+    };
+    model.addController = [] { return AddQuorin("QUORIN", SlotStore::PlainImage); };
+    model.fillSlot = [](int id, int slot, ProtocolHelperBase& preset) {
+        const QByteArray image = Serialized(static_cast<ProtocolHelper&>(preset)).right(ProtocolHelper::kImageLength);
+        hidsim::SetSlotImage(id, slot, hidsim::Bytes(image.begin(), image.end()));
+    };
+    model.slotPreset = [](int id, int slot) -> std::unique_ptr<ProtocolHelperBase> {
+        const hidsim::Bytes image = hidsim::SlotImage(id, slot);
+        auto preset = std::make_unique<ProtocolHelper>();
+        if (preset->Parse(image.data(), static_cast<int>(image.size())) != 0)
+            return nullptr;
+        return preset;
+    };
+    return model;
+}
+
+} // namespace
+
 class TestQuorinEditor : public QObject
 {
     Q_OBJECT
@@ -60,6 +97,8 @@ private slots:
     void dropPayloads_data();
     void dropPayloads();
     void dropEndsPanelEditFirst();
+    void typedValueMeetsOperation_data();
+    void typedValueMeetsOperation();
 
     void connectionCheck();
     void statusBoxesAreFreedWhenClosed();
@@ -155,6 +194,10 @@ void TestQuorinEditor::panelCommitsClampedValues_data()
     QTest::newRow("knob aftertouch min") << false << 1 << 3 << "12" << "12" << 4 << 12;
     QTest::newRow("knob inc/dec value") << false << 2 << 5 << "64" << "64" << 7 << 64;
     QTest::newRow("knob inc/dec 2 CC") << false << 3 << 3 << "-9" << "0" << 2 << 0;
+    // The channel lists offer 1..16; a text from elsewhere is kept to them.
+    QTest::newRow("pad channel 198 to 16") << true << 0 << 2 << "198" << "16" << 2 << 16;
+    QTest::newRow("pad channel 0 to 1") << true << 0 << 2 << "0" << "1" << 2 << 1;
+    QTest::newRow("knob channel 1234567890 to 16") << false << 0 << 2 << "1234567890" << "16" << 1 << 16;
 }
 
 void TestQuorinEditor::panelCommitsClampedValues()
@@ -181,9 +224,15 @@ void TestQuorinEditor::panelCommitsClampedValues()
     QSignalSpy knobSpy(View(), &CViewWindow::_OnViewUpdate_KnobInfo);
     QSignalSpy globalSpy(View(), &CViewWindow::_OnViewUpdate_Global);
 
-    TypeIntoValue(value, typed);
-    PanelEdit()->setFocus();
-    QTest::keyClick(PanelEdit(), Qt::Key_Return);
+    if (value == 2) {
+        // A list row: the text is committed as it comes.
+        QVERIFY(QMetaObject::invokeMethod(View(), "OnClicked_VALUE_2"));
+        View()->OnValueChange(typed.toUtf8().constData());
+    } else {
+        TypeIntoValue(value, typed);
+        PanelEdit()->setFocus();
+        QTest::keyClick(PanelEdit(), Qt::Key_Return);
+    }
 
     QCOMPARE(ValueLabel(value)->text(), shown);
     QVERIFY(!PanelEdit()->isVisible());
@@ -465,6 +514,18 @@ void TestQuorinEditor::dropEndsPanelEditFirst()
     QCOMPARE(int(Helper().PadAt(2).R), 1);
     QCOMPARE(int(View()->PadCopy().NOTE), 5);
     QVERIFY(!PanelEdit()->isVisible());
+}
+
+void TestQuorinEditor::typedValueMeetsOperation_data()
+{
+    pending_edit_test::AddColumns();
+    pending_edit_test::AddRows();
+}
+
+void TestQuorinEditor::typedValueMeetsOperation()
+{
+    m_window.reset();
+    pending_edit_test::TypedValueMeetsOperation<MainWindow>(PendingEditModel());
 }
 
 void TestQuorinEditor::connectionCheck()

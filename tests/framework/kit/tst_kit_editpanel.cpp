@@ -292,6 +292,19 @@ void TestKitEditPanel::rowStore_data()
     QTest::newRow("channel 16") << int(Channel) << "16" << Bytes({15}) << "16";
     QTest::newRow("channel 1") << int(Channel) << "1" << Bytes({0}) << "1";
     QTest::newRow("plain channel 16") << int(Plain) << "16" << Bytes({15}) << "16";
+    // A channel row keeps any text to its channels: a stale or typed number
+    // never stores a byte past channel 16 (nor Global unless named).
+    QTest::newRow("channel 198") << int(Channel) << "198" << Bytes({15}) << "16";
+    QTest::newRow("channel 1234567890") << int(Channel) << "1234567890" << Bytes({15}) << "16";
+    QTest::newRow("channel beyond int") << int(Channel) << "99999999999999" << Bytes({15}) << "16";
+    QTest::newRow("channel 17 is not Global") << int(Channel) << "17" << Bytes({15}) << "16";
+    QTest::newRow("channel 0") << int(Channel) << "0" << Bytes({0}) << "1";
+    QTest::newRow("channel -3") << int(Channel) << "-3" << Bytes({0}) << "1";
+    QTest::newRow("channel no digits") << int(Channel) << "abc" << Bytes({0}) << "1";
+    QTest::newRow("channel empty") << int(Channel) << "" << Bytes({0}) << "1";
+    QTest::newRow("plain channel 198") << int(Plain) << "198" << Bytes({15}) << "16";
+    QTest::newRow("plain channel 0") << int(Plain) << "0" << Bytes({0}) << "1";
+    QTest::newRow("plain channel Global") << int(Plain) << "Global" << Bytes({0}) << "1";
     QTest::newRow("option Hold") << int(Option) << "Hold" << Bytes({2}) << "Hold";
     QTest::newRow("option case differs") << int(Option) << "hold" << Bytes({0}) << "hold";
     QTest::newRow("note C4") << int(Note) << "C4" << Bytes({60}) << "C4";
