@@ -6,7 +6,6 @@
 #include "kit/BatchEditDialog.h"
 
 class OmbrelMainWin;
-class CPopulateItem;
 
 class COmbrelAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -17,11 +16,7 @@ public:
     ~COmbrelAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
     void OnModKeyCheckStateChanged(int state);
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
     void OnModKeyTypeChange();
     bool _OnModKeyApply();
 };

@@ -158,12 +158,13 @@ public:
         m_pAutoPopulateDlg = nullptr;
     }
 
-    void ResetInitUI() override
+    int ResetInitUI() override
     {
         m_nGlobalIndex = 0;
         ResetToGlobal();
+        return 0;
     }
-    void OnConnectDevice() override { CheckConnection(); }
+    int OnConnectDevice() override { return CheckConnection(); }
     void OnMenu_Load() override { RunLoadDialog<typename Model::LoadDialog>(Model::kPresetSlots); }
     void OnMenu_Send() override
     {
@@ -183,11 +184,6 @@ public:
     }
     void OnMenu_SendMultiplePresets() override { RunBatchSendDialog<typename Model::BatchSendDialog>(); }
 
-    void OnConnectBtn_Pressed()
-    {
-        ResetInputStatus();
-        OnConnectDevice();
-    }
     void OnGlobalBtn_Pressed()
     {
         ResetInputStatus();

@@ -135,7 +135,7 @@ void TestFennixBatchTool::runsAndFields()
     case 3:
         Tick(kKeys, 4); // Scale, Chromatic
         Type(kKeys, 5, 120);
-        m_tool->OnRowEditFinished(194, Row(kKeys, 5));
+        m_tool->OnEditFinished(194, Row(kKeys, 5));
         QCOMPARE(Row(kKeys, 5)->findChild<QComboBox*>()->currentText(), QString("C9"));
         m_tool->Apply();
         QCOMPARE(int(Preset().key[0].CCNumber), 120);

@@ -272,7 +272,7 @@ void TestKitBatchEdit::layoutsBySelectorAndMode()
     Combo(dlg.Row(0, 4))->setCurrentIndex(60);
     QCOMPARE(Edit(dlg.Row(0, 4))->text(), QStringLiteral("60"));
     Edit(dlg.Row(0, 4))->setText(QStringLiteral("200"));
-    dlg.OnRowEditFinished(2, dlg.Row(0, 4));
+    dlg.OnEditFinished(2, dlg.Row(0, 4));
     QCOMPARE(Edit(dlg.Row(0, 4))->text(), QStringLiteral("127"));
     QCOMPARE(Combo(dlg.Row(0, 4))->currentText(), QStringLiteral("G9"));
 
