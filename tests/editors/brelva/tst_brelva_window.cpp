@@ -1,5 +1,9 @@
 // The Brelva window: its form and menus, control selection, drag and drop
-// between controls, file titles and the batch-edit tool's lifetime.
+// between controls, file titles, the connection check and the batch-edit
+// tool's lifetime.
+#include "HidSim.h"
+
+#include "editors/brelva/BrelvaModel.h"
 #include "editors/brelva/CBrelvaAutoPopulateToolDlg.h"
 #include "editors/brelva/CBrelvaKnobBtn.h"
 #include "editors/brelva/CBrelvaMainWin.h"
@@ -11,6 +15,7 @@
 #include "BtnBase.h"
 
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 #include "../WindowTestSteps.h"
 
 #include <QAction>
@@ -44,6 +49,19 @@ QStringList MenuEntries(QMenu* menu)
     return entries;
 }
 
+// Counts the Connect presses that reach the window's named handler.
+class CountingConnectWindow : public CBrelvaMainWin
+{
+public:
+    using CBrelvaMainWin::CBrelvaMainWin;
+    void OnConnectBtn_Pressed() override
+    {
+        ++presses;
+        CBrelvaMainWin::OnConnectBtn_Pressed();
+    }
+    int presses = 0;
+};
+
 } // namespace
 
 class TestBrelvaWindow : public QObject
@@ -54,6 +72,7 @@ private slots:
 
     void init()
     {
+        hidsim::Reset();
         BrelvaProtocolHelper::GetInstance().Reset();
         m_window = std::make_unique<CBrelvaMainWin>(QString(), false, nullptr);
     }
@@ -173,6 +192,60 @@ private slots:
         std::unique_ptr<QMimeData> payload(knob->MakePayload());
         QVERIFY(!slider->TakeDrop(payload.get()));
         QCOMPARE(std::memcmp(&Preset().slider[2], &before, sizeof before), 0);
+    }
+
+    void connectButtonRunsItsNamedHandler()
+    {
+        m_window.reset();
+        auto window = std::make_unique<CountingConnectWindow>(QString(), false, nullptr);
+        editor_test::AddConfiguredController(brelva::kDeviceType, brelva::kProductCode, QStringLiteral("BRELVA"));
+        CBrelvaViewWin* panel = window->View();
+        panel->OpenRow(2);
+        QCOMPARE(panel->EditRow(), 2);
+
+        emit window->findChild<CBtnBase*>(QStringLiteral("btnCheckConnectStatus"))->_OnBtn_Pressed(-1);
+        QCOMPARE(window->presses, 1);
+        // The handler ended the panel's edit, then checked the connection.
+        QCOMPARE(panel->EditRow(), -1);
+        QCOMPARE(window->StatusLabel()->text(), QStringLiteral("Connected"));
+    }
+
+    void connectionCheckResult_data()
+    {
+        QTest::addColumn<bool>("controller");
+        QTest::addColumn<int>("initResult");
+        QTest::addColumn<bool>("checkedJustBefore"); // a first check with nothing attached, just before
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("controller attached") << true << 0 << false << 0 << "Connected";
+        QTest::newRow("no controller") << false << 0 << false << 0 << "Disconnected";
+        QTest::newRow("HID layer does not start") << true << -1 << false << 0 << "Disconnected";
+        QTest::newRow("within 100 ms of the last check: refused") << true << 0 << true << -2 << "Disconnected";
+    }
+
+    void connectionCheckResult()
+    {
+        QFETCH(bool, controller);
+        QFETCH(int, initResult);
+        QFETCH(bool, checkedJustBefore);
+        QFETCH(int, result);
+        QFETCH(QString, status);
+        if (checkedJustBefore)
+            QCOMPARE(m_window->OnConnectDevice(), 0);
+        if (controller)
+            editor_test::AddConfiguredController(brelva::kDeviceType, brelva::kProductCode, QStringLiteral("BRELVA"));
+        hidsim::SetInitResult(initResult);
+
+        QCOMPARE(m_window->OnConnectDevice(), result);
+        QCOMPARE(m_window->StatusLabel()->text(), status);
+    }
+
+    void resetInitUiReturnsToGlobalPage()
+    {
+        m_window->OnPadBtn_Pressed(5);
+        QCOMPARE(m_window->View()->Kind(), int(brelva_panel::kPad));
+        QCOMPARE(m_window->ResetInitUI(), 0);
+        QCOMPARE(m_window->View()->Kind(), int(brelva_panel::kGlobal));
     }
 
     void batchToolGoesWithItsWindow()

@@ -8,6 +8,8 @@
 
 #include "PopulateItem.h"
 
+#include "../BatchToolSteps.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -38,6 +40,12 @@ private slots:
         m_tool->show(); // a row takes part only while its check box is shown
     }
     void cleanup() { m_tool.reset(); }
+
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_tool);
+    }
 
     void firstPages_data();
     void firstPages();
