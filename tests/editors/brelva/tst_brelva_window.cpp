@@ -210,34 +210,10 @@ private slots:
         QCOMPARE(window->StatusLabel()->text(), QStringLiteral("Connected"));
     }
 
-    void connectionCheckResult_data()
-    {
-        QTest::addColumn<bool>("controller");
-        QTest::addColumn<int>("initResult");
-        QTest::addColumn<bool>("checkedJustBefore"); // a first check with nothing attached, just before
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("status");
-        QTest::newRow("controller attached") << true << 0 << false << 0 << "Connected";
-        QTest::newRow("no controller") << false << 0 << false << 0 << "Disconnected";
-        QTest::newRow("HID layer does not start") << true << -1 << false << 0 << "Disconnected";
-        QTest::newRow("within 100 ms of the last check: refused") << true << 0 << true << -2 << "Disconnected";
-    }
-
+    void connectionCheckResult_data() { editor_test::AddConnectionCheckRows(); }
     void connectionCheckResult()
     {
-        QFETCH(bool, controller);
-        QFETCH(int, initResult);
-        QFETCH(bool, checkedJustBefore);
-        QFETCH(int, result);
-        QFETCH(QString, status);
-        if (checkedJustBefore)
-            QCOMPARE(m_window->OnConnectDevice(), 0);
-        if (controller)
-            editor_test::AddConfiguredController(brelva::kDeviceType, brelva::kProductCode, QStringLiteral("BRELVA"));
-        hidsim::SetInitResult(initResult);
-
-        QCOMPARE(m_window->OnConnectDevice(), result);
-        QCOMPARE(m_window->StatusLabel()->text(), status);
+        editor_test::CheckConnectionResult(*m_window, brelva::kDeviceType, brelva::kProductCode);
     }
 
     void resetInitUiReturnsToGlobalPage()

@@ -2,6 +2,7 @@
 // land in the preset, mode repairs while drawing, the pad-gain page, drag and
 // drop between controls, and which pages a batch edit redraws.
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 #include "../KeyboardWindowSteps.h"
 #include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
 #include "editors/nadrix/CNadrixButtonBtn.h"
@@ -58,6 +59,9 @@ private slots:
     void dragAndDrop();
     void functionButtonFaces();
     void batchEditRedrawsOnlyControlPages();
+    void connectionCheckResult_data();
+    void connectionCheckResult();
+    void resetInitUiReturnsToGlobalPage();
 };
 
 void TestNadrixWindow::initTestCase() { editor_test::AppDir(); }
@@ -237,6 +241,22 @@ void TestNadrixWindow::dragAndDrop() { DragAndDrop("application/nadrix"); }
 void TestNadrixWindow::functionButtonFaces() { FunctionButtonFaces<CNadrixButtonBtn>(); }
 
 void TestNadrixWindow::batchEditRedrawsOnlyControlPages() { BatchEditRedrawsOnlyControlPages(); }
+
+void TestNadrixWindow::connectionCheckResult_data() { editor_test::AddConnectionCheckRows(); }
+
+void TestNadrixWindow::connectionCheckResult()
+{
+    QTest::qWait(350); // the shown window's first timer tick has checked, long enough ago
+    editor_test::CheckConnectionResult(*m_window, nadrix::kDeviceType, nadrix::kProductCode);
+}
+
+void TestNadrixWindow::resetInitUiReturnsToGlobalPage()
+{
+    Press("btnKey0");
+    QCOMPARE(View()->Kind(), int(nadrix::kKey));
+    QCOMPARE(m_window->ResetInitUI(), 0);
+    QCOMPARE(View()->Kind(), int(nadrix::kGlobal));
+}
 
 QTEST_MAIN(TestNadrixWindow)
 #include "tst_nadrix_window.moc"
