@@ -16,8 +16,8 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 namespace kit {
 
