@@ -19,6 +19,8 @@ public:
     ~CBrelvaAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnTransportCheckStateChanged(int state);

@@ -17,6 +17,8 @@ public:
     ~CCalvexAutoPopulateToolDlg() override;
 
     void UpdatePresetName() { ResetTitle(); }
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnTransportCheckStateChanged(int state);

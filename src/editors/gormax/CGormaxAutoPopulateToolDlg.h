@@ -20,6 +20,8 @@ public:
     ~CGormaxAutoPopulateToolDlg() override = default;
 
     void UpdatePresetName();
+    // APPLY's OnClickBtn_Apply, the all-scenes box's OnApplyCheckStateChanged and the rows'
+    // OnComboBobItemChange, OnEditFinished and OnEditClearFocus are kit::CBatchEditDlg's.
     void OnClickBtn_KeysApply();
 
     void OnPadCheckStateChanged(int state);

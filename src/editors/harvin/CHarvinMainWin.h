@@ -28,7 +28,7 @@ public:
 
     void InitUI();
     int ResetInitUI() override;
-    int OnConnectDevice() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;

@@ -16,6 +16,8 @@ public:
     ~COmbrelAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
     void OnModKeyCheckStateChanged(int state);
     void OnModKeyTypeChange();
     bool _OnModKeyApply();

@@ -17,6 +17,8 @@ public:
     ~CPelmorAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
+    // APPLY's OnClickBtn_Apply, the all-scenes box's OnApplyCheckStateChanged and the rows'
+    // OnComboBobItemChange, OnEditFinished and OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnModKeyCheckStateChanged(int state);

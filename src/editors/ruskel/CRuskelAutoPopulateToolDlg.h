@@ -17,6 +17,8 @@ public:
     ~CRuskelAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);

@@ -20,6 +20,8 @@ public:
     ~CVelnicAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
+    // APPLY's OnClickBtn_Apply, the all-scenes box's OnApplyCheckStateChanged and the rows'
+    // OnComboBobItemChange, OnEditFinished and OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);

@@ -16,6 +16,8 @@ public:
     ~CVintorAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnBtnCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);
