@@ -35,8 +35,11 @@ public:
                  int productCode, bool hideSelectDeviceTypeMenu, QWidget* parent);
     ~CMainWinBase() override;
 
-    virtual void ResetInitUI() = 0;
-    virtual void OnConnectDevice() = 0;
+    // Redraws the whole window from the protocol helper; 0.
+    virtual int ResetInitUI() = 0;
+    // Checks the connection to the controller and shows the result: 0, or
+    // -2 when the check was refused (called again within 100 ms).
+    virtual int OnConnectDevice() = 0;
 
     virtual void OnMenu_New();
     virtual void OnMenu_Open();

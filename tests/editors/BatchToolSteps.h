@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMetaType>
 #include <QStringList>
+#include <QTest>
 #include <QVector>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace batch_test {
@@ -80,6 +82,56 @@ inline int CheckedRows(kit::CBatchEditDlg& dlg, int section)
     for (int r = 1; r <= dlg.RowCount(section); ++r)
         checked += dlg.Row(section, r)->GetCheckState() ? 1 : 0;
     return checked;
+}
+
+// Each row as its caption, or "-" when hidden: what a lay-out decides.
+inline QStringList Layout(kit::CBatchEditDlg& dlg, int section)
+{
+    QStringList out;
+    for (int r = 1; r <= dlg.RowCount(section); ++r) {
+        CPopulateItem* row = dlg.Row(section, r);
+        out << (row->isHidden() ? QStringLiteral("-") : row->findChild<QLabel*>(QStringLiteral("text"))->text());
+    }
+    return out;
+}
+
+// The form's signals reach the handlers of their own section: each section's
+// check box ticks that section's rows and no other's; each choice in its
+// selector, and then in each list row it shows (a mode row among them),
+// leaves the section laid out as the kit lays it out for those choices.
+// Failures are recorded on the running test.
+inline void CheckSectionsReachTheirHandlers(kit::CBatchEditDlg& dlg)
+{
+    constexpr int kItemsTried = 4; // enough for every mode list
+    dlg.show(); // only shown rows take a section's check
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (int s = 0; s < dlg.SectionCount(); ++s) {
+        const QByteArray where = QByteArray("section ") + QByteArray::number(s);
+        dlg.SectionCheckBox(s)->setCheckState(Qt::Checked);
+        for (int t = 0; t < dlg.SectionCount(); ++t)
+            QVERIFY2((CheckedRows(dlg, t) > 0) == (t == s), where.constData());
+        dlg.SectionCheckBox(s)->setCheckState(Qt::Unchecked);
+        QVERIFY2(CheckedRows(dlg, s) == 0, where.constData());
+
+        QComboBox* selector = Combo(dlg.Row(s, 1));
+        for (int item = selector->count() - 1; item >= 0; --item) {
+            selector->setCurrentIndex(item);
+            QStringList laid = Layout(dlg, s);
+            dlg.OnSelectorChange(s);
+            QVERIFY2(Layout(dlg, s) == laid, (where + " selector item " + QByteArray::number(item)).constData());
+            for (int r = 2; r <= dlg.RowCount(s); ++r) {
+                QComboBox* list = Combo(dlg.Row(s, r));
+                if (dlg.Row(s, r)->isHidden() || list->isHidden())
+                    continue;
+                for (int i = std::min(list->count(), kItemsTried) - 1; i >= 0; --i) {
+                    list->setCurrentIndex(i);
+                    laid = Layout(dlg, s);
+                    dlg.OnModeChange(s);
+                    QVERIFY2(Layout(dlg, s) == laid, (where + " row " + QByteArray::number(r)).constData());
+                }
+            }
+        }
+    }
 }
 
 inline void Perform(kit::CBatchEditDlg& dlg, int section, const Steps& steps)

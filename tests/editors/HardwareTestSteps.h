@@ -1,6 +1,7 @@
 // Steps the editors' hardware tests share: reading files, the batch-send row
-// of a list, converting to and from the simulated controller's bytes, and a
-// simulated controller with the ids the configuration gives a device type.
+// of a list, converting to and from the simulated controller's bytes, a
+// simulated controller with the ids the configuration gives a device type, and
+// the window's connection check.
 #pragma once
 
 #include "HidSim.h"
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 
@@ -128,6 +130,46 @@ inline PaintedProgress ProgressPaintedDuring(QProgressBar* bar, const std::funct
         painted.result = transfer();
     }
     return painted;
+}
+
+// A connection-check table: whether a controller is attached, what the HID
+// layer's start returns, whether a check ran just before (with nothing
+// attached), and the check's result and status text.
+inline void AddConnectionCheckRows()
+{
+    QTest::addColumn<bool>("controller");
+    QTest::addColumn<int>("initResult");
+    QTest::addColumn<bool>("checkedJustBefore");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("controller attached") << true << 0 << false << 0 << "Connected";
+    QTest::newRow("no controller") << false << 0 << false << 0 << "Disconnected";
+    QTest::newRow("HID layer does not start") << true << -1 << false << 0 << "Disconnected";
+    QTest::newRow("within 100 ms of the last check: refused") << true << 0 << true << -2 << "Disconnected";
+}
+
+// The current row on `window`, whose controller is a `deviceType` one.
+template <class Window>
+void CheckConnectionResult(Window& window, int deviceType, int productCode)
+{
+    QFETCH(bool, controller);
+    QFETCH(int, initResult);
+    QFETCH(bool, checkedJustBefore);
+    QFETCH(int, result);
+    QFETCH(QString, status);
+    struct SimulationReset
+    {
+        SimulationReset() { hidsim::Reset(); }
+        ~SimulationReset() { hidsim::Reset(); }
+    } simulation;
+    if (checkedJustBefore)
+        QCOMPARE(window.OnConnectDevice(), 0);
+    if (controller)
+        AddConfiguredController(deviceType, productCode, QStringLiteral("CONTROLLER"));
+    hidsim::SetInitResult(initResult);
+
+    QCOMPARE(window.OnConnectDevice(), result);
+    QCOMPARE(window.StatusLabel()->text(), status);
 }
 
 } // namespace editor_test

@@ -74,8 +74,16 @@ public:
     // registry free of numbers no window answers to.
     ~TestWindow() override { CCentralCache::GetInstance().UnRegisterWindow(m_nWindowNumber); }
 
-    void ResetInitUI() override { ++resetCount; }
-    void OnConnectDevice() override { ++connectCount; }
+    int ResetInitUI() override
+    {
+        ++resetCount;
+        return 0;
+    }
+    int OnConnectDevice() override
+    {
+        ++connectCount;
+        return 0;
+    }
 
     int resetCount = 0;
     int connectCount = 0;

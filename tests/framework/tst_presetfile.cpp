@@ -27,8 +27,8 @@ public:
     {
     }
     ~FileWindow() override { CCentralCache::GetInstance().UnRegisterWindow(m_nWindowNumber); }
-    void ResetInitUI() override {}
-    void OnConnectDevice() override {}
+    int ResetInitUI() override { return 0; }
+    int OnConnectDevice() override { return 0; }
 };
 
 // A helper whose Serialize yields `image` as it is, whatever its length.

@@ -6,21 +6,30 @@
 using namespace brelva_batch;
 
 CBrelvaAutoPopulateToolDlg::CBrelvaAutoPopulateToolDlg(CBrelvaMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
-    , m_pMainWindow(mainWindow)
+    : CBrelvaAutoPopulateToolDlg(kit::WindowHost(mainWindow), parent)
 {
+    m_pMainWindow = mainWindow;
     FollowOwner(mainWindow);
 }
 
 CBrelvaAutoPopulateToolDlg::CBrelvaAutoPopulateToolDlg(kit::BatchEditHost host, QWidget* parent)
     : kit::CBatchEditDlg(Form(), std::move(host), parent)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CBrelvaAutoPopulateToolDlg;
+    RouteSection(kPads, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                          &Self::_OnPadApply));
+    RouteSection(kTransports, kit::NamedSection(this, &Self::OnTransportCheckStateChanged, &Self::OnTransportTypeChange,
+                                                &Self::_OnTransportApply));
+    RouteSection(kSliders, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderTypeChange,
+                                             &Self::OnSliderModChange, &Self::_OnSliderApply));
+    RouteSection(kKnobs, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobTypeChange,
+                                           &Self::OnKnobModChange, &Self::_OnKnobApply));
 }
 
 CBrelvaAutoPopulateToolDlg::~CBrelvaAutoPopulateToolDlg() = default;
 
 void CBrelvaAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CBrelvaAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
 
 void CBrelvaAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPads, state); }
 void CBrelvaAutoPopulateToolDlg::OnTransportCheckStateChanged(int state)
@@ -29,20 +38,6 @@ void CBrelvaAutoPopulateToolDlg::OnTransportCheckStateChanged(int state)
 }
 void CBrelvaAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSliders, state); }
 void CBrelvaAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobs, state); }
-
-void CBrelvaAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-
-void CBrelvaAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-
-void CBrelvaAutoPopulateToolDlg::OnEditClearFocus(int id, CPopulateItem* row)
-{
-    Q_UNUSED(id);
-    Q_UNUSED(row);
-    ClearAllEditFocus();
-}
 
 void CBrelvaAutoPopulateToolDlg::OnPadTypeChange() { OnSelectorChange(kPads); }
 void CBrelvaAutoPopulateToolDlg::OnTransportTypeChange() { OnSelectorChange(kTransports); }

@@ -7,7 +7,6 @@
 #include "kit/BatchEditDialog.h"
 
 class CBrelvaMainWin;
-class CPopulateItem;
 
 class CBrelvaAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -20,16 +19,13 @@ public:
     ~CBrelvaAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnTransportCheckStateChanged(int state);
     void OnSliderCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
 
     void OnPadTypeChange();
     void OnTransportTypeChange();

@@ -119,15 +119,13 @@ void CBrelvaMainWin::InitUI()
     PlaceBackground();
 }
 
-void CBrelvaMainWin::ResetInitUI() { ResetToGlobal(); }
-
-void CBrelvaMainWin::OnConnectDevice() { CheckConnection(); }
-
-void CBrelvaMainWin::OnConnectBtn_Pressed()
+int CBrelvaMainWin::ResetInitUI()
 {
-    ResetInputStatus();
-    OnConnectDevice();
+    ResetToGlobal();
+    return 0;
 }
+
+int CBrelvaMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void CBrelvaMainWin::OnGlobalBtn_Pressed()
 {

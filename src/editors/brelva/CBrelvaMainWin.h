@@ -23,8 +23,8 @@ public:
     ~CBrelvaMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -42,7 +42,6 @@ public:
     void OnKnobBtn_Pressed(int index);
     void OnSliderBtn_Pressed(int index);
     void OnTransportKeyBtn_Pressed(int index);
-    void OnConnectBtn_Pressed();
 
     CBrelvaViewWin* View() const { return m_pView; }
     CBrelvaAutoPopulateToolDlg* BatchEditTool() const { return m_pAutoPopulateDlg; }

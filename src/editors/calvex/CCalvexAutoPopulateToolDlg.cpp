@@ -9,6 +9,14 @@ CCalvexAutoPopulateToolDlg::CCalvexAutoPopulateToolDlg(CCalvexMainWin* mainWindo
     : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CCalvexAutoPopulateToolDlg;
+    RouteSection(kPads, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                          &Self::_OnPadApply));
+    RouteSection(kTransports, kit::NamedSection(this, &Self::OnTransportCheckStateChanged, &Self::OnTransportTypeChange,
+                                                &Self::_OnTransportApply));
+    RouteSection(kButtons, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
+                                             &Self::_OnButtonApply));
     FollowOwner(mainWindow);
 }
 

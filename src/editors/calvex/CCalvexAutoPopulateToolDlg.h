@@ -7,7 +7,6 @@
 #include "kit/BatchEditDialog.h"
 
 class CCalvexMainWin;
-class CPopulateItem;
 
 class CCalvexAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -18,15 +17,12 @@ public:
     ~CCalvexAutoPopulateToolDlg() override;
 
     void UpdatePresetName() { ResetTitle(); }
-    void OnClickBtn_Apply() { Apply(); }
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnTransportCheckStateChanged(int state);
     void OnButtonCheckStateChanged(int state);
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row) { OnRowListChange(index, id, row); }
-    void OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-    void OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
     void OnPadTypeChange();
     void OnTransportTypeChange();

@@ -114,15 +114,13 @@ void CCalvexMainWin::InitUI()
     PlaceBackground();
 }
 
-void CCalvexMainWin::ResetInitUI() { ResetToGlobal(); }
-
-void CCalvexMainWin::OnConnectDevice() { CheckConnection(); }
-
-void CCalvexMainWin::OnConnectBtn_Pressed()
+int CCalvexMainWin::ResetInitUI()
 {
-    ResetInputStatus();
-    OnConnectDevice();
+    ResetToGlobal();
+    return 0;
 }
+
+int CCalvexMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void CCalvexMainWin::OnGlobalBtn_Pressed()
 {

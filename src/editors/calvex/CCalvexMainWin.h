@@ -22,8 +22,8 @@ public:
     ~CCalvexMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -35,7 +35,6 @@ public:
     void OnViewUpdate_ButtonInfo(int index, const CalvexButton& button);
     void OnViewUpdate_TransportKeyInfo(int index, const CalvexTransportKey& key);
 
-    void OnConnectBtn_Pressed();
     void OnGlobalBtn_Pressed();
     void OnPadBtn_Pressed(int index);
     void OnButton_Pressed(int index);

@@ -6,7 +6,7 @@
 using namespace fennix_batch;
 
 CFennixAutoPopulateToolDlg::CFennixAutoPopulateToolDlg(CFennixMainWin* mainWin, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWin), parent)
+    : CFennixAutoPopulateToolDlg(kit::WindowHost(mainWin), parent)
 {
     FollowOwner(mainWin);
 }
@@ -14,17 +14,21 @@ CFennixAutoPopulateToolDlg::CFennixAutoPopulateToolDlg(CFennixMainWin* mainWin, 
 CFennixAutoPopulateToolDlg::CFennixAutoPopulateToolDlg(kit::BatchEditHost host, QWidget* parent)
     : kit::CBatchEditDlg(Form(), std::move(host), parent)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CFennixAutoPopulateToolDlg;
+    RouteSection(kPads, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                          &Self::_OnPadApply));
+    RouteSection(kKnobs, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobTypeChange,
+                                           &Self::OnKnobModChange, &Self::_OnKnobApply));
+    RouteSection(kSliders, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderTypeChange,
+                                             &Self::OnSliderModChange, &Self::_OnSliderApply));
+    RouteSection(kKeys, kit::NamedSection(this, &Self::OnKeyCheckStateChanged, &Self::OnKeyTypeChange,
+                                          &Self::_OnKeyApply));
+    RouteSection(kButtons, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
+                                             &Self::_OnButtonApply));
 }
 
 void CFennixAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CFennixAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
-
-void CFennixAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-void CFennixAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-void CFennixAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 void CFennixAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPads, state); }
 void CFennixAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobs, state); }

@@ -7,7 +7,6 @@
 #include "kit/BatchEditDialog.h"
 
 class CFennixMainWin;
-class CPopulateItem;
 
 class CFennixAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -20,11 +19,8 @@ public:
     ~CFennixAutoPopulateToolDlg() override = default;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);

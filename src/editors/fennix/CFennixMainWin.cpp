@@ -171,15 +171,13 @@ void CFennixMainWin::InitUI()
     StyleBackground();
 }
 
-void CFennixMainWin::ResetInitUI() { ResetToGlobal(); }
-
-void CFennixMainWin::OnConnectDevice() { CheckConnection(); }
-
-void CFennixMainWin::OnConnectBtn_Pressed()
+int CFennixMainWin::ResetInitUI()
 {
-    ResetInputStatus();
-    OnConnectDevice();
+    ResetToGlobal();
+    return 0;
 }
+
+int CFennixMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void CFennixMainWin::OnGlobalBtn_Pressed()
 {

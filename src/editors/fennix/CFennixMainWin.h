@@ -29,8 +29,8 @@ public:
     ~CFennixMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -48,7 +48,6 @@ public:
     void OnViewUpdate_PadInfo(int index, const FennixPad& pad);
     void OnViewUpdate_ButtonInfo(int index, const FennixButton& button);
 
-    void OnConnectBtn_Pressed();
     void OnGlobalBtn_Pressed();
     void OnPitchBtn_Pressed(int index);
     void OnModBtn_Pressed(int index);

@@ -6,31 +6,33 @@
 using namespace gormax_batch;
 
 CGormaxAutoPopulateToolDlg::CGormaxAutoPopulateToolDlg(CGormaxMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
+    : CGormaxAutoPopulateToolDlg(kit::WindowHost(mainWindow), parent)
 {
 }
 
 CGormaxAutoPopulateToolDlg::CGormaxAutoPopulateToolDlg(kit::BatchEditHost host, QWidget* parent)
     : kit::CBatchEditDlg(Form(), std::move(host), parent)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CGormaxAutoPopulateToolDlg;
+    RouteSection(kPads, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                          &Self::_OnPadApply));
+    RouteSection(kKnobs, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobTypeChange,
+                                           &Self::OnKnobModChange, &Self::_OnKnobApply));
+    RouteSection(kSliders, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderTypeChange,
+                                             &Self::OnSliderModChange, &Self::_OnSliderApply));
+    RouteSection(kKeys, kit::NamedSection(this, &Self::OnKeyCheckStateChanged, &Self::OnKeyTypeChange,
+                                          &Self::_OnKeyApply));
+    RouteOwnApply(kKeysApply, [this] { OnClickBtn_KeysApply(); });
 }
 
 void CGormaxAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CGormaxAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
 void CGormaxAutoPopulateToolDlg::OnClickBtn_KeysApply() { ApplyOwn(kKeysApply); }
-void CGormaxAutoPopulateToolDlg::OnApplyCheckStateChanged(int state) { OnAllScenesStateChanged(state); }
 
 void CGormaxAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPads, state); }
 void CGormaxAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobs, state); }
 void CGormaxAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSliders, state); }
 void CGormaxAutoPopulateToolDlg::OnKeyCheckStateChanged(int state) { OnSectionCheckStateChanged(kKeys, state); }
-
-void CGormaxAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-void CGormaxAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-void CGormaxAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 void CGormaxAutoPopulateToolDlg::OnPadTypeChange() { OnSelectorChange(kPads); }
 void CGormaxAutoPopulateToolDlg::OnKnobTypeChange() { OnSelectorChange(kKnobs); }

@@ -8,7 +8,6 @@
 #include "kit/BatchEditDialog.h"
 
 class CGormaxMainWin;
-class CPopulateItem;
 
 class CGormaxAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -21,18 +20,14 @@ public:
     ~CGormaxAutoPopulateToolDlg() override = default;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
+    // APPLY's OnClickBtn_Apply, the all-scenes box's OnApplyCheckStateChanged and the rows'
+    // OnComboBobItemChange, OnEditFinished and OnEditClearFocus are kit::CBatchEditDlg's.
     void OnClickBtn_KeysApply();
-    void OnApplyCheckStateChanged(int state);
 
     void OnPadCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);
     void OnSliderCheckStateChanged(int state);
     void OnKeyCheckStateChanged(int state);
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
 
     void OnPadTypeChange();
     void OnKnobTypeChange();

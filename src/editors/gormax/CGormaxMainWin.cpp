@@ -182,21 +182,16 @@ void CGormaxMainWin::InitUI()
     PlaceBackground();
 }
 
-void CGormaxMainWin::ResetInitUI()
+int CGormaxMainWin::ResetInitUI()
 {
     m_nCurrentBank = 0;
     if (m_pBankBtn)
         m_pBankBtn->ResetInputStatus();
     ResetToGlobal();
+    return 0;
 }
 
-void CGormaxMainWin::OnConnectDevice() { CheckConnection(); }
-
-void CGormaxMainWin::OnConnectBtn_Pressed()
-{
-    ResetInputStatus();
-    OnConnectDevice();
-}
+int CGormaxMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void CGormaxMainWin::OnGlobalBtn_Pressed()
 {

@@ -32,8 +32,8 @@ public:
     ~CGormaxMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -43,7 +43,6 @@ public:
     // The bank shown, 0 or 1.
     int CurrentScene() const override { return m_nCurrentBank; }
 
-    void OnConnectBtn_Pressed();
     void OnGlobalBtn_Pressed();
     void OnBankStatusChange(int state);
     void OnPitchBtn_Pressed(int index);

@@ -8,14 +8,24 @@ using namespace harvin_batch;
 CHarvinAutoPopulateToolDlg::CHarvinAutoPopulateToolDlg(CHarvinMainWin* mainWindow, QWidget* parent)
     : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CHarvinAutoPopulateToolDlg;
+    RouteSection(kButtons, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
+                                             &Self::_OnButtonApply));
+    RouteSection(kModTriggers, kit::NamedSection(this, &Self::OnModKeyCheckStateChanged, &Self::OnModKeyTypeChange,
+                                                 &Self::_OnModKeyApply));
+    RouteSection(kTransports, kit::NamedSection(this, &Self::OnTransportCheckStateChanged, &Self::OnTransportTypeChange,
+                                                &Self::_OnTransportApply));
+    RouteSection(kSliders, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderEnableChange,
+                                             &Self::_OnSliderApply));
+    RouteSection(kKnobs, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobEnableChange,
+                                           &Self::_OnKnobApply));
     FollowOwner(mainWindow);
 }
 
 CHarvinAutoPopulateToolDlg::~CHarvinAutoPopulateToolDlg() = default;
 
 void CHarvinAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CHarvinAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
-void CHarvinAutoPopulateToolDlg::OnApplyCheckStateChanged(int state) { OnAllScenesStateChanged(state); }
 
 void CHarvinAutoPopulateToolDlg::OnButtonCheckStateChanged(int state) { OnSectionCheckStateChanged(kButtons, state); }
 void CHarvinAutoPopulateToolDlg::OnModKeyCheckStateChanged(int state)
@@ -28,15 +38,6 @@ void CHarvinAutoPopulateToolDlg::OnTransportCheckStateChanged(int state)
 }
 void CHarvinAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSliders, state); }
 void CHarvinAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobs, state); }
-
-void CHarvinAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-
-void CHarvinAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-
-void CHarvinAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 int CHarvinAutoPopulateToolDlg::OnButtonTypeChange()
 {

@@ -7,7 +7,6 @@
 #include "kit/BatchEditDialog.h"
 
 class CHarvinMainWin;
-class CPopulateItem;
 
 class CHarvinAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -18,18 +17,14 @@ public:
     ~CHarvinAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
-    void OnApplyCheckStateChanged(int state);
+    // APPLY's OnClickBtn_Apply, the all-scenes box's OnApplyCheckStateChanged and the rows'
+    // OnComboBobItemChange, OnEditFinished and OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnButtonCheckStateChanged(int state);
     void OnModKeyCheckStateChanged(int state);
     void OnTransportCheckStateChanged(int state);
     void OnSliderCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
 
     int OnButtonTypeChange();
     int OnModKeyTypeChange();

@@ -128,22 +128,17 @@ void CHarvinMainWin::InitUI()
 
 void CHarvinMainWin::ShowGlobalPage() { m_pViewWin->UpdateGlobal(m_nCurrentScene, Current().global, false); }
 
-void CHarvinMainWin::ResetInitUI()
+int CHarvinMainWin::ResetInitUI()
 {
     // A new preset starts on scene 1, and the scene button shows it.
     m_nCurrentScene = 0;
     if (m_pBtnBank)
         m_pBtnBank->ResetInputStatus();
     ResetToGlobal();
+    return 0;
 }
 
-void CHarvinMainWin::OnConnectDevice() { CheckConnection(); }
-
-void CHarvinMainWin::OnConnectBtn_Pressed()
-{
-    ResetInputStatus();
-    OnConnectDevice();
-}
+int CHarvinMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void CHarvinMainWin::OnGlobalBtn_Pressed()
 {

@@ -27,8 +27,8 @@ public:
     ~CHarvinMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -41,7 +41,6 @@ public:
     void OnViewUpdate_ButtonInfo(int index, const HarvinBtn& btn);
     void OnViewUpdate_TransportkeyInfo(int index, const HarvinTransportkey& key);
 
-    void OnConnectBtn_Pressed();
     void OnGlobalBtn_Pressed();
     void OnBankStatusChange(int scene);
     void OnModkeyBtn_Pressed(int index);

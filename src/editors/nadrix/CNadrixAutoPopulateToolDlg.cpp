@@ -9,13 +9,24 @@ CNadrixAutoPopulateToolDlg::CNadrixAutoPopulateToolDlg(CNadrixMainWin* mainWindo
     : kit::CBatchEditDlg(BatchForm(), kit::WindowHost(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CNadrixAutoPopulateToolDlg;
+    RouteSection(kPadSection, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                                &Self::_OnPadApply));
+    RouteSection(kKnobSection, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobTypeChange,
+                                                 &Self::OnKnobModChange, &Self::_OnKnobApply));
+    RouteSection(kSliderSection, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderTypeChange,
+                                                   &Self::OnSliderModChange, &Self::_OnSliderApply));
+    RouteSection(kKeySection, kit::NamedSection(this, &Self::OnKeyCheckStateChanged, &Self::OnKeyTypeChange,
+                                                &Self::_OnKeyApply));
+    RouteSection(kButtonSection, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
+                                                   &Self::_OnButtonApply));
     FollowOwner(mainWindow);
 }
 
 CNadrixAutoPopulateToolDlg::~CNadrixAutoPopulateToolDlg() = default;
 
 void CNadrixAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CNadrixAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
 
 void CNadrixAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPadSection, state); }
 void CNadrixAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobSection, state); }
@@ -28,15 +39,6 @@ void CNadrixAutoPopulateToolDlg::OnButtonCheckStateChanged(int state)
 {
     OnSectionCheckStateChanged(kButtonSection, state);
 }
-
-void CNadrixAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-
-void CNadrixAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-
-void CNadrixAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 int CNadrixAutoPopulateToolDlg::OnPadTypeChange()
 {

@@ -7,7 +7,6 @@
 #include "kit/BatchEditDialog.h"
 
 class CNadrixMainWin;
-class CPopulateItem;
 
 class CNadrixAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -18,17 +17,14 @@ public:
     ~CNadrixAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);
     void OnSliderCheckStateChanged(int state);
     void OnKeyCheckStateChanged(int state);
     void OnButtonCheckStateChanged(int state);
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
 
     int OnPadTypeChange();
     int OnKnobTypeChange();

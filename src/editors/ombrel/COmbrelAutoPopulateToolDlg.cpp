@@ -8,23 +8,17 @@ using namespace ombrel_batch;
 COmbrelAutoPopulateToolDlg::COmbrelAutoPopulateToolDlg(OmbrelMainWin* mainWindow, QWidget* parent)
     : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = COmbrelAutoPopulateToolDlg;
+    RouteSection(kKeys, kit::NamedSection(this, &Self::OnModKeyCheckStateChanged, &Self::OnModKeyTypeChange,
+                                          &Self::_OnModKeyApply));
     FollowOwner(mainWindow);
 }
 
 COmbrelAutoPopulateToolDlg::~COmbrelAutoPopulateToolDlg() = default;
 
 void COmbrelAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void COmbrelAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
 void COmbrelAutoPopulateToolDlg::OnModKeyCheckStateChanged(int state) { OnSectionCheckStateChanged(kKeys, state); }
-
-void COmbrelAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-
-void COmbrelAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-
-void COmbrelAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 void COmbrelAutoPopulateToolDlg::OnModKeyTypeChange() { OnSelectorChange(kKeys); }
 bool COmbrelAutoPopulateToolDlg::_OnModKeyApply() { return ApplySection(kKeys); }

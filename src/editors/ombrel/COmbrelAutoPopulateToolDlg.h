@@ -6,7 +6,6 @@
 #include "kit/BatchEditDialog.h"
 
 class OmbrelMainWin;
-class CPopulateItem;
 
 class COmbrelAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -17,11 +16,9 @@ public:
     ~COmbrelAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
     void OnModKeyCheckStateChanged(int state);
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
     void OnModKeyTypeChange();
     bool _OnModKeyApply();
 };

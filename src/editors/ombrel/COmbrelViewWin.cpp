@@ -25,16 +25,6 @@ void COmbrelViewWin::UpdateKnobInfo(int index, const OmbrelKnob& rec, bool redra
     ShowPage(ombrel_panel::kKnob, index, BytesOf(rec), nullptr, redrawOnly);
 }
 
-void COmbrelViewWin::OnClicked_VALUE_1() { OpenRow(1); }
-void COmbrelViewWin::OnClicked_VALUE_2() { OpenRow(2); }
-void COmbrelViewWin::OnClicked_VALUE_3() { OpenRow(3); }
-void COmbrelViewWin::OnClicked_VALUE_4() { OpenRow(4); }
-void COmbrelViewWin::OnClicked_VALUE_5() { OpenRow(5); }
-void COmbrelViewWin::OnClicked_VALUE_6() { OpenRow(6); }
-
-void COmbrelViewWin::OnActivated(int) { CommitListText(); }
-void COmbrelViewWin::OnEditingFinished() { CommitLineText(); }
-
 void COmbrelViewWin::ApplyKindEdit(int kind, const char* text)
 {
     switch (kind) {

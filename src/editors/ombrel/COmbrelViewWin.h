@@ -30,16 +30,6 @@ signals:
     void _OnViewUpdate_KeyInfo(int index, const OmbrelKey& rec);
     void _OnViewUpdate_KnobInfo(int index, const OmbrelKnob& rec);
 
-public slots:
-    void OnClicked_VALUE_1();
-    void OnClicked_VALUE_2();
-    void OnClicked_VALUE_3();
-    void OnClicked_VALUE_4();
-    void OnClicked_VALUE_5();
-    void OnClicked_VALUE_6();
-    void OnActivated(int index);
-    void OnEditingFinished();
-
 protected:
     void ApplyKindEdit(int kind, const char* text) override;
 

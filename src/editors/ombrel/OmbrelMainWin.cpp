@@ -83,15 +83,13 @@ void OmbrelMainWin::InitUI()
     PlaceBackground();
 }
 
-void OmbrelMainWin::ResetInitUI() { ResetToGlobal(); }
-
-void OmbrelMainWin::OnConnectDevice() { CheckConnection(); }
-
-void OmbrelMainWin::OnConnectBtn_Pressed()
+int OmbrelMainWin::ResetInitUI()
 {
-    ResetInputStatus();
-    OnConnectDevice();
+    ResetToGlobal();
+    return 0;
 }
+
+int OmbrelMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void OmbrelMainWin::OnGlobalBtn_Pressed()
 {

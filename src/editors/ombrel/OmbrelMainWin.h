@@ -21,8 +21,8 @@ public:
     ~OmbrelMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -32,7 +32,6 @@ public:
     void OnViewUpdate_KeyInfo(int index, const OmbrelKey& rec);
     void OnViewUpdate_KnobInfo(int index, const OmbrelKnob& rec);
 
-    void OnConnectBtn_Pressed();
     void OnGlobalBtn_Pressed();
     void OnKeyBtn_Pressed(int index);
     void OnKnobBtn_Pressed();

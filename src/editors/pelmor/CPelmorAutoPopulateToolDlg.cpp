@@ -8,27 +8,27 @@ using namespace pelmor_batch;
 CPelmorAutoPopulateToolDlg::CPelmorAutoPopulateToolDlg(CPelmorMainWin* mainWindow, QWidget* parent)
     : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CPelmorAutoPopulateToolDlg;
+    RouteSection(kPads, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                          &Self::_OnPadApply));
+    RouteSection(kModTriggers, kit::NamedSection(this, &Self::OnModKeyCheckStateChanged, &Self::OnModKeyTypeChange,
+                                                 &Self::_OnModKeyApply));
+    RouteSection(kSlider, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderEnableChange,
+                                            &Self::_OnSliderApply));
+    RouteSection(kTransports, kit::NamedSection(this, &Self::OnTransportCheckStateChanged, &Self::OnTransportTypeChange,
+                                                &Self::_OnTransportApply));
     FollowOwner(mainWindow);
 }
 
 CPelmorAutoPopulateToolDlg::~CPelmorAutoPopulateToolDlg() = default;
 
 void CPelmorAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CPelmorAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
-void CPelmorAutoPopulateToolDlg::OnApplyCheckStateChanged(int state) { OnAllScenesStateChanged(state); }
 
 void CPelmorAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPads, state); }
 void CPelmorAutoPopulateToolDlg::OnModKeyCheckStateChanged(int state) { OnSectionCheckStateChanged(kModTriggers, state); }
 void CPelmorAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSlider, state); }
 void CPelmorAutoPopulateToolDlg::OnTransportCheckStateChanged(int state) { OnSectionCheckStateChanged(kTransports, state); }
-
-void CPelmorAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-
-void CPelmorAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-void CPelmorAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 int CPelmorAutoPopulateToolDlg::OnPadTypeChange() { return OnSelectorChange(kPads), 0; }
 int CPelmorAutoPopulateToolDlg::OnModKeyTypeChange() { return OnSelectorChange(kModTriggers), 0; }

@@ -113,7 +113,7 @@ void CPelmorMainWin::RedrawPadFaces()
         pad->UpdatePadInfo();
 }
 
-void CPelmorMainWin::ResetInitUI()
+int CPelmorMainWin::ResetInitUI()
 {
     // A new preset starts on scene 1, and the scene button shows it.
     m_nCurrentScene = 0;
@@ -121,15 +121,10 @@ void CPelmorMainWin::ResetInitUI()
         m_pBtnBank->ResetInputStatus();
     RedrawPadFaces();
     ResetToGlobal();
+    return 0;
 }
 
-void CPelmorMainWin::OnConnectDevice() { CheckConnection(); }
-
-void CPelmorMainWin::OnConnectBtn_Pressed()
-{
-    ResetInputStatus();
-    OnConnectDevice();
-}
+int CPelmorMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void CPelmorMainWin::OnBankStatusChange(int)
 {

@@ -26,8 +26,8 @@ public:
     ~CPelmorMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -37,7 +37,6 @@ public:
     // batch-edit tool wrote records.
     void OnUpdatePopulate();
 
-    void OnConnectBtn_Pressed();
     void OnBankStatusChange(int scene);
     void OnGlobalBtn_Pressed();
     void OnTransportkeyBtn_Pressed(int index);

@@ -173,7 +173,8 @@ void MainWindow::InitUI()
     hardware.kind = HardwareSteps::ConnectionKind::ProductChecked;
     WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
                    findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus")), hardware,
-                   {QStringLiteral("QLabel{color:green;}"), QStringLiteral("QLabel{color:yellow;}")});
+                   {QStringLiteral("QLabel{color:green;}"), QStringLiteral("QLabel{color:yellow;}")},
+                   [this] { OnClickBtn_CheckConnect(); });
     scale.ScaleControl(m_pStatusLabel);
     scale.ScaleControl(m_pConnectButton);
 
@@ -200,7 +201,7 @@ void MainWindow::CalibrateSmallScreen()
         scale.OffsetCalibration(w, -1, -4);
 }
 
-void MainWindow::ResetInitUI()
+int MainWindow::ResetInitUI()
 {
     if (!m_strFilePath.isEmpty())
         setWindowTitle(QStringLiteral("QUORIN Editor %1").arg(m_strFileName));
@@ -214,11 +215,12 @@ void MainWindow::ResetInitUI()
         m_pView->ResetInputStatus();
         m_pView->UpdatePadInfo(0, quorin::PadRecord(helper, 0), false);
     }
+    return 0;
 }
 
-void MainWindow::OnConnectDevice()
+int MainWindow::OnConnectDevice()
 {
-    CheckConnection();
+    return CheckConnection();
 }
 
 void MainWindow::OnClickBtn_CheckConnect()

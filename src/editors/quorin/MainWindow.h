@@ -24,8 +24,8 @@ public:
     MainWindow(QString file, bool hideSelectDeviceTypeMenu, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override;
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;

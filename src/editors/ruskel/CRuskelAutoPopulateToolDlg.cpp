@@ -9,13 +9,22 @@ CRuskelAutoPopulateToolDlg::CRuskelAutoPopulateToolDlg(CRuskelMainWin* mainWindo
     : kit::CBatchEditDlg(BatchForm(), kit::WindowHost(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CRuskelAutoPopulateToolDlg;
+    RouteSection(kPadSection, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                                &Self::_OnPadApply));
+    RouteSection(kKnobSection, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobTypeChange,
+                                                 &Self::OnKnobModChange, &Self::_OnKnobApply));
+    RouteSection(kKeySection, kit::NamedSection(this, &Self::OnKeyCheckStateChanged, &Self::OnKeyTypeChange,
+                                                &Self::_OnKeyApply));
+    RouteSection(kButtonSection, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
+                                                   &Self::_OnButtonApply));
     FollowOwner(mainWindow);
 }
 
 CRuskelAutoPopulateToolDlg::~CRuskelAutoPopulateToolDlg() = default;
 
 void CRuskelAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CRuskelAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
 
 void CRuskelAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPadSection, state); }
 void CRuskelAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobSection, state); }
@@ -24,15 +33,6 @@ void CRuskelAutoPopulateToolDlg::OnButtonCheckStateChanged(int state)
 {
     OnSectionCheckStateChanged(kButtonSection, state);
 }
-
-void CRuskelAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-
-void CRuskelAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-
-void CRuskelAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 int CRuskelAutoPopulateToolDlg::OnPadTypeChange()
 {

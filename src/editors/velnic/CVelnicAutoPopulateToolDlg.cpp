@@ -6,7 +6,7 @@
 using namespace velnic_batch;
 
 CVelnicAutoPopulateToolDlg::CVelnicAutoPopulateToolDlg(VelnicMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
+    : CVelnicAutoPopulateToolDlg(kit::WindowHost(mainWindow), parent)
 {
     FollowOwner(mainWindow);
 }
@@ -14,25 +14,26 @@ CVelnicAutoPopulateToolDlg::CVelnicAutoPopulateToolDlg(VelnicMainWin* mainWindow
 CVelnicAutoPopulateToolDlg::CVelnicAutoPopulateToolDlg(kit::BatchEditHost host, QWidget* parent)
     : kit::CBatchEditDlg(Form(), std::move(host), parent)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CVelnicAutoPopulateToolDlg;
+    RouteSection(kPads, kit::NamedSection(this, &Self::OnPadCheckStateChanged, &Self::OnPadTypeChange,
+                                          &Self::_OnPadApply));
+    RouteSection(kKnobs, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobEnableChange,
+                                           &Self::_OnKnobApply));
+    RouteSection(kSliders, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderEnableChange,
+                                             &Self::_OnSliderApply));
+    RouteSection(kKeys, kit::NamedSection(this, &Self::OnKeyCheckStateChanged, &Self::OnKeyTypeChange,
+                                          &Self::_OnKeyApply));
 }
 
 CVelnicAutoPopulateToolDlg::~CVelnicAutoPopulateToolDlg() = default;
 
 void CVelnicAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CVelnicAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
-void CVelnicAutoPopulateToolDlg::OnApplyCheckStateChanged(int state) { OnAllScenesStateChanged(state); }
 
 void CVelnicAutoPopulateToolDlg::OnPadCheckStateChanged(int state) { OnSectionCheckStateChanged(kPads, state); }
 void CVelnicAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobs, state); }
 void CVelnicAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSliders, state); }
 void CVelnicAutoPopulateToolDlg::OnKeyCheckStateChanged(int state) { OnSectionCheckStateChanged(kKeys, state); }
-
-void CVelnicAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-void CVelnicAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-void CVelnicAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 int CVelnicAutoPopulateToolDlg::OnPadTypeChange()
 {

@@ -7,7 +7,6 @@
 
 #include "kit/BatchEditDialog.h"
 
-class CPopulateItem;
 class VelnicMainWin;
 
 class CVelnicAutoPopulateToolDlg : public kit::CBatchEditDlg
@@ -21,17 +20,13 @@ public:
     ~CVelnicAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
-    void OnApplyCheckStateChanged(int state);
+    // APPLY's OnClickBtn_Apply, the all-scenes box's OnApplyCheckStateChanged and the rows'
+    // OnComboBobItemChange, OnEditFinished and OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnPadCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);
     void OnSliderCheckStateChanged(int state);
     void OnKeyCheckStateChanged(int state);
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
 
     int OnPadTypeChange();
     int OnKnobEnableChange();

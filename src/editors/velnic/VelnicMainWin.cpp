@@ -140,7 +140,7 @@ void VelnicMainWin::RedrawPadFaces()
         pad->UpdatePadInfo();
 }
 
-void VelnicMainWin::ResetInitUI()
+int VelnicMainWin::ResetInitUI()
 {
     m_nCurrentBank = 0;
     if (m_pBankBtn)
@@ -148,15 +148,10 @@ void VelnicMainWin::ResetInitUI()
     RedrawPadFaces();
     // The title after the file, then the global page of the first scene.
     ResetToGlobal();
+    return 0;
 }
 
-void VelnicMainWin::OnConnectDevice() { CheckConnection(); }
-
-void VelnicMainWin::OnConnectBtn_Pressed()
-{
-    ResetInputStatus();
-    OnConnectDevice();
-}
+int VelnicMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void VelnicMainWin::OnBankStatusChange(int)
 {

@@ -27,8 +27,8 @@ public:
     ~VelnicMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -49,7 +49,6 @@ public:
     void OnKnobBtn_Pressed(int index);
     void OnPadBtn_Pressed(int index);
     void OnSliderBtn_Pressed(int index);
-    void OnConnectBtn_Pressed();
 
     // Redraws the pad faces and the selected control's page after the
     // batch-edit tool wrote records.

@@ -9,6 +9,14 @@ CVintorAutoPopulateToolDlg::CVintorAutoPopulateToolDlg(CVintorMainWin* owner, QW
     : kit::CBatchEditDlg(Form(), kit::WindowHost(owner), parent)
     , m_pMainWin(owner)
 {
+    // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
+    using Self = CVintorAutoPopulateToolDlg;
+    RouteSection(kButtons, kit::NamedSection(this, &Self::OnBtnCheckStateChanged, &Self::OnBtnTypeChange,
+                                             &Self::_OnBtnApply));
+    RouteSection(kKnobs, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobTypeChange,
+                                           &Self::OnKnobModChange, &Self::_OnKnobApply));
+    RouteSection(kSliders, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderTypeChange,
+                                             &Self::OnSliderModChange, &Self::_OnSliderApply));
     // Without a Qt parent the tool would outlive its window.
     FollowOwner(owner);
 }
@@ -16,19 +24,10 @@ CVintorAutoPopulateToolDlg::CVintorAutoPopulateToolDlg(CVintorMainWin* owner, QW
 CVintorAutoPopulateToolDlg::~CVintorAutoPopulateToolDlg() = default;
 
 void CVintorAutoPopulateToolDlg::UpdatePresetName() { ResetTitle(); }
-void CVintorAutoPopulateToolDlg::OnClickBtn_Apply() { Apply(); }
 
 void CVintorAutoPopulateToolDlg::OnBtnCheckStateChanged(int state) { OnSectionCheckStateChanged(kButtons, state); }
 void CVintorAutoPopulateToolDlg::OnKnobCheckStateChanged(int state) { OnSectionCheckStateChanged(kKnobs, state); }
 void CVintorAutoPopulateToolDlg::OnSliderCheckStateChanged(int state) { OnSectionCheckStateChanged(kSliders, state); }
-
-void CVintorAutoPopulateToolDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
-{
-    OnRowListChange(index, id, row);
-}
-
-void CVintorAutoPopulateToolDlg::OnEditFinished(int id, CPopulateItem* row) { OnRowEditFinished(id, row); }
-void CVintorAutoPopulateToolDlg::OnEditClearFocus(int, CPopulateItem*) { ClearAllEditFocus(); }
 
 void CVintorAutoPopulateToolDlg::OnBtnTypeChange() { OnSelectorChange(kButtons); }
 void CVintorAutoPopulateToolDlg::OnKnobTypeChange() { OnSelectorChange(kKnobs); }

@@ -6,7 +6,6 @@
 #include "kit/BatchEditDialog.h"
 
 class CVintorMainWin;
-class CPopulateItem;
 
 class CVintorAutoPopulateToolDlg : public kit::CBatchEditDlg
 {
@@ -17,15 +16,12 @@ public:
     ~CVintorAutoPopulateToolDlg() override;
 
     void UpdatePresetName();
-    void OnClickBtn_Apply();
+    // APPLY's OnClickBtn_Apply and the rows' OnComboBobItemChange, OnEditFinished and
+    // OnEditClearFocus are kit::CBatchEditDlg's.
 
     void OnBtnCheckStateChanged(int state);
     void OnKnobCheckStateChanged(int state);
     void OnSliderCheckStateChanged(int state);
-
-    void OnComboBobItemChange(int index, int id, CPopulateItem* row);
-    void OnEditFinished(int id, CPopulateItem* row);
-    void OnEditClearFocus(int id, CPopulateItem* row);
 
     void OnBtnTypeChange();
     void OnKnobTypeChange();

@@ -129,15 +129,13 @@ void CVintorMainWin::InitUI()
     PlaceBackground();
 }
 
-void CVintorMainWin::ResetInitUI() { ResetToGlobal(); }
-
-void CVintorMainWin::OnConnectDevice() { CheckConnection(); }
-
-void CVintorMainWin::OnConnectBtn_Pressed()
+int CVintorMainWin::ResetInitUI()
 {
-    ResetInputStatus();
-    OnConnectDevice();
+    ResetToGlobal();
+    return 0;
 }
+
+int CVintorMainWin::OnConnectDevice() { return CheckConnection(); }
 
 void CVintorMainWin::OnGlobalBtn_Pressed()
 {

@@ -22,8 +22,8 @@ public:
     ~CVintorMainWin() override;
 
     void InitUI();
-    void ResetInitUI() override;
-    void OnConnectDevice() override;
+    int ResetInitUI() override;
+    int OnConnectDevice() override; // run by the kit's OnConnectBtn_Pressed, the Connect button's handler
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;
@@ -39,7 +39,6 @@ public:
     void OnButtonBtn_Pressed(int index);
     void OnKnobBtn_Pressed(int index);
     void OnSliderBtn_Pressed(int index);
-    void OnConnectBtn_Pressed();
 
     CVintorViewWin* View() const { return m_pView; }
     CVintorAutoPopulateToolDlg* BatchEditTool() const { return m_pAutoPopulateDlg; }

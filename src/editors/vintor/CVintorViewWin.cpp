@@ -31,19 +31,6 @@ void CVintorViewWin::UpdateSliderInfo(int index, VintorSlider& rec, bool redrawO
     ShowPage(kSlider, index, BytesOf(rec), BytesOf(rec), redrawOnly);
 }
 
-void CVintorViewWin::OnClicked_VALUE_1() { OpenRow(1); }
-void CVintorViewWin::OnClicked_VALUE_2() { OpenRow(2); }
-void CVintorViewWin::OnClicked_VALUE_3() { OpenRow(3); }
-void CVintorViewWin::OnClicked_VALUE_4() { OpenRow(4); }
-void CVintorViewWin::OnClicked_VALUE_5() { OpenRow(5); }
-void CVintorViewWin::OnClicked_VALUE_6() { OpenRow(6); }
-void CVintorViewWin::OnClicked_VALUE_7() { OpenRow(7); }
-void CVintorViewWin::OnClicked_VALUE_8() { OpenRow(8); }
-void CVintorViewWin::OnClicked_VALUE_9() { OpenRow(9); }
-
-void CVintorViewWin::OnActivated(int) { CommitListText(); }
-void CVintorViewWin::OnEditingFinished() { CommitLineText(); }
-
 void CVintorViewWin::ApplyKindEdit(int kind, const char* text)
 {
     switch (kind) {

@@ -38,19 +38,6 @@ signals:
     void _OnViewUpdate_KnobInfo(int index, const VintorKnob& rec);
     void _OnViewUpdate_SliderInfo(int index, const VintorSlider& rec);
 
-public slots:
-    void OnClicked_VALUE_1();
-    void OnClicked_VALUE_2();
-    void OnClicked_VALUE_3();
-    void OnClicked_VALUE_4();
-    void OnClicked_VALUE_5();
-    void OnClicked_VALUE_6();
-    void OnClicked_VALUE_7();
-    void OnClicked_VALUE_8();
-    void OnClicked_VALUE_9();
-    void OnActivated(int index);
-    void OnEditingFinished();
-
 protected:
     void ApplyKindEdit(int kind, const char* text) override;
 

@@ -58,17 +58,23 @@ CBatchEditDlg::CBatchEditDlg(const BatchForm& form, BatchEditHost host, QWidget*
     ResetTitle();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_apply->setDefault(false);
-    connect(m_apply, &QPushButton::pressed, this, &CBatchEditDlg::Apply);
+    connect(m_apply, &QPushButton::pressed, this, &CBatchEditDlg::OnClickBtn_Apply);
+    m_ownApplyHandlers.resize(m_ownApplies.size());
     for (std::size_t i = 0; i < m_ownApplies.size(); ++i) {
         m_ownApplies[i]->setDefault(false);
-        connect(m_ownApplies[i], &QPushButton::pressed, this, [this, i] { ApplyOwn(static_cast<int>(i)); });
+        connect(m_ownApplies[i], &QPushButton::pressed, this, [this, i] {
+            if (m_ownApplyHandlers[i])
+                m_ownApplyHandlers[i]();
+            else
+                ApplyOwn(static_cast<int>(i));
+        });
     }
     for (QPushButton* toggle : m_sceneToggles) {
         toggle->setCheckable(true);
         toggle->setDefault(false);
     }
     if (m_allScenes)
-        connect(m_allScenes, &QCheckBox::stateChanged, this, &CBatchEditDlg::OnAllScenesStateChanged);
+        connect(m_allScenes, &QCheckBox::stateChanged, this, &CBatchEditDlg::OnApplyCheckStateChanged);
     for (int s = 0; s < SectionCount(); ++s)
         BuildSection(s);
 }
@@ -192,11 +198,11 @@ void CBatchEditDlg::BuildSection(int section)
         Row(section, r)->setVisible(std::find(shown.begin(), shown.end(), r) != shown.end());
 
     connect(state.checkBox, &QCheckBox::stateChanged, this,
-            [this, section](int checkState) { OnSectionCheckStateChanged(section, checkState); });
+            [this, section](int checkState) { SectionCheckStateChanged(section, checkState); });
     for (CPopulateItem* row : state.rows) {
-        connect(row, &CPopulateItem::_OnComboBobItemChange, this, &CBatchEditDlg::OnRowListChange);
-        connect(row, &CPopulateItem::_OnEditFinished, this, &CBatchEditDlg::OnRowEditFinished);
-        connect(row, &CPopulateItem::_OnEditClearFocus, this, &CBatchEditDlg::ClearAllEditFocus);
+        connect(row, &CPopulateItem::_OnComboBobItemChange, this, &CBatchEditDlg::OnComboBobItemChange);
+        connect(row, &CPopulateItem::_OnEditFinished, this, &CBatchEditDlg::OnEditFinished);
+        connect(row, &CPopulateItem::_OnEditClearFocus, this, &CBatchEditDlg::OnEditClearFocus);
     }
 }
 
@@ -314,17 +320,62 @@ const BatchNumberRule* CBatchEditDlg::NumberRule(int id) const
     return nullptr;
 }
 
-void CBatchEditDlg::OnRowListChange(int index, int id, CPopulateItem* row)
+void CBatchEditDlg::RouteSection(int section, SectionHandlers handlers)
+{
+    if (section >= 0 && section < SectionCount())
+        m_sections[static_cast<std::size_t>(section)].named = std::move(handlers);
+}
+
+void CBatchEditDlg::RouteOwnApply(int index, std::function<void()> pressed)
+{
+    if (index >= 0 && index < static_cast<int>(m_ownApplyHandlers.size()))
+        m_ownApplyHandlers[static_cast<std::size_t>(index)] = std::move(pressed);
+}
+
+void CBatchEditDlg::SectionCheckStateChanged(int section, int state)
+{
+    const SectionHandlers& named = m_sections[static_cast<std::size_t>(section)].named;
+    if (named.checkStateChanged)
+        named.checkStateChanged(state);
+    else
+        OnSectionCheckStateChanged(section, state);
+}
+
+void CBatchEditDlg::SelectorChanged(int section)
+{
+    const SectionHandlers& named = m_sections[static_cast<std::size_t>(section)].named;
+    if (named.typeChange)
+        named.typeChange();
+    else
+        OnSelectorChange(section);
+}
+
+void CBatchEditDlg::ModeChanged(int section)
+{
+    const SectionHandlers& named = m_sections[static_cast<std::size_t>(section)].named;
+    if (named.modeChange)
+        named.modeChange();
+    else
+        OnModeChange(section);
+}
+
+bool CBatchEditDlg::SectionApplied(int section, const std::vector<bool>& scenes)
+{
+    const SectionHandlers& named = m_sections[static_cast<std::size_t>(section)].named;
+    return named.apply ? named.apply(scenes) : ApplySection(section, scenes);
+}
+
+void CBatchEditDlg::OnComboBobItemChange(int index, int id, CPopulateItem* row)
 {
     Q_UNUSED(index);
     for (int s = 0; s < SectionCount(); ++s) {
         const BatchSection& def = m_form.sections[static_cast<std::size_t>(s)];
         if (def.selector.id == id) {
-            OnSelectorChange(s);
+            SelectorChanged(s);
             return;
         }
         if (def.mode.modeRowId != 0 && def.mode.modeRowId == id) {
-            OnModeChange(s);
+            ModeChanged(s);
             return;
         }
     }
@@ -333,7 +384,7 @@ void CBatchEditDlg::OnRowListChange(int index, int id, CPopulateItem* row)
         row->SetEditIntValue(row->GetComboBoxDataInt());
 }
 
-void CBatchEditDlg::OnRowEditFinished(int id, CPopulateItem* row)
+void CBatchEditDlg::OnEditFinished(int id, CPopulateItem* row)
 {
     const BatchNumberRule* rule = NumberRule(id);
     if (!rule || !row)
@@ -341,6 +392,13 @@ void CBatchEditDlg::OnRowEditFinished(int id, CPopulateItem* row)
     row->CorrectionEditScope(rule->min, rule->max);
     if (rule->followsNote)
         row->SetCommboBoxIndex(CCommUtils::Note2Name(static_cast<signed char>(row->GetEditIntValue())));
+}
+
+void CBatchEditDlg::OnEditClearFocus(int id, CPopulateItem* row)
+{
+    Q_UNUSED(id);
+    Q_UNUSED(row);
+    ClearAllEditFocus();
 }
 
 void CBatchEditDlg::ClearAllEditFocus()
@@ -357,7 +415,7 @@ void CBatchEditDlg::mousePressEvent(QMouseEvent* event)
     QDialog::mousePressEvent(event);
 }
 
-void CBatchEditDlg::OnAllScenesStateChanged(int state)
+void CBatchEditDlg::OnApplyCheckStateChanged(int state)
 {
     for (QPushButton* toggle : m_sceneToggles)
         toggle->setChecked(state == Qt::Checked);
@@ -407,7 +465,7 @@ void CBatchEditDlg::ApplySections(const std::vector<int>& sections, const std::v
         m_host.endPanelEdit();
     bool tookPart = false;
     for (int s : sections)
-        tookPart = ApplySection(s, scenes) || tookPart;
+        tookPart = SectionApplied(s, scenes) || tookPart;
     if (tookPart && m_host.refresh)
         m_host.refresh();
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace kit {
 
@@ -80,9 +81,26 @@ PanelGeometry StandardGeometry()
     return g;
 }
 
+namespace {
+
+// Value label n is connected to the n-th of these.
+using ValueSlot = void (CEditPanelBase::*)();
+constexpr ValueSlot kValueSlots[] = {
+    &CEditPanelBase::OnClicked_VALUE_1,  &CEditPanelBase::OnClicked_VALUE_2,  &CEditPanelBase::OnClicked_VALUE_3,
+    &CEditPanelBase::OnClicked_VALUE_4,  &CEditPanelBase::OnClicked_VALUE_5,  &CEditPanelBase::OnClicked_VALUE_6,
+    &CEditPanelBase::OnClicked_VALUE_7,  &CEditPanelBase::OnClicked_VALUE_8,  &CEditPanelBase::OnClicked_VALUE_9,
+    &CEditPanelBase::OnClicked_VALUE_10, &CEditPanelBase::OnClicked_VALUE_11, &CEditPanelBase::OnClicked_VALUE_12,
+    &CEditPanelBase::OnClicked_VALUE_13, &CEditPanelBase::OnClicked_VALUE_14, &CEditPanelBase::OnClicked_VALUE_15,
+    &CEditPanelBase::OnClicked_VALUE_16,
+};
+
+} // namespace
+
 CEditPanelBase::CEditPanelBase(PanelGeometry geometry, std::vector<PageKind> kinds, QWidget* parent)
     : QWidget(parent), m_geometry(std::move(geometry)), m_kinds(std::move(kinds))
 {
+    // A value label per named slot, at most.
+    m_geometry.rowCount = std::min(m_geometry.rowCount, static_cast<int>(std::size(kValueSlots)));
     for (const PageKind& k : m_kinds)
         m_copies.push_back(QByteArray(k.recordSize, '\0'));
     if (m_geometry.forms.empty()) {
@@ -108,7 +126,7 @@ CEditPanelBase::CEditPanelBase(PanelGeometry geometry, std::vector<PageKind> kin
         CLableEx* value = makeLabel(texts.second, m_geometry.valueSize, QStringLiteral("value_%1").arg(n));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_values.push_back(value);
-        connect(value, &CLableEx::clicked, this, [this, n] { OpenRow(n); });
+        connect(value, &CLableEx::clicked, this, kValueSlots[n - 1]);
     }
     ApplyForm(0);
 
@@ -138,8 +156,8 @@ CEditPanelBase::CEditPanelBase(PanelGeometry geometry, std::vector<PageKind> kin
     m_pNameValidator = new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z0-9_-]*")), this);
 
-    connect(m_pComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CommitListText(); });
-    connect(m_pLineEdit, &QLineEdit::editingFinished, this, &CEditPanelBase::CommitLineText);
+    connect(m_pComboBox, QOverload<int>::of(&QComboBox::activated), this, &CEditPanelBase::OnActivated);
+    connect(m_pLineEdit, &QLineEdit::editingFinished, this, &CEditPanelBase::OnEditingFinished);
 }
 
 CEditPanelBase::~CEditPanelBase()

@@ -192,8 +192,8 @@ public:
     QComboBox* ComboBox() const { return m_pComboBox; }
 
 public slots:
-    // The panel's named slots: a click on value n, a pick in the list, the end
-    // of typing. The widgets reach the same code directly.
+    // The panel's named slots, connected to its widgets: a click on value n,
+    // a pick in the list, the end of typing.
     void OnClicked_VALUE_1() { OpenRow(1); }
     void OnClicked_VALUE_2() { OpenRow(2); }
     void OnClicked_VALUE_3() { OpenRow(3); }

@@ -159,12 +159,13 @@ public:
         m_pAutoPopulateDlg = nullptr;
     }
 
-    void ResetInitUI() override
+    int ResetInitUI() override
     {
         m_nGlobalIndex = 0;
         ResetToGlobal();
+        return 0;
     }
-    void OnConnectDevice() override { CheckConnection(); }
+    int OnConnectDevice() override { return CheckConnection(); }
     void OnMenu_Load() override { RunLoadDialog<typename Model::LoadDialog>(Model::kPresetSlots); }
     void OnMenu_Send() override
     {
@@ -184,11 +185,6 @@ public:
     }
     void OnMenu_SendMultiplePresets() override { RunBatchSendDialog<typename Model::BatchSendDialog>(); }
 
-    void OnConnectBtn_Pressed()
-    {
-        ResetInputStatus();
-        OnConnectDevice();
-    }
     void OnGlobalBtn_Pressed()
     {
         ResetInputStatus();

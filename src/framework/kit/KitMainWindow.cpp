@@ -228,27 +228,36 @@ void CKitMainWin::StyleBackground(const QString& picturePath)
 }
 
 void CKitMainWin::WireConnection(QLabel* status, QPushButton* connectButton,
-                                 const HardwareSteps::HardwareModel& model, kit::StatusLook look)
+                                 const HardwareSteps::HardwareModel& model, kit::StatusLook look,
+                                 std::function<void()> pressed)
 {
     m_pStatusLabel = status;
     m_pConnectButton = connectButton;
     m_hardware = model;
     m_statusLook = std::move(look);
-    const auto check = [this]() {
-        ResetInputStatus();
-        OnConnectDevice();
-    };
     if (auto* button = qobject_cast<CBtnBase*>(m_pConnectButton)) {
         button->Init(QStringLiteral("Connect"), false, -1, nullptr);
-        connect(button, &CBtnBase::_OnBtn_Pressed, this, check);
+        if (pressed)
+            connect(button, &CBtnBase::_OnBtn_Pressed, this, [pressed](int) { pressed(); });
+        else
+            connect(button, &CBtnBase::_OnBtn_Pressed, this, &CKitMainWin::OnConnectBtn_Pressed);
     } else if (m_pConnectButton) {
         m_pConnectButton->setText(QStringLiteral("Connect"));
-        connect(m_pConnectButton, &QPushButton::pressed, this, check);
+        if (pressed)
+            connect(m_pConnectButton, &QPushButton::pressed, this, pressed);
+        else
+            connect(m_pConnectButton, &QPushButton::pressed, this, &CKitMainWin::OnConnectBtn_Pressed);
     }
     if (m_pStatusLabel) {
         m_pStatusLabel->setText(QStringLiteral("Disconnected"));
         m_pStatusLabel->setStyleSheet(m_statusLook.disconnectedStyle);
     }
+}
+
+void CKitMainWin::OnConnectBtn_Pressed()
+{
+    ResetInputStatus();
+    OnConnectDevice();
 }
 
 int CKitMainWin::CheckConnection()

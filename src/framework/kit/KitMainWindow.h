@@ -118,6 +118,9 @@ public:
     void OnUpdatePopulate();
     // The connection check with the 100 ms guard: -2 when refused, else 0.
     int CheckConnection();
+    // The Connect button's handler: ends an edit in progress on the panel,
+    // then runs the window's connection check.
+    virtual void OnConnectBtn_Pressed();
     int DeviceIndex() const { return m_nDeviceIndex; }
 
     QLabel* StatusLabel() const { return m_pStatusLabel; }
@@ -155,9 +158,11 @@ protected:
     // kEmbeddedBackgroundStyle, which the window carries from the start.
     void StyleBackground(const QString& picturePath = QString());
     // The status label and Connect button (a CBtnBase in push mode, or a plain
-    // button acting on press): texts, style, the check on press.
+    // button acting on press): texts, style, and a press running
+    // OnConnectBtn_Pressed, or `pressed` for a window whose handler has
+    // another name.
     void WireConnection(QLabel* status, QPushButton* connect, const HardwareSteps::HardwareModel& model,
-                        kit::StatusLook look);
+                        kit::StatusLook look, std::function<void()> pressed = nullptr);
     // The Global button (a toggle among the control buttons) showing `showGlobal`.
     void WireGlobal(CBtnBase* global, std::function<void()> showGlobal);
     // Binds a kind's buttons (index = position) and shows `showPage(index)` on

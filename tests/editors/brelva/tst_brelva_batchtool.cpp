@@ -49,6 +49,13 @@ class TestBrelvaBatchTool : public QObject
 private slots:
     void init() { BrelvaProtocolHelper::GetInstance().RestoreInitialState(); }
 
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        CBrelvaAutoPopulateToolDlg dlg(static_cast<CBrelvaMainWin*>(nullptr));
+        batch_test::CheckSectionsReachTheirHandlers(dlg);
+    }
+
     void firstShowing_data();
     void firstShowing();
     void layouts_data();

@@ -1,6 +1,8 @@
 // The Brelva window: its form and menus, control selection, drag and drop
-// between controls, file titles, a value still typed when a file or hardware
-// operation starts, and the batch-edit tool's lifetime.
+// between controls, file titles, the connection check, a value still typed
+// when a file or hardware operation starts, and the batch-edit tool's lifetime.
+#include "HidSim.h"
+
 #include "editors/brelva/BrelvaModel.h"
 #include "editors/brelva/CBrelvaAutoPopulateToolDlg.h"
 #include "editors/brelva/CBrelvaKnobBtn.h"
@@ -81,6 +83,19 @@ pending_edit_test::Model PendingEditModel()
     return model;
 }
 
+// Counts the Connect presses that reach the window's named handler.
+class CountingConnectWindow : public CBrelvaMainWin
+{
+public:
+    using CBrelvaMainWin::CBrelvaMainWin;
+    void OnConnectBtn_Pressed() override
+    {
+        ++presses;
+        CBrelvaMainWin::OnConnectBtn_Pressed();
+    }
+    int presses = 0;
+};
+
 } // namespace
 
 class TestBrelvaWindow : public QObject
@@ -95,6 +110,7 @@ private slots:
 
     void init()
     {
+        hidsim::Reset();
         BrelvaProtocolHelper::GetInstance().Reset();
         m_window = std::make_unique<CBrelvaMainWin>(QString(), false, nullptr);
     }
@@ -228,6 +244,36 @@ private slots:
     {
         m_window.reset();
         pending_edit_test::TypedValueMeetsOperation<CBrelvaMainWin>(PendingEditModel());
+    }
+
+    void connectButtonRunsItsNamedHandler()
+    {
+        m_window.reset();
+        auto window = std::make_unique<CountingConnectWindow>(QString(), false, nullptr);
+        editor_test::AddConfiguredController(brelva::kDeviceType, brelva::kProductCode, QStringLiteral("BRELVA"));
+        CBrelvaViewWin* panel = window->View();
+        panel->OpenRow(2);
+        QCOMPARE(panel->EditRow(), 2);
+
+        emit window->findChild<CBtnBase*>(QStringLiteral("btnCheckConnectStatus"))->_OnBtn_Pressed(-1);
+        QCOMPARE(window->presses, 1);
+        // The handler ended the panel's edit, then checked the connection.
+        QCOMPARE(panel->EditRow(), -1);
+        QCOMPARE(window->StatusLabel()->text(), QStringLiteral("Connected"));
+    }
+
+    void connectionCheckResult_data() { editor_test::AddConnectionCheckRows(); }
+    void connectionCheckResult()
+    {
+        editor_test::CheckConnectionResult(*m_window, brelva::kDeviceType, brelva::kProductCode);
+    }
+
+    void resetInitUiReturnsToGlobalPage()
+    {
+        m_window->OnPadBtn_Pressed(5);
+        QCOMPARE(m_window->View()->Kind(), int(brelva_panel::kPad));
+        QCOMPARE(m_window->ResetInitUI(), 0);
+        QCOMPARE(m_window->View()->Kind(), int(brelva_panel::kGlobal));
     }
 
     void batchToolGoesWithItsWindow()

@@ -50,6 +50,13 @@ private slots:
     void initTestCase() { qputenv("PE_APP_DIR", m_appDir.path().toUtf8()); }
     void init() { CalvexProtocolHelper::GetInstance().RestoreInitialState(); }
 
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        CCalvexAutoPopulateToolDlg dlg(static_cast<CCalvexMainWin*>(nullptr));
+        batch_test::CheckSectionsReachTheirHandlers(dlg);
+    }
+
     void form();
     void layouts_data();
     void layouts();

@@ -9,6 +9,8 @@
 #include "PopulateItem.h"
 
 #include <QAbstractItemView>
+#include "../BatchToolSteps.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -39,6 +41,12 @@ private slots:
         m_tool->show(); // a row takes part only while its check box is shown
     }
     void cleanup() { m_tool.reset(); }
+
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_tool);
+    }
 
     void firstPages_data();
     void firstPages();
@@ -140,7 +148,7 @@ void TestFennixBatchTool::runsAndFields()
     case 3:
         Tick(kKeys, 4); // Scale, Chromatic
         Type(kKeys, 5, 120);
-        m_tool->OnRowEditFinished(194, Row(kKeys, 5));
+        m_tool->OnEditFinished(194, Row(kKeys, 5));
         QCOMPARE(Row(kKeys, 5)->findChild<QComboBox*>()->currentText(), QString("C9"));
         m_tool->Apply();
         QCOMPARE(int(Preset().key[0].CCNumber), 120);

@@ -55,6 +55,12 @@ private slots:
     void init();
     void cleanup() { m_tool.reset(); }
 
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_tool);
+    }
+
     void initialRowsAndToggles();
     void runsAcrossBanks_data();
     void runsAcrossBanks();

@@ -10,6 +10,8 @@
 #include "LableEx.h"
 #include "PopulateItem.h"
 
+#include "../BatchToolSteps.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,6 +83,12 @@ private slots:
     }
 
     void cleanup() { m_dialog.reset(); }
+
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_dialog);
+    }
 
     void rowsAsBuilt()
     {

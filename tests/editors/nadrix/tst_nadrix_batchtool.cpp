@@ -1,6 +1,7 @@
 // The Nadrix batch-edit tool: its sections' rows by assign type and mode, and
 // what APPLY writes into the pads, knobs, sliders, keys and buttons of the
 // preset.
+#include "../BatchToolSteps.h"
 #include "../EditorTestDir.h"
 #include "../KeyboardBatchSteps.h"
 #include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
@@ -54,6 +55,12 @@ private slots:
     void initTestCase() { editor_test::AppDir(); }
     void init();
     void cleanup() { m_dlg.reset(); }
+
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_dlg);
+    }
 
     void initialRows();
     void rowsByType_data();

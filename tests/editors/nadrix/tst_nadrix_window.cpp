@@ -3,6 +3,7 @@
 // drop between controls, which pages a batch edit redraws, the panel's frame
 // and the single controls that take no drops.
 #include "../EditorTestDir.h"
+#include "../HardwareTestSteps.h"
 #include "../KeyboardWindowSteps.h"
 #include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
 #include "editors/nadrix/CNadrixButtonBtn.h"
@@ -67,6 +68,10 @@ private slots:
     void batchEditRedrawsOnlyControlPages();
     void panelFrame();
     void singleControlDrops();
+
+    void connectionCheckResult_data();
+    void connectionCheckResult();
+    void resetInitUiReturnsToGlobalPage();
 };
 
 void TestNadrixWindow::initTestCase() { editor_test::AppDir(); }
@@ -261,6 +266,22 @@ void TestNadrixWindow::formOrderAndSceneActions()
                                  "btnCalibration", "btnCheckConnectStatus", "textConnectStatus", "btnGlobal",
                                  "btnKey0", "btnKey36"});
     editor_test::CheckSceneActions(*m_window, false);
+}
+
+void TestNadrixWindow::connectionCheckResult_data() { editor_test::AddConnectionCheckRows(); }
+
+void TestNadrixWindow::connectionCheckResult()
+{
+    QTest::qWait(350); // the shown window's first timer tick has checked, long enough ago
+    editor_test::CheckConnectionResult(*m_window, nadrix::kDeviceType, nadrix::kProductCode);
+}
+
+void TestNadrixWindow::resetInitUiReturnsToGlobalPage()
+{
+    Press("btnKey0");
+    QCOMPARE(View()->Kind(), int(nadrix::kKey));
+    QCOMPARE(m_window->ResetInitUI(), 0);
+    QCOMPARE(View()->Kind(), int(nadrix::kGlobal));
 }
 
 QTEST_MAIN(TestNadrixWindow)

@@ -10,6 +10,8 @@
 #include "LableEx.h"
 #include "PopulateItem.h"
 
+#include "../BatchToolSteps.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -118,6 +120,12 @@ private slots:
         m_window->OnMenu_AutoPopulateTool();
     }
     void cleanup() { m_window.reset(); }
+
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_tool);
+    }
 
     void form()
     {

@@ -57,6 +57,12 @@ private slots:
     void init();
     void cleanup() { m_tool.reset(); }
 
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_tool);
+    }
+
     void layouts_data();
     void layouts();
     void runsAcrossBanks_data();

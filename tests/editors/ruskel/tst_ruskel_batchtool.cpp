@@ -1,5 +1,6 @@
 // The Ruskel batch-edit tool: its sections' rows by assign type and mode, and
 // what APPLY writes into the pads, knobs, keys and buttons of the preset.
+#include "../BatchToolSteps.h"
 #include "../EditorTestDir.h"
 #include "../KeyboardBatchSteps.h"
 #include "editors/ruskel/CRuskelAutoPopulateToolDlg.h"
@@ -35,6 +36,12 @@ private slots:
     void initTestCase() { editor_test::AppDir(); }
     void init();
     void cleanup() { m_dlg.reset(); }
+
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_dlg);
+    }
 
     void initialRows();
     void rowsByType_data();

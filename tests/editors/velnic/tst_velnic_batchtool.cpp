@@ -6,6 +6,8 @@
 
 #include "PopulateItem.h"
 
+#include "../BatchToolSteps.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -61,6 +63,12 @@ private slots:
     void initTestCase() { qputenv("PE_APP_DIR", m_appDir.path().toUtf8()); }
     void init();
     void cleanup() { m_tool.reset(); }
+
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        batch_test::CheckSectionsReachTheirHandlers(*m_tool);
+    }
 
     void layouts_data();
     void layouts();

@@ -54,6 +54,13 @@ class TestVintorBatchTool : public QObject
 private slots:
     void init() { VintorProtocolHelper::GetInstance().RestoreInitialState(); }
 
+    // Each section's check box, selector and mode row reach that section's own handlers.
+    void sectionsReachTheirNamedHandlers()
+    {
+        CVintorAutoPopulateToolDlg dlg(nullptr);
+        batch_test::CheckSectionsReachTheirHandlers(dlg);
+    }
+
     void layouts_data()
     {
         QTest::addColumn<int>("section");

@@ -135,6 +135,77 @@ void ResetRecords()
     std::memset(g_beta, kUntouched, sizeof g_beta);
 }
 
+// The same form with an APPLY of beta's own.
+kit::BatchForm OwnApplyForm()
+{
+    kit::BatchForm form = FakeForm();
+    form.ownApplies = {{{"btn_beta_apply", "APPLY", QRect(300, 200, 100, 30)}, {1}}};
+    return form;
+}
+
+// A model's dialog in small: named handlers that note their call and forward
+// to the kit, routed as the models route theirs.
+class NamedFakeDlg : public kit::CBatchEditDlg
+{
+public:
+    NamedFakeDlg()
+        : kit::CBatchEditDlg(OwnApplyForm(), {}, nullptr)
+    {
+        using Self = NamedFakeDlg;
+        RouteSection(0, kit::NamedSection(this, &Self::OnAlphaCheckStateChanged, &Self::OnAlphaTypeChange,
+                                          &Self::_OnAlphaApply));
+        RouteSection(1, kit::NamedSection(this, &Self::OnBetaCheckStateChanged, &Self::OnBetaTypeChange,
+                                          &Self::OnBetaModChange, &Self::_OnBetaApply));
+        RouteOwnApply(0, [this] { OnClickBtn_BetaApply(); });
+    }
+
+    void OnAlphaCheckStateChanged(int state)
+    {
+        calls << QStringLiteral("alpha check %1").arg(state);
+        OnSectionCheckStateChanged(0, state);
+    }
+    int OnAlphaTypeChange()
+    {
+        calls << QStringLiteral("alpha type");
+        OnSelectorChange(0);
+        return 0;
+    }
+    bool _OnAlphaApply(bool scene1, bool scene2)
+    {
+        calls << QStringLiteral("alpha apply %1 %2").arg(scene1).arg(scene2);
+        return ApplySection(0, {scene1, scene2});
+    }
+    void OnBetaCheckStateChanged(int state)
+    {
+        calls << QStringLiteral("beta check %1").arg(state);
+        OnSectionCheckStateChanged(1, state);
+    }
+    void OnBetaTypeChange()
+    {
+        calls << QStringLiteral("beta type");
+        OnSelectorChange(1);
+    }
+    void OnBetaModChange()
+    {
+        calls << QStringLiteral("beta mode");
+        OnModeChange(1);
+    }
+    bool _OnBetaApply()
+    {
+        calls << QStringLiteral("beta apply");
+        return ApplySection(1);
+    }
+    void OnClickBtn_BetaApply()
+    {
+        calls << QStringLiteral("beta own apply");
+        ApplyOwn(0);
+    }
+
+    QStringList calls;
+};
+
+enum FormAction { AlphaCheckBox, BetaCheckBox, AlphaSelector, BetaModeRow, ApplyButton, BetaOwnApply };
+
 } // namespace
 
 class TestKitBatchEdit : public QObject
@@ -158,6 +229,9 @@ private slots:
     void sceneArrayRecordsFollowTheChosenScenes();
     void returnOnFocusedApplyApplies();
     void listPopupHeightFollowsItsRow();
+
+    void namedHandlersAreTheEntryPoints_data();
+    void namedHandlersAreTheEntryPoints();
 };
 
 void TestKitBatchEdit::runs_data()
@@ -275,7 +349,7 @@ void TestKitBatchEdit::layoutsBySelectorAndMode()
     Combo(dlg.Row(0, 4))->setCurrentIndex(60);
     QCOMPARE(Edit(dlg.Row(0, 4))->text(), QStringLiteral("60"));
     Edit(dlg.Row(0, 4))->setText(QStringLiteral("200"));
-    dlg.OnRowEditFinished(2, dlg.Row(0, 4));
+    dlg.OnEditFinished(2, dlg.Row(0, 4));
     QCOMPARE(Edit(dlg.Row(0, 4))->text(), QStringLiteral("127"));
     QCOMPARE(Combo(dlg.Row(0, 4))->currentText(), QStringLiteral("G9"));
 
@@ -519,6 +593,67 @@ void TestKitBatchEdit::listPopupHeightFollowsItsRow()
             QVERIFY(h > 0);
             QCOMPARE(view->maximumHeight(), c.items * h + h / 2);
         }
+
+void TestKitBatchEdit::namedHandlersAreTheEntryPoints_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("alpha's check box") << int(AlphaCheckBox) << QStringList{"alpha check 2"};
+    QTest::newRow("beta's check box") << int(BetaCheckBox) << QStringList{"beta check 2"};
+    QTest::newRow("alpha's selector") << int(AlphaSelector) << QStringList{"alpha type"};
+    QTest::newRow("beta's mode row") << int(BetaModeRow) << QStringList{"beta mode"};
+    QTest::newRow("APPLY with scene 2 chosen") << int(ApplyButton) << QStringList{"alpha apply 0 1"};
+    QTest::newRow("beta's own APPLY") << int(BetaOwnApply) << QStringList{"beta own apply", "beta apply"};
+}
+
+void TestKitBatchEdit::namedHandlersAreTheEntryPoints()
+{
+    QFETCH(int, action);
+    QFETCH(QStringList, calls);
+    NamedFakeDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.SceneToggle(1)->setChecked(true);
+    dlg.Row(0, 1)->SetCheckState(Qt::Checked);
+    dlg.Row(1, 3)->SetCheckState(Qt::Checked);
+    Edit(dlg.Row(1, 3))->setText(QStringLiteral("42"));
+
+    switch (action) {
+    case AlphaCheckBox:
+        dlg.Row(0, 1)->SetCheckState(Qt::Unchecked);
+        dlg.SectionCheckBox(0)->setCheckState(Qt::Checked);
+        QCOMPARE(dlg.calls, calls);
+        QVERIFY(dlg.Row(0, 1)->GetCheckState() && dlg.Row(0, 2)->GetCheckState());
+        break;
+    case BetaCheckBox:
+        dlg.SectionCheckBox(1)->setCheckState(Qt::Checked);
+        QCOMPARE(dlg.calls, calls);
+        QVERIFY(dlg.Row(1, 1)->GetCheckState() && dlg.Row(1, 2)->GetCheckState());
+        break;
+    case AlphaSelector:
+        Combo(dlg.Row(0, 1))->setCurrentIndex(1); // "Run"
+        QCOMPARE(dlg.calls, calls);
+        QCOMPARE(Shown(dlg, 0), (QStringList{"Kind", "Order", "Channel", "Start"}));
+        break;
+    case BetaModeRow:
+        Combo(dlg.Row(1, 2))->setCurrentIndex(1); // "Rel"
+        QCOMPARE(dlg.calls, calls);
+        QCOMPARE(Shown(dlg, 1), (QStringList{"Type", "Mode", "Order", "Start"}));
+        break;
+    case ApplyButton:
+        emit dlg.ApplyButton()->pressed();
+        QCOMPARE(dlg.calls, calls);
+        QCOMPARE(int(g_alpha[1][3].assign), 1);
+        QCOMPARE(g_alpha[0][0].assign, kUntouched);
+        QCOMPARE(g_beta[0].value, kUntouched); // beta has its own APPLY
+        break;
+    case BetaOwnApply:
+        emit dlg.OwnApplyButton(0)->pressed();
+        QCOMPARE(dlg.calls, calls);
+        for (const FakeRecord& r : g_beta)
+            QCOMPARE(int(r.value), 42);
+        QCOMPARE(g_alpha[1][0].assign, kUntouched);
+        break;
     }
 }
 
