@@ -593,6 +593,8 @@ void TestKitBatchEdit::listPopupHeightFollowsItsRow()
             QVERIFY(h > 0);
             QCOMPARE(view->maximumHeight(), c.items * h + h / 2);
         }
+    }
+}
 
 void TestKitBatchEdit::namedHandlersAreTheEntryPoints_data()
 {
