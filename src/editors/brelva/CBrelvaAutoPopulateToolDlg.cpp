@@ -1,15 +1,16 @@
 #include "editors/brelva/CBrelvaAutoPopulateToolDlg.h"
 
 #include "editors/brelva/BrelvaBatchTables.h"
-#include "editors/brelva/CBrelvaMainWin.h"
+
+#include "kit/WindowLink.h"
 
 using namespace brelva_batch;
 
 CBrelvaAutoPopulateToolDlg::CBrelvaAutoPopulateToolDlg(CBrelvaMainWin* mainWindow, QWidget* parent)
-    : CBrelvaAutoPopulateToolDlg(kit::WindowHost(mainWindow), parent)
+    : CBrelvaAutoPopulateToolDlg(kit::WindowHostOf(mainWindow), parent)
 {
     m_pMainWindow = mainWindow;
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 CBrelvaAutoPopulateToolDlg::CBrelvaAutoPopulateToolDlg(kit::BatchEditHost host, QWidget* parent)

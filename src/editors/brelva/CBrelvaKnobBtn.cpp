@@ -1,7 +1,8 @@
 #include "editors/brelva/CBrelvaKnobBtn.h"
 
 #include "editors/brelva/BrelvaTables.h"
-#include "editors/brelva/CBrelvaMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CBrelvaKnobBtn::CBrelvaKnobBtn(QWidget* parent) : CRecordButtonBase(brelva::KnobBinding(), parent)
 {
@@ -9,4 +10,4 @@ CBrelvaKnobBtn::CBrelvaKnobBtn(QWidget* parent) : CRecordButtonBase(brelva::Knob
     connect(this, &CRecordButtonBase::_OnSelected, this, &CBrelvaKnobBtn::_OnKnobBtn_Pressed);
 }
 
-void CBrelvaKnobBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, mainWin); }
+void CBrelvaKnobBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

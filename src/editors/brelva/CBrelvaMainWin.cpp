@@ -18,6 +18,7 @@
 #include "BtnBase.h"
 #include "Config.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include <QLabel>
 
@@ -185,3 +186,5 @@ void CBrelvaMainWin::OnMenu_AutoPopulateTool()
 }
 
 void CBrelvaMainWin::OnMenu_SendMultiplePresets() { RunBatchSendDialog<CBrelvaBatchSendPresetsDlg>(); }
+
+KIT_LINK_WINDOW(CBrelvaMainWin);

@@ -1,7 +1,8 @@
 #include "editors/brelva/CBrelvaPadBtn.h"
 
 #include "editors/brelva/BrelvaTables.h"
-#include "editors/brelva/CBrelvaMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CBrelvaPadBtn::CBrelvaPadBtn(QWidget* parent) : CRecordButtonBase(brelva::PadBinding(), parent)
 {
@@ -9,4 +10,4 @@ CBrelvaPadBtn::CBrelvaPadBtn(QWidget* parent) : CRecordButtonBase(brelva::PadBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &CBrelvaPadBtn::_OnPadBtn_Pressed);
 }
 
-void CBrelvaPadBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, mainWin); }
+void CBrelvaPadBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

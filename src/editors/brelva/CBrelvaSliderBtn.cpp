@@ -1,7 +1,8 @@
 #include "editors/brelva/CBrelvaSliderBtn.h"
 
 #include "editors/brelva/BrelvaTables.h"
-#include "editors/brelva/CBrelvaMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CBrelvaSliderBtn::CBrelvaSliderBtn(QWidget* parent) : CRecordButtonBase(brelva::SliderBinding(), parent)
 {
@@ -9,4 +10,4 @@ CBrelvaSliderBtn::CBrelvaSliderBtn(QWidget* parent) : CRecordButtonBase(brelva::
     connect(this, &CRecordButtonBase::_OnSelected, this, &CBrelvaSliderBtn::_OnSliderBtn_Pressed);
 }
 
-void CBrelvaSliderBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, mainWin); }
+void CBrelvaSliderBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,7 +1,8 @@
 #include "editors/brelva/CBrelvaTransportKeyBtn.h"
 
 #include "editors/brelva/BrelvaTables.h"
-#include "editors/brelva/CBrelvaMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CBrelvaTransportKeyBtn::CBrelvaTransportKeyBtn(QWidget* parent) : CRecordButtonBase(brelva::TransportKeyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CBrelvaTransportKeyBtn::CBrelvaTransportKeyBtn(QWidget* parent) : CRecordButtonB
     connect(this, &CRecordButtonBase::_OnSelected, this, &CBrelvaTransportKeyBtn::_OnTransportKeyBtn_Pressed);
 }
 
-void CBrelvaTransportKeyBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, mainWin); }
+void CBrelvaTransportKeyBtn::Init(int index, CBrelvaMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

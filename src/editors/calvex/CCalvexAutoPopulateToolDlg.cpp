@@ -1,12 +1,13 @@
 #include "editors/calvex/CCalvexAutoPopulateToolDlg.h"
 
-#include "editors/calvex/CCalvexMainWin.h"
 #include "editors/calvex/CalvexBatchTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace calvex_batch;
 
 CCalvexAutoPopulateToolDlg::CCalvexAutoPopulateToolDlg(CCalvexMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHostOf(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
     // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
@@ -17,7 +18,7 @@ CCalvexAutoPopulateToolDlg::CCalvexAutoPopulateToolDlg(CCalvexMainWin* mainWindo
                                                 &Self::_OnTransportApply));
     RouteSection(kButtons, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
                                              &Self::_OnButtonApply));
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 CCalvexAutoPopulateToolDlg::~CCalvexAutoPopulateToolDlg() = default;

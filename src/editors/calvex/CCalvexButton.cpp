@@ -1,7 +1,8 @@
 #include "editors/calvex/CCalvexButton.h"
 
 #include "editors/calvex/CalvexTables.h"
-#include "editors/calvex/CCalvexMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CCalvexButton::CCalvexButton(QWidget* parent) : CRecordButtonBase(calvex::ButtonBinding(), parent)
 {
@@ -9,4 +10,4 @@ CCalvexButton::CCalvexButton(QWidget* parent) : CRecordButtonBase(calvex::Button
     connect(this, &CRecordButtonBase::_OnSelected, this, &CCalvexButton::_OnButton_Pressed);
 }
 
-void CCalvexButton::Init(int index, CCalvexMainWin* mainWin) { Bind(index, mainWin); }
+void CCalvexButton::Init(int index, CCalvexMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -15,6 +15,7 @@
 
 #include "kit/RecordBytes.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -166,3 +167,5 @@ void CCalvexMainWin::OnMenu_AutoPopulateTool()
 }
 
 void CCalvexMainWin::OnMenu_SendMultiplePresets() { RunBatchSendDialog<CCalvexBatchSendPresetsDlg>(); }
+
+KIT_LINK_WINDOW(CCalvexMainWin);

@@ -1,7 +1,8 @@
 #include "editors/calvex/CCalvexPadBtn.h"
 
 #include "editors/calvex/CalvexTables.h"
-#include "editors/calvex/CCalvexMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CCalvexPadBtn::CCalvexPadBtn(QWidget* parent) : CRecordButtonBase(calvex::PadBinding(), parent)
 {
@@ -9,4 +10,4 @@ CCalvexPadBtn::CCalvexPadBtn(QWidget* parent) : CRecordButtonBase(calvex::PadBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &CCalvexPadBtn::_OnPadBtn_Pressed);
 }
 
-void CCalvexPadBtn::Init(int index, CCalvexMainWin* mainWin) { Bind(index, mainWin); }
+void CCalvexPadBtn::Init(int index, CCalvexMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

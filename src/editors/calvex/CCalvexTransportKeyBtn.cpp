@@ -1,7 +1,8 @@
 #include "editors/calvex/CCalvexTransportKeyBtn.h"
 
 #include "editors/calvex/CalvexTables.h"
-#include "editors/calvex/CCalvexMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CCalvexTransportKeyBtn::CCalvexTransportKeyBtn(QWidget* parent) : CRecordButtonBase(calvex::TransportKeyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CCalvexTransportKeyBtn::CCalvexTransportKeyBtn(QWidget* parent) : CRecordButtonB
     connect(this, &CRecordButtonBase::_OnSelected, this, &CCalvexTransportKeyBtn::_OnTransportKeyBtn_Pressed);
 }
 
-void CCalvexTransportKeyBtn::Init(int index, CCalvexMainWin* mainWin) { Bind(index, mainWin); }
+void CCalvexTransportKeyBtn::Init(int index, CCalvexMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

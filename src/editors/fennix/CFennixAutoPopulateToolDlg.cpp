@@ -1,14 +1,15 @@
 #include "editors/fennix/CFennixAutoPopulateToolDlg.h"
 
-#include "editors/fennix/CFennixMainWin.h"
 #include "editors/fennix/FennixBatchTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace fennix_batch;
 
 CFennixAutoPopulateToolDlg::CFennixAutoPopulateToolDlg(CFennixMainWin* mainWin, QWidget* parent)
-    : CFennixAutoPopulateToolDlg(kit::WindowHost(mainWin), parent)
+    : CFennixAutoPopulateToolDlg(kit::WindowHostOf(mainWin), parent)
 {
-    FollowOwner(mainWin);
+    FollowOwner(kit::OwnerObject(mainWin));
 }
 
 CFennixAutoPopulateToolDlg::CFennixAutoPopulateToolDlg(kit::BatchEditHost host, QWidget* parent)

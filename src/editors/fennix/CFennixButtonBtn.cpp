@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixButtonBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixButtonBtn::CFennixButtonBtn(QWidget* parent) : CRecordButtonBase(fennix::ButtonBinding(), parent)
 {
@@ -10,7 +11,7 @@ CFennixButtonBtn::CFennixButtonBtn(QWidget* parent) : CRecordButtonBase(fennix::
 
 void CFennixButtonBtn::Init(int index, CFennixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
     setStyleSheet(fennix::ButtonSkin(index));
     update();
 }

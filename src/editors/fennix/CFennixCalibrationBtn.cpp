@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixCalibrationBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixCalibrationBtn::CFennixCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixCalibrationBtn::CFennixCalibrationBtn(QWidget* parent) : CRecordButtonBas
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixCalibrationBtn::_OnCalibrationBtn_Pressed);
 }
 
-void CFennixCalibrationBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixCalibrationBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixKeyBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixKeyBtn::CFennixKeyBtn(QWidget* parent) : CRecordButtonBase(fennix::KeyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixKeyBtn::CFennixKeyBtn(QWidget* parent) : CRecordButtonBase(fennix::KeyBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixKeyBtn::_OnKeyBtn_Pressed);
 }
 
-void CFennixKeyBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixKeyBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

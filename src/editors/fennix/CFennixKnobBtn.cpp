@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixKnobBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixKnobBtn::CFennixKnobBtn(QWidget* parent) : CRecordButtonBase(fennix::KnobBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixKnobBtn::CFennixKnobBtn(QWidget* parent) : CRecordButtonBase(fennix::Knob
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixKnobBtn::_OnKnobBtn_Pressed);
 }
 
-void CFennixKnobBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixKnobBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -22,6 +22,7 @@
 #include "BtnBase.h"
 #include "Config.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include <QLabel>
 
@@ -240,3 +241,5 @@ void CFennixMainWin::OnMenu_AutoPopulateTool()
 }
 
 void CFennixMainWin::OnMenu_SendMultiplePresets() { RunBatchSendDialog<CFennixBatchSendPresetsDlg>(); }
+
+KIT_LINK_WINDOW(CFennixMainWin);

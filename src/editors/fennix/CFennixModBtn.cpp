@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixModBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixModBtn::CFennixModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixModBtn::CFennixModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnl
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixModBtn::_OnModBtn_Pressed);
 }
 
-void CFennixModBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixModBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixPadBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixPadBtn::CFennixPadBtn(QWidget* parent) : CRecordButtonBase(fennix::PadBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixPadBtn::CFennixPadBtn(QWidget* parent) : CRecordButtonBase(fennix::PadBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixPadBtn::_OnPadBtn_Pressed);
 }
 
-void CFennixPadBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixPadBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixPitchBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixPitchBtn::CFennixPitchBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixPitchBtn::CFennixPitchBtn(QWidget* parent) : CRecordButtonBase(kit::Selec
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixPitchBtn::_OnPitchBtn_Pressed);
 }
 
-void CFennixPitchBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixPitchBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixSliderBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixSliderBtn::CFennixSliderBtn(QWidget* parent) : CRecordButtonBase(fennix::SliderBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixSliderBtn::CFennixSliderBtn(QWidget* parent) : CRecordButtonBase(fennix::
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixSliderBtn::_OnSliderBtn_Pressed);
 }
 
-void CFennixSliderBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixSliderBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

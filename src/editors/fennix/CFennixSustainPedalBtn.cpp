@@ -1,7 +1,8 @@
 #include "editors/fennix/CFennixSustainPedalBtn.h"
 
 #include "editors/fennix/FennixTables.h"
-#include "editors/fennix/CFennixMainWin.h"
+
+#include "kit/WindowLink.h"
 
 CFennixSustainPedalBtn::CFennixSustainPedalBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CFennixSustainPedalBtn::CFennixSustainPedalBtn(QWidget* parent) : CRecordButtonB
     connect(this, &CRecordButtonBase::_OnSelected, this, &CFennixSustainPedalBtn::_OnSustainPedalBtn_Pressed);
 }
 
-void CFennixSustainPedalBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, mainWin); }
+void CFennixSustainPedalBtn::Init(int index, CFennixMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

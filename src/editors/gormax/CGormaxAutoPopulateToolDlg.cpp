@@ -1,12 +1,13 @@
 #include "editors/gormax/CGormaxAutoPopulateToolDlg.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxBatchTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace gormax_batch;
 
 CGormaxAutoPopulateToolDlg::CGormaxAutoPopulateToolDlg(CGormaxMainWin* mainWindow, QWidget* parent)
-    : CGormaxAutoPopulateToolDlg(kit::WindowHost(mainWindow), parent)
+    : CGormaxAutoPopulateToolDlg(kit::WindowHostOf(mainWindow), parent)
 {
 }
 

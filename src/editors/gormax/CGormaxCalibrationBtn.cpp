@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxCalibrationBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxCalibrationBtn::CGormaxCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -11,4 +12,4 @@ CGormaxCalibrationBtn::CGormaxCalibrationBtn(QWidget* parent) : CRecordButtonBas
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxCalibrationBtn::_OnCalibrationBtn_Pressed);
 }
 
-void CGormaxCalibrationBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxCalibrationBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

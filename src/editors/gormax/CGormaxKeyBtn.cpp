@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxKeyBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxKeyBtn::CGormaxKeyBtn(QWidget* parent) : CRecordButtonBase(gormax::KeyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CGormaxKeyBtn::CGormaxKeyBtn(QWidget* parent) : CRecordButtonBase(gormax::KeyBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxKeyBtn::_OnKeyBtn_Pressed);
 }
 
-void CGormaxKeyBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxKeyBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

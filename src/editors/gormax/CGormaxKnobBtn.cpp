@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxKnobBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxKnobBtn::CGormaxKnobBtn(QWidget* parent) : CRecordButtonBase(gormax::KnobBinding(), parent)
 {
@@ -9,4 +10,4 @@ CGormaxKnobBtn::CGormaxKnobBtn(QWidget* parent) : CRecordButtonBase(gormax::Knob
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxKnobBtn::_OnKnobBtn_Pressed);
 }
 
-void CGormaxKnobBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxKnobBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -21,6 +21,7 @@
 
 #include "kit/RecordBytes.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -273,3 +274,5 @@ void CGormaxMainWin::OnMenu_AutoPopulateTool()
 }
 
 void CGormaxMainWin::OnMenu_SendMultiplePresets() { RunBatchSendDialog<CGormaxBatchSendPresetsDlg>(); }
+
+KIT_LINK_WINDOW(CGormaxMainWin);

@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxModBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxModBtn::CGormaxModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -10,4 +11,4 @@ CGormaxModBtn::CGormaxModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnl
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxModBtn::_OnModBtn_Pressed);
 }
 
-void CGormaxModBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxModBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

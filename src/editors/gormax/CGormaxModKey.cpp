@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxModKey.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxModKey::CGormaxModKey(QWidget* parent) : CRecordButtonBase(gormax::ModKeyBinding(), parent)
 {
@@ -9,4 +10,4 @@ CGormaxModKey::CGormaxModKey(QWidget* parent) : CRecordButtonBase(gormax::ModKey
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxModKey::_OnModKey_Pressed);
 }
 
-void CGormaxModKey::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxModKey::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

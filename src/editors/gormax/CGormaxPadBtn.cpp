@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxPadBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxPadBtn::CGormaxPadBtn(QWidget* parent) : CRecordButtonBase(gormax::PadBinding(), parent)
 {
@@ -9,4 +10,4 @@ CGormaxPadBtn::CGormaxPadBtn(QWidget* parent) : CRecordButtonBase(gormax::PadBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxPadBtn::_OnPadBtn_Pressed);
 }
 
-void CGormaxPadBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxPadBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxPitchBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxPitchBtn::CGormaxPitchBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -10,4 +11,4 @@ CGormaxPitchBtn::CGormaxPitchBtn(QWidget* parent) : CRecordButtonBase(kit::Selec
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxPitchBtn::_OnPitchBtn_Pressed);
 }
 
-void CGormaxPitchBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxPitchBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

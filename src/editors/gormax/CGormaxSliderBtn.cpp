@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxSliderBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxSliderBtn::CGormaxSliderBtn(QWidget* parent) : CRecordButtonBase(gormax::SliderBinding(), parent)
 {
@@ -9,4 +10,4 @@ CGormaxSliderBtn::CGormaxSliderBtn(QWidget* parent) : CRecordButtonBase(gormax::
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxSliderBtn::_OnSliderBtn_Pressed);
 }
 
-void CGormaxSliderBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxSliderBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

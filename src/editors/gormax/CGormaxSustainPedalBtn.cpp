@@ -1,7 +1,8 @@
 #include "editors/gormax/CGormaxSustainPedalBtn.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxTables.h"
+
+#include "kit/WindowLink.h"
 
 CGormaxSustainPedalBtn::CGormaxSustainPedalBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -11,4 +12,4 @@ CGormaxSustainPedalBtn::CGormaxSustainPedalBtn(QWidget* parent) : CRecordButtonB
     connect(this, &CRecordButtonBase::_OnSelected, this, &CGormaxSustainPedalBtn::_OnSustainPedalBtn_Pressed);
 }
 
-void CGormaxSustainPedalBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, mainWin); }
+void CGormaxSustainPedalBtn::Init(int index, CGormaxMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,7 +1,9 @@
 #include "editors/gormax/CGormaxViewWin.h"
 
-#include "editors/gormax/CGormaxMainWin.h"
 #include "editors/gormax/GormaxModel.h"
+
+#include "kit/Scenes.h"
+#include "kit/WindowLink.h"
 
 using kit::BytesOf;
 using kit::RecordFrom;
@@ -68,7 +70,7 @@ QString CGormaxViewWin::PageTitle(int kind, int index, const QString& described)
     const char* word = BankedTitleWord(kind);
     if (!word)
         return described;
-    const int bank = m_pMainWin ? m_pMainWin->CurrentScene() : 0;
+    const int bank = kit::CurrentSceneOf(kit::OwnerObject(m_pMainWin));
     return QStringLiteral("%1 %2").arg(QLatin1String(word)).arg(bank * gormax::kBankSize + index + 1);
 }
 

@@ -1,12 +1,13 @@
 #include "editors/harvin/CHarvinAutoPopulateToolDlg.h"
 
-#include "editors/harvin/CHarvinMainWin.h"
 #include "editors/harvin/HarvinBatchTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace harvin_batch;
 
 CHarvinAutoPopulateToolDlg::CHarvinAutoPopulateToolDlg(CHarvinMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHostOf(mainWindow), parent)
 {
     // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
     using Self = CHarvinAutoPopulateToolDlg;
@@ -20,7 +21,7 @@ CHarvinAutoPopulateToolDlg::CHarvinAutoPopulateToolDlg(CHarvinMainWin* mainWindo
                                              &Self::_OnSliderApply));
     RouteSection(kKnobs, kit::NamedSection(this, &Self::OnKnobCheckStateChanged, &Self::OnKnobEnableChange,
                                            &Self::_OnKnobApply));
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 CHarvinAutoPopulateToolDlg::~CHarvinAutoPopulateToolDlg() = default;

@@ -1,7 +1,8 @@
 #include "editors/harvin/CHarvinButton.h"
 
-#include "editors/harvin/CHarvinMainWin.h"
 #include "editors/harvin/HarvinTables.h"
+
+#include "kit/WindowLink.h"
 
 CHarvinButton::CHarvinButton(QWidget* parent) : CRecordButtonBase(harvin::ButtonBinding(), parent)
 {
@@ -9,7 +10,7 @@ CHarvinButton::CHarvinButton(QWidget* parent) : CRecordButtonBase(harvin::Button
     connect(this, &CRecordButtonBase::_OnSelected, this, &CHarvinButton::_OnButton_Pressed);
 }
 
-void CHarvinButton::Init(int index, CHarvinMainWin* mainWin) { Bind(index, mainWin); }
+void CHarvinButton::Init(int index, CHarvinMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }
 
 QByteArray CHarvinButton::ConvertDrop(const QMimeData* mime) const { return harvin::DropOnButton(mime, CurrentRecord()); }
 

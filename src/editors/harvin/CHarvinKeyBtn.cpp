@@ -1,7 +1,8 @@
 #include "editors/harvin/CHarvinKeyBtn.h"
 
-#include "editors/harvin/CHarvinMainWin.h"
 #include "editors/harvin/HarvinTables.h"
+
+#include "kit/WindowLink.h"
 
 CHarvinKeyBtn::CHarvinKeyBtn(QWidget* parent)
     : CLookedRecordButton(harvin::TransportKeyBinding(), QLatin1String(harvin::kSquareLook), &kit::ApplyFadeLook, parent)
@@ -9,4 +10,4 @@ CHarvinKeyBtn::CHarvinKeyBtn(QWidget* parent)
     connect(this, &CRecordButtonBase::_OnSelected, this, &CHarvinKeyBtn::_OnKeyBtn_Pressed);
 }
 
-void CHarvinKeyBtn::Init(int index, CHarvinMainWin* mainWin) { Bind(index, mainWin); }
+void CHarvinKeyBtn::Init(int index, CHarvinMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -17,6 +17,7 @@
 
 #include "kit/RecordBytes.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -200,3 +201,5 @@ void CHarvinMainWin::OnMenu_AutoPopulateTool()
     m_pAutoPopulateToolDlg->UpdatePresetName();
     m_pAutoPopulateToolDlg->show();
 }
+
+KIT_LINK_WINDOW(CHarvinMainWin);

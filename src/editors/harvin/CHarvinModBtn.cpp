@@ -1,7 +1,8 @@
 #include "editors/harvin/CHarvinModBtn.h"
 
-#include "editors/harvin/CHarvinMainWin.h"
 #include "editors/harvin/HarvinTables.h"
+
+#include "kit/WindowLink.h"
 
 CHarvinModBtn::CHarvinModBtn(QWidget* parent) : CRecordButtonBase(harvin::ModTriggerBinding(), parent)
 {
@@ -9,7 +10,7 @@ CHarvinModBtn::CHarvinModBtn(QWidget* parent) : CRecordButtonBase(harvin::ModTri
     connect(this, &CRecordButtonBase::_OnSelected, this, &CHarvinModBtn::_OnModBtn_Pressed);
 }
 
-void CHarvinModBtn::Init(int index, CHarvinMainWin* mainWin) { Bind(index, mainWin); }
+void CHarvinModBtn::Init(int index, CHarvinMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }
 
 QByteArray CHarvinModBtn::ConvertDrop(const QMimeData* mime) const { return harvin::DropOnModTrigger(mime); }
 

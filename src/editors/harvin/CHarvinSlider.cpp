@@ -1,7 +1,8 @@
 #include "editors/harvin/CHarvinSlider.h"
 
-#include "editors/harvin/CHarvinMainWin.h"
 #include "editors/harvin/HarvinTables.h"
+
+#include "kit/WindowLink.h"
 
 CHarvinSlider::CHarvinSlider(QWidget* parent) : CRecordButtonBase(harvin::SliderBinding(), parent)
 {
@@ -9,4 +10,4 @@ CHarvinSlider::CHarvinSlider(QWidget* parent) : CRecordButtonBase(harvin::Slider
     connect(this, &CRecordButtonBase::_OnSelected, this, &CHarvinSlider::_OnSlider_Pressed);
 }
 
-void CHarvinSlider::Init(int index, CHarvinMainWin* mainWin) { Bind(index, mainWin); }
+void CHarvinSlider::Init(int index, CHarvinMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,12 +1,13 @@
 #include "editors/nadrix/CNadrixAutoPopulateToolDlg.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace nadrix;
 
 CNadrixAutoPopulateToolDlg::CNadrixAutoPopulateToolDlg(CNadrixMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(BatchForm(), kit::WindowHost(mainWindow), parent)
+    : kit::CBatchEditDlg(BatchForm(), kit::WindowHostOf(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
     // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
@@ -21,7 +22,7 @@ CNadrixAutoPopulateToolDlg::CNadrixAutoPopulateToolDlg(CNadrixMainWin* mainWindo
                                                 &Self::_OnKeyApply));
     RouteSection(kButtonSection, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
                                                    &Self::_OnButtonApply));
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 CNadrixAutoPopulateToolDlg::~CNadrixAutoPopulateToolDlg() = default;

@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixButtonBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ CNadrixButtonBtn::CNadrixButtonBtn(QWidget* parent) : CRecordButtonBase(nadrix::
 
 void CNadrixButtonBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
     const bool known = index >= 0 && index < static_cast<int>(sizeof kFaces / sizeof kFaces[0]);
     setStyleSheet(known ? kit::SkinStyleSheet(QStringLiteral("nadrix"), QLatin1String(kFaces[index])) : QString());
     update();

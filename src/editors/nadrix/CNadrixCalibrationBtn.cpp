@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixCalibrationBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixCalibrationBtn::CNadrixCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -11,5 +12,5 @@ CNadrixCalibrationBtn::CNadrixCalibrationBtn(QWidget* parent) : CRecordButtonBas
 
 void CNadrixCalibrationBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixKeyBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixKeyBtn::CNadrixKeyBtn(QWidget* parent) : CRecordButtonBase(nadrix::KeyBinding(), parent)
 {
@@ -11,5 +12,5 @@ CNadrixKeyBtn::CNadrixKeyBtn(QWidget* parent) : CRecordButtonBase(nadrix::KeyBin
 
 void CNadrixKeyBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

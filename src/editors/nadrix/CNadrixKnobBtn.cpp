@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixKnobBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixKnobBtn::CNadrixKnobBtn(QWidget* parent) : CRecordButtonBase(nadrix::KnobBinding(), parent)
 {
@@ -11,5 +12,5 @@ CNadrixKnobBtn::CNadrixKnobBtn(QWidget* parent) : CRecordButtonBase(nadrix::Knob
 
 void CNadrixKnobBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -17,6 +17,8 @@
 #include "editors/nadrix/CNadrixViewWin.h"
 #include "editors/nadrix/nadrix_layout.h"
 
+#include "kit/WindowLinkDefs.h"
+
 #include "AppDir.h"
 #include "Config.h"
 
@@ -54,3 +56,5 @@ void CNadrixMainWin::OnViewUpdate_SliderInfo(int index, const NadrixSlider& slid
 {
     kit::StoreRecord(Records().slider, index, slider);
 }
+
+KIT_LINK_WINDOW(CNadrixMainWin);

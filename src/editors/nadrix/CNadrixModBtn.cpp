@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixModBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixModBtn::CNadrixModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -12,5 +13,5 @@ CNadrixModBtn::CNadrixModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnl
 
 void CNadrixModBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixPadBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixPadBtn::CNadrixPadBtn(QWidget* parent) : CRecordButtonBase(nadrix::PadBinding(), parent)
 {
@@ -11,5 +12,5 @@ CNadrixPadBtn::CNadrixPadBtn(QWidget* parent) : CRecordButtonBase(nadrix::PadBin
 
 void CNadrixPadBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixPitchBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixPitchBtn::CNadrixPitchBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -12,5 +13,5 @@ CNadrixPitchBtn::CNadrixPitchBtn(QWidget* parent) : CRecordButtonBase(kit::Selec
 
 void CNadrixPitchBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

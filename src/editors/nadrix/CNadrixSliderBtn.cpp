@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixSliderBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixSliderBtn::CNadrixSliderBtn(QWidget* parent) : CRecordButtonBase(nadrix::SliderBinding(), parent)
 {
@@ -11,5 +12,5 @@ CNadrixSliderBtn::CNadrixSliderBtn(QWidget* parent) : CRecordButtonBase(nadrix::
 
 void CNadrixSliderBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,7 +1,8 @@
 #include "editors/nadrix/CNadrixSustainPedalBtn.h"
 
-#include "editors/nadrix/CNadrixMainWin.h"
 #include "editors/nadrix/NadrixTables.h"
+
+#include "kit/WindowLink.h"
 
 CNadrixSustainPedalBtn::CNadrixSustainPedalBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -11,5 +12,5 @@ CNadrixSustainPedalBtn::CNadrixSustainPedalBtn(QWidget* parent) : CRecordButtonB
 
 void CNadrixSustainPedalBtn::Init(int index, CNadrixMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,18 +1,19 @@
 #include "editors/ombrel/COmbrelAutoPopulateToolDlg.h"
 
 #include "editors/ombrel/OmbrelBatchTables.h"
-#include "editors/ombrel/OmbrelMainWin.h"
+
+#include "kit/WindowLink.h"
 
 using namespace ombrel_batch;
 
 COmbrelAutoPopulateToolDlg::COmbrelAutoPopulateToolDlg(OmbrelMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHostOf(mainWindow), parent)
 {
     // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
     using Self = COmbrelAutoPopulateToolDlg;
     RouteSection(kKeys, kit::NamedSection(this, &Self::OnModKeyCheckStateChanged, &Self::OnModKeyTypeChange,
                                           &Self::_OnModKeyApply));
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 COmbrelAutoPopulateToolDlg::~COmbrelAutoPopulateToolDlg() = default;

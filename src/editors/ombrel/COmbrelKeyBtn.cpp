@@ -1,7 +1,8 @@
 #include "editors/ombrel/COmbrelKeyBtn.h"
 
-#include "editors/ombrel/OmbrelMainWin.h"
 #include "editors/ombrel/OmbrelTables.h"
+
+#include "kit/WindowLink.h"
 
 COmbrelKeyBtn::COmbrelKeyBtn(QWidget* parent) : CRecordButtonBase(ombrel::KeyBinding(), parent)
 {
@@ -11,4 +12,4 @@ COmbrelKeyBtn::COmbrelKeyBtn(QWidget* parent) : CRecordButtonBase(ombrel::KeyBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &COmbrelKeyBtn::_OnKeyBtn_Pressed);
 }
 
-void COmbrelKeyBtn::Init(int index, OmbrelMainWin* mainWin) { Bind(index, mainWin); }
+void COmbrelKeyBtn::Init(int index, OmbrelMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,6 +1,7 @@
 #include "editors/ombrel/COmbrelKnobBtn.h"
 
-#include "editors/ombrel/OmbrelMainWin.h"
+#include "kit/WindowLink.h"
+
 
 COmbrelKnobBtn::COmbrelKnobBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -11,4 +12,4 @@ COmbrelKnobBtn::COmbrelKnobBtn(QWidget* parent) : CRecordButtonBase(kit::SelectO
     connect(this, &CRecordButtonBase::_OnSelected, this, &COmbrelKnobBtn::_OnKnobBtn_Pressed);
 }
 
-void COmbrelKnobBtn::Init(int index, OmbrelMainWin* mainWin) { Bind(index, mainWin); }
+void COmbrelKnobBtn::Init(int index, OmbrelMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

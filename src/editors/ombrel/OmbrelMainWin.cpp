@@ -14,6 +14,7 @@
 #include "BtnBase.h"
 #include "Config.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 
 using HardwareSteps::AppFilePath;
@@ -121,3 +122,5 @@ void OmbrelMainWin::OnMenu_AutoPopulateTool()
     m_pAutoPopulateToolDlg->UpdatePresetName();
     m_pAutoPopulateToolDlg->show();
 }
+
+KIT_LINK_WINDOW(OmbrelMainWin);

@@ -1,12 +1,13 @@
 #include "editors/pelmor/CPelmorAutoPopulateToolDlg.h"
 
-#include "editors/pelmor/CPelmorMainWin.h"
 #include "editors/pelmor/PelmorBatchTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace pelmor_batch;
 
 CPelmorAutoPopulateToolDlg::CPelmorAutoPopulateToolDlg(CPelmorMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(mainWindow), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHostOf(mainWindow), parent)
 {
     // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
     using Self = CPelmorAutoPopulateToolDlg;
@@ -18,7 +19,7 @@ CPelmorAutoPopulateToolDlg::CPelmorAutoPopulateToolDlg(CPelmorMainWin* mainWindo
                                             &Self::_OnSliderApply));
     RouteSection(kTransports, kit::NamedSection(this, &Self::OnTransportCheckStateChanged, &Self::OnTransportTypeChange,
                                                 &Self::_OnTransportApply));
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 CPelmorAutoPopulateToolDlg::~CPelmorAutoPopulateToolDlg() = default;

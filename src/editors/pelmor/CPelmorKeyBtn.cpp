@@ -1,7 +1,8 @@
 #include "editors/pelmor/CPelmorKeyBtn.h"
 
-#include "editors/pelmor/CPelmorMainWin.h"
 #include "editors/pelmor/PelmorTables.h"
+
+#include "kit/WindowLink.h"
 
 CPelmorKeyBtn::CPelmorKeyBtn(QWidget* parent)
     : CLookedRecordButton(pelmor::TransportKeyBinding(), QLatin1String(pelmor::kSquareLook), &kit::ApplyFadeLook, parent)
@@ -9,4 +10,4 @@ CPelmorKeyBtn::CPelmorKeyBtn(QWidget* parent)
     connect(this, &CRecordButtonBase::_OnSelected, this, &CPelmorKeyBtn::_OnKeyBtn_Pressed);
 }
 
-void CPelmorKeyBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, mainWin); }
+void CPelmorKeyBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -16,6 +16,7 @@
 
 #include "kit/RecordBytes.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include "AppDir.h"
 #include "BtnBase.h"
@@ -185,3 +186,5 @@ void CPelmorMainWin::OnMenu_AutoPopulateTool()
     m_pAutoPopulateToolDlg->UpdatePresetName();
     m_pAutoPopulateToolDlg->show();
 }
+
+KIT_LINK_WINDOW(CPelmorMainWin);

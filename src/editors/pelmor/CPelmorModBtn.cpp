@@ -1,7 +1,8 @@
 #include "editors/pelmor/CPelmorModBtn.h"
 
-#include "editors/pelmor/CPelmorMainWin.h"
 #include "editors/pelmor/PelmorTables.h"
+
+#include "kit/WindowLink.h"
 
 CPelmorModBtn::CPelmorModBtn(QWidget* parent)
     : CLookedRecordButton(pelmor::ModTriggerBinding(), QLatin1String(pelmor::kSquareLook), &kit::ApplyFadeLook, parent)
@@ -9,4 +10,4 @@ CPelmorModBtn::CPelmorModBtn(QWidget* parent)
     connect(this, &CRecordButtonBase::_OnSelected, this, &CPelmorModBtn::_OnModBtn_Pressed);
 }
 
-void CPelmorModBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, mainWin); }
+void CPelmorModBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

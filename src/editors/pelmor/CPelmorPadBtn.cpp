@@ -1,7 +1,10 @@
 #include "editors/pelmor/CPelmorPadBtn.h"
 
-#include "editors/pelmor/CPelmorMainWin.h"
 #include "editors/pelmor/PelmorTables.h"
+
+#include "kit/WindowLink.h"
+
+#include "PelmorProtocolHelper.h"
 
 CPelmorPadBtn::CPelmorPadBtn(QWidget* parent)
     : CRecordButtonBase(pelmor::PadBinding(), parent)
@@ -20,7 +23,7 @@ CPelmorPadBtn::CPelmorPadBtn(QWidget* parent)
 
 void CPelmorPadBtn::Init(int index, CPelmorMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
     UpdatePadInfo();
 }
 

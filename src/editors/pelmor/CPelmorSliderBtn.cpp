@@ -1,7 +1,8 @@
 #include "editors/pelmor/CPelmorSliderBtn.h"
 
-#include "editors/pelmor/CPelmorMainWin.h"
 #include "editors/pelmor/PelmorTables.h"
+
+#include "kit/WindowLink.h"
 
 CPelmorSliderBtn::CPelmorSliderBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -11,4 +12,4 @@ CPelmorSliderBtn::CPelmorSliderBtn(QWidget* parent) : CRecordButtonBase(kit::Sel
     connect(this, &CRecordButtonBase::_OnSelected, this, &CPelmorSliderBtn::_OnSliderBtn_Pressed);
 }
 
-void CPelmorSliderBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, mainWin); }
+void CPelmorSliderBtn::Init(int index, CPelmorMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

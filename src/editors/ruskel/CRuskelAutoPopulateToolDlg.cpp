@@ -1,12 +1,13 @@
 #include "editors/ruskel/CRuskelAutoPopulateToolDlg.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace ruskel;
 
 CRuskelAutoPopulateToolDlg::CRuskelAutoPopulateToolDlg(CRuskelMainWin* mainWindow, QWidget* parent)
-    : kit::CBatchEditDlg(BatchForm(), kit::WindowHost(mainWindow), parent)
+    : kit::CBatchEditDlg(BatchForm(), kit::WindowHostOf(mainWindow), parent)
     , m_pMainWindow(mainWindow)
 {
     // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
@@ -19,7 +20,7 @@ CRuskelAutoPopulateToolDlg::CRuskelAutoPopulateToolDlg(CRuskelMainWin* mainWindo
                                                 &Self::_OnKeyApply));
     RouteSection(kButtonSection, kit::NamedSection(this, &Self::OnButtonCheckStateChanged, &Self::OnButtonTypeChange,
                                                    &Self::_OnButtonApply));
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 CRuskelAutoPopulateToolDlg::~CRuskelAutoPopulateToolDlg() = default;

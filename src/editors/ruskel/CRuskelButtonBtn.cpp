@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelButtonBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ CRuskelButtonBtn::CRuskelButtonBtn(QWidget* parent) : CRecordButtonBase(ruskel::
 
 void CRuskelButtonBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
     const bool known = index >= 0 && index < static_cast<int>(sizeof kFaces / sizeof kFaces[0]);
     setStyleSheet(known ? kit::SkinStyleSheet(QStringLiteral("ruskel"), QLatin1String(kFaces[index])) : QString());
     update();

@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelCalibrationBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 CRuskelCalibrationBtn::CRuskelCalibrationBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -13,5 +14,5 @@ CRuskelCalibrationBtn::CRuskelCalibrationBtn(QWidget* parent) : CRecordButtonBas
 
 void CRuskelCalibrationBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelKeyBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 CRuskelKeyBtn::CRuskelKeyBtn(QWidget* parent) : CRecordButtonBase(ruskel::KeyBinding(), parent)
 {
@@ -11,5 +12,5 @@ CRuskelKeyBtn::CRuskelKeyBtn(QWidget* parent) : CRecordButtonBase(ruskel::KeyBin
 
 void CRuskelKeyBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelKnobBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 CRuskelKnobBtn::CRuskelKnobBtn(QWidget* parent) : CRecordButtonBase(ruskel::KnobBinding(), parent)
 {
@@ -11,5 +12,5 @@ CRuskelKnobBtn::CRuskelKnobBtn(QWidget* parent) : CRecordButtonBase(ruskel::Knob
 
 void CRuskelKnobBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

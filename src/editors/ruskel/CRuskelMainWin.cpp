@@ -16,6 +16,8 @@
 #include "editors/ruskel/CRuskelViewWin.h"
 #include "editors/ruskel/ruskel_layout.h"
 
+#include "kit/WindowLinkDefs.h"
+
 #include "AppDir.h"
 #include "Config.h"
 
@@ -37,3 +39,5 @@ void CRuskelMainWin::InitUI()
     WireKeyboard([]() {});
     StyleBackground();
 }
+
+KIT_LINK_WINDOW(CRuskelMainWin);

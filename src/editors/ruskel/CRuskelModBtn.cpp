@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelModBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 CRuskelModBtn::CRuskelModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -12,5 +13,5 @@ CRuskelModBtn::CRuskelModBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnl
 
 void CRuskelModBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

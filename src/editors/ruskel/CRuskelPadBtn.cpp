@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelPadBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 CRuskelPadBtn::CRuskelPadBtn(QWidget* parent) : CRecordButtonBase(ruskel::PadBinding(), parent)
 {
@@ -11,5 +12,5 @@ CRuskelPadBtn::CRuskelPadBtn(QWidget* parent) : CRecordButtonBase(ruskel::PadBin
 
 void CRuskelPadBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelPitchBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 CRuskelPitchBtn::CRuskelPitchBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -12,5 +13,5 @@ CRuskelPitchBtn::CRuskelPitchBtn(QWidget* parent) : CRecordButtonBase(kit::Selec
 
 void CRuskelPitchBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

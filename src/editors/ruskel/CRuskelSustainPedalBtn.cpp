@@ -1,7 +1,8 @@
 #include "editors/ruskel/CRuskelSustainPedalBtn.h"
 
-#include "editors/ruskel/CRuskelMainWin.h"
 #include "editors/ruskel/RuskelTables.h"
+
+#include "kit/WindowLink.h"
 
 CRuskelSustainPedalBtn::CRuskelSustainPedalBtn(QWidget* parent) : CRecordButtonBase(kit::SelectOnlyBinding(), parent)
 {
@@ -13,5 +14,5 @@ CRuskelSustainPedalBtn::CRuskelSustainPedalBtn(QWidget* parent) : CRecordButtonB
 
 void CRuskelSustainPedalBtn::Init(int index, CRuskelMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
 }

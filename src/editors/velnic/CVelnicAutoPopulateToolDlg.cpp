@@ -1,14 +1,15 @@
 #include "editors/velnic/CVelnicAutoPopulateToolDlg.h"
 
 #include "editors/velnic/VelnicBatchTables.h"
-#include "editors/velnic/VelnicMainWin.h"
+
+#include "kit/WindowLink.h"
 
 using namespace velnic_batch;
 
 CVelnicAutoPopulateToolDlg::CVelnicAutoPopulateToolDlg(VelnicMainWin* mainWindow, QWidget* parent)
-    : CVelnicAutoPopulateToolDlg(kit::WindowHost(mainWindow), parent)
+    : CVelnicAutoPopulateToolDlg(kit::WindowHostOf(mainWindow), parent)
 {
-    FollowOwner(mainWindow);
+    FollowOwner(kit::OwnerObject(mainWindow));
 }
 
 CVelnicAutoPopulateToolDlg::CVelnicAutoPopulateToolDlg(kit::BatchEditHost host, QWidget* parent)

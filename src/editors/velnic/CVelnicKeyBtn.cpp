@@ -1,8 +1,9 @@
 #include "editors/velnic/CVelnicKeyBtn.h"
 
 #include "editors/velnic/VelnicButtonStyles.h"
-#include "editors/velnic/VelnicMainWin.h"
 #include "editors/velnic/VelnicTables.h"
+
+#include "kit/WindowLink.h"
 
 CVelnicKeyBtn::CVelnicKeyBtn(QWidget* parent) : CRecordButtonBase(velnic::KeyBinding(), parent)
 {
@@ -10,4 +11,4 @@ CVelnicKeyBtn::CVelnicKeyBtn(QWidget* parent) : CRecordButtonBase(velnic::KeyBin
     connect(this, &CRecordButtonBase::_OnSelected, this, &CVelnicKeyBtn::_OnKeyBtn_Pressed);
 }
 
-void CVelnicKeyBtn::Init(int index, VelnicMainWin* mainWin) { Bind(index, mainWin); }
+void CVelnicKeyBtn::Init(int index, VelnicMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,8 +1,9 @@
 #include "editors/velnic/CVelnicKnobBtn.h"
 
 #include "editors/velnic/VelnicButtonStyles.h"
-#include "editors/velnic/VelnicMainWin.h"
 #include "editors/velnic/VelnicTables.h"
+
+#include "kit/WindowLink.h"
 
 CVelnicKnobBtn::CVelnicKnobBtn(QWidget* parent) : CRecordButtonBase(velnic::KnobBinding(), parent)
 {
@@ -10,4 +11,4 @@ CVelnicKnobBtn::CVelnicKnobBtn(QWidget* parent) : CRecordButtonBase(velnic::Knob
     connect(this, &CRecordButtonBase::_OnSelected, this, &CVelnicKnobBtn::_OnKnobBtn_Pressed);
 }
 
-void CVelnicKnobBtn::Init(int index, VelnicMainWin* mainWin) { Bind(index, mainWin); }
+void CVelnicKnobBtn::Init(int index, VelnicMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -1,10 +1,12 @@
 #include "editors/velnic/CVelnicPadBtn.h"
 
 #include "editors/velnic/VelnicButtonStyles.h"
-#include "editors/velnic/VelnicMainWin.h"
 #include "editors/velnic/VelnicTables.h"
 
+#include "kit/WindowLink.h"
+
 #include "CommUtils.h"
+#include "VelnicProtocolHelper.h"
 
 #include <QLabel>
 
@@ -43,7 +45,7 @@ CVelnicPadBtn::CVelnicPadBtn(QWidget* parent)
 
 void CVelnicPadBtn::Init(int index, VelnicMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
     UpdatePadInfo();
 }
 

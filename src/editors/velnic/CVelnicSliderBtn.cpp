@@ -1,8 +1,9 @@
 #include "editors/velnic/CVelnicSliderBtn.h"
 
 #include "editors/velnic/VelnicButtonStyles.h"
-#include "editors/velnic/VelnicMainWin.h"
 #include "editors/velnic/VelnicTables.h"
+
+#include "kit/WindowLink.h"
 
 CVelnicSliderBtn::CVelnicSliderBtn(QWidget* parent) : CRecordButtonBase(velnic::SliderBinding(), parent)
 {
@@ -10,4 +11,4 @@ CVelnicSliderBtn::CVelnicSliderBtn(QWidget* parent) : CRecordButtonBase(velnic::
     connect(this, &CRecordButtonBase::_OnSelected, this, &CVelnicSliderBtn::_OnSliderBtn_Pressed);
 }
 
-void CVelnicSliderBtn::Init(int index, VelnicMainWin* mainWin) { Bind(index, mainWin); }
+void CVelnicSliderBtn::Init(int index, VelnicMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -18,6 +18,7 @@
 #include "BtnBase.h"
 #include "Config.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include <QLabel>
 
@@ -226,3 +227,5 @@ void VelnicMainWin::OnMenu_AutoPopulateTool()
     m_pAutoPopulateDlg->UpdatePresetName();
     m_pAutoPopulateDlg->show();
 }
+
+KIT_LINK_WINDOW(VelnicMainWin);

@@ -1,12 +1,13 @@
 #include "editors/vintor/CVintorAutoPopulateToolDlg.h"
 
-#include "editors/vintor/CVintorMainWin.h"
 #include "editors/vintor/VintorBatchTables.h"
+
+#include "kit/WindowLink.h"
 
 using namespace vintor_batch;
 
 CVintorAutoPopulateToolDlg::CVintorAutoPopulateToolDlg(CVintorMainWin* owner, QWidget* parent)
-    : kit::CBatchEditDlg(Form(), kit::WindowHost(owner), parent)
+    : kit::CBatchEditDlg(Form(), kit::WindowHostOf(owner), parent)
     , m_pMainWin(owner)
 {
     // The sections' check boxes, selectors, mode rows and APPLY reach the handlers below.
@@ -18,7 +19,7 @@ CVintorAutoPopulateToolDlg::CVintorAutoPopulateToolDlg(CVintorMainWin* owner, QW
     RouteSection(kSliders, kit::NamedSection(this, &Self::OnSliderCheckStateChanged, &Self::OnSliderTypeChange,
                                              &Self::OnSliderModChange, &Self::_OnSliderApply));
     // Without a Qt parent the tool would outlive its window.
-    FollowOwner(owner);
+    FollowOwner(kit::OwnerObject(owner));
 }
 
 CVintorAutoPopulateToolDlg::~CVintorAutoPopulateToolDlg() = default;

@@ -1,7 +1,8 @@
 #include "editors/vintor/CVintorButtonBtn.h"
 
-#include "editors/vintor/CVintorMainWin.h"
 #include "editors/vintor/VintorTables.h"
+
+#include "kit/WindowLink.h"
 
 CVintorButtonBtn::CVintorButtonBtn(QWidget* parent) : CRecordButtonBase(vintor::ButtonBinding(), parent)
 {
@@ -11,6 +12,6 @@ CVintorButtonBtn::CVintorButtonBtn(QWidget* parent) : CRecordButtonBase(vintor::
 // The picture depends on the place, so it is chosen here rather than at construction.
 void CVintorButtonBtn::Init(int index, CVintorMainWin* mainWin)
 {
-    Bind(index, mainWin);
+    Bind(index, kit::OwnerObject(mainWin));
     setStyleSheet(vintor::ButtonSkin(index));
 }

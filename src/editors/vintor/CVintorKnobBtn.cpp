@@ -1,7 +1,8 @@
 #include "editors/vintor/CVintorKnobBtn.h"
 
-#include "editors/vintor/CVintorMainWin.h"
 #include "editors/vintor/VintorTables.h"
+
+#include "kit/WindowLink.h"
 
 CVintorKnobBtn::CVintorKnobBtn(QWidget* parent) : CRecordButtonBase(vintor::KnobBinding(), parent)
 {
@@ -9,4 +10,4 @@ CVintorKnobBtn::CVintorKnobBtn(QWidget* parent) : CRecordButtonBase(vintor::Knob
     connect(this, &CRecordButtonBase::_OnSelected, this, &CVintorKnobBtn::_OnKnobBtn_Pressed);
 }
 
-void CVintorKnobBtn::Init(int index, CVintorMainWin* mainWin) { Bind(index, mainWin); }
+void CVintorKnobBtn::Init(int index, CVintorMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -17,6 +17,7 @@
 #include "BtnBase.h"
 #include "Config.h"
 #include "kit/StartFile.h"
+#include "kit/WindowLinkDefs.h"
 
 #include <QLabel>
 
@@ -189,3 +190,5 @@ void CVintorMainWin::OnMenu_AutoPopulateTool()
 }
 
 void CVintorMainWin::OnMenu_SendMultiplePresets() { RunBatchSendDialog<CVintorBatchSendPresetsDlg>(); }
+
+KIT_LINK_WINDOW(CVintorMainWin);

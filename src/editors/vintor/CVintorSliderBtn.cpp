@@ -1,7 +1,8 @@
 #include "editors/vintor/CVintorSliderBtn.h"
 
-#include "editors/vintor/CVintorMainWin.h"
 #include "editors/vintor/VintorTables.h"
+
+#include "kit/WindowLink.h"
 
 CVintorSliderBtn::CVintorSliderBtn(QWidget* parent) : CRecordButtonBase(vintor::SliderBinding(), parent)
 {
@@ -9,4 +10,4 @@ CVintorSliderBtn::CVintorSliderBtn(QWidget* parent) : CRecordButtonBase(vintor::
     connect(this, &CRecordButtonBase::_OnSelected, this, &CVintorSliderBtn::_OnSliderBtn_Pressed);
 }
 
-void CVintorSliderBtn::Init(int index, CVintorMainWin* mainWin) { Bind(index, mainWin); }
+void CVintorSliderBtn::Init(int index, CVintorMainWin* mainWin) { Bind(index, kit::OwnerObject(mainWin)); }

@@ -138,6 +138,8 @@ void StoreGains(unsigned char (&gains)[N], const unsigned char* from)
 //   kPresetSlots, kGlobalPage, kPanelStyle, kSceneActions (whether the form
 //   carries the two scene actions).
 // Qt signals stay in the named classes; this base declares none.
+// The buttons and the tool reach the window through kit/WindowLink.h: the
+// named window's .cpp makes those links with KIT_LINK_WINDOW(Window).
 template <class Model>
 class CKeyboardWin : public CKitMainWin
 {
