@@ -54,7 +54,7 @@ CBrelvaMainWin::CBrelvaMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
         case K::ConnectButton:
             return static_cast<QWidget*>(new CBtnBase(parent));
         case K::StatusLabel:
-            return static_cast<QWidget*>(new QLabel(QStringLiteral("TextLabel"), parent));
+            return kit::MakeStatusLabel(parent);
         default:
             return static_cast<QWidget*>(nullptr);
         }

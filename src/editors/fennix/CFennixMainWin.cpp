@@ -78,7 +78,7 @@ CFennixMainWin::CFennixMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                   }
                   case K::GlobalButton:
                   case K::ConnectButton: return new CBtnBase(parent);
-                  case K::StatusLabel: return new QLabel(QStringLiteral("TextLabel"), parent);
+                  case K::StatusLabel: return kit::MakeStatusLabel(parent);
                   default: return nullptr;
                   }
               });

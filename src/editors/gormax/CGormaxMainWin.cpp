@@ -54,7 +54,7 @@ QWidget* CreateControl(const pe_layout::ControlRect& row, QWidget* parent)
     case K::Panel: return new CGormaxViewWin(parent);
     case K::GlobalButton:
     case K::ConnectButton: return new CBtnBase(parent);
-    case K::StatusLabel: return new QLabel(QStringLiteral("TextLabel"), parent);
+    case K::StatusLabel: return kit::MakeStatusLabel(parent);
     default: return nullptr;
     }
 }

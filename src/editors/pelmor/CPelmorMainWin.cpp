@@ -44,7 +44,7 @@ CPelmorMainWin::CPelmorMainWin(QString file, bool hideSelectDeviceTypeMenu, QWid
                {K::Panel, kit::Make<CPelmorViewWin>},
                {K::GlobalButton, kit::Make<CBtnBase>},
                {K::ConnectButton, kit::Make<CBtnBase>},
-               {K::StatusLabel, kit::MakeStatusLabel}});
+               {K::StatusLabel, kit::MakeConnectStatusLabel}});
     InitUI();
     kit::OpenStartFile(*this, file);
     m_pAutoPopulateToolDlg = new CPelmorAutoPopulateToolDlg(this, nullptr);

@@ -31,6 +31,8 @@ QString ArialStatusStyle(const char* color, int points)
 
 QWidget* MakeStatusLabel(QWidget* parent) { return new QLabel(QStringLiteral("TextLabel"), parent); }
 
+QWidget* MakeConnectStatusLabel(QWidget* parent) { return new QLabel(QStringLiteral("connectStatus"), parent); }
+
 QString AppPath(const char* relative)
 {
     return QStringLiteral("%1/%2").arg(midi_ctrl::ApplicationDirPath(), QLatin1String(relative));

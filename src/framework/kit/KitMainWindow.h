@@ -81,6 +81,8 @@ QWidget* Make(QWidget* parent)
 }
 // The status label as a designer form leaves it, "TextLabel".
 QWidget* MakeStatusLabel(QWidget* parent);
+// The status label of the forms that caption it "connectStatus".
+QWidget* MakeConnectStatusLabel(QWidget* parent);
 
 // "<application directory>/<relative>".
 QString AppPath(const char* relative);
