@@ -37,12 +37,10 @@ constexpr PanelRow kPadCurve =
     r::Option("Pad Vel Curve:", offsetof(Global, pCurve), T::VelocityCurve2Str, T::Str2VelocityCurve, 4);
 constexpr PanelRow kDisplay =
     r::Option("Display Type:", offsetof(Global, displayType), T::DisplayType2Str, T::Str2DisplayType, 5);
+// The Global rows with the name read and written in `encoding`.
+template <NameEncoding encoding>
 constexpr PanelRow kGlobalRows[] = {
-    r::Name("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName)),
-    kTranspose, kOctave, kGlobalChannel, kKeyCurve, kPadCurve, kDisplay,
-};
-constexpr PanelRow kGlobalRowsLatin1Name[] = {
-    r::Name("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName), NameEncoding::Latin1),
+    r::Name("Bank Name:", offsetof(Global, SceneName), sizeof(Global::SceneName), encoding),
     kTranspose, kOctave, kGlobalChannel, kKeyCurve, kPadCurve, kDisplay,
 };
 
@@ -217,10 +215,13 @@ void Limit(unsigned char& value, unsigned char highest)
 
 } // namespace
 
-PanelPage GlobalPage(int, const unsigned char*) { return PageOf(QStringLiteral("Global Config"), kGlobalRows); }
+PanelPage GlobalPage(int, const unsigned char*)
+{
+    return PageOf(QStringLiteral("Global Config"), kGlobalRows<NameEncoding::Utf8>);
+}
 PanelPage GlobalPageLatin1Name(int, const unsigned char*)
 {
-    return PageOf(QStringLiteral("Global Config"), kGlobalRowsLatin1Name);
+    return PageOf(QStringLiteral("Global Config"), kGlobalRows<NameEncoding::Latin1>);
 }
 
 PanelPage CalibrationPage(int, const unsigned char*)
