@@ -315,7 +315,11 @@ int CCentralCache::RegisterWindow(int& windowNumber)
 {
     int16_t assigned = 0;
     const int result = Access([this, &assigned](CentralCacheBlock& block) {
-        DropEndedWindows(block);
+        // Every listed window ended without leaving: their processes are gone,
+        // and the system keeps the block only because none of them detached.
+        // Start afresh, as the first editor of a new block does.
+        if (DropEndedWindows(block) && block.windowIds[0] == 0)
+            block = CentralCacheBlock();
         block.lastWindowId = static_cast<uint16_t>(block.lastWindowId + 1);
         assigned = static_cast<int16_t>(block.lastWindowId);
         // Taken before the number is listed, and under the block's lock, so

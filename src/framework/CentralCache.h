@@ -48,7 +48,8 @@ public:
     // stays in the block, which outlives the process; at the head of a queue
     // it would stall the request for every window. Registering drops every
     // such window; reading a request and unregistering drop those that head
-    // a queue.
+    // a queue. When registering drops them all, no editor of the block is left
+    // and the block starts again zero-filled: numbering begins at 1 once more.
     int RegisterWindow(int& windowNumber);
     int UnRegisterWindow(int windowNumber);
     int SetNeedClose(bool on);

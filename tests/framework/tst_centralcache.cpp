@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -58,6 +60,30 @@ int RunRegisteringChild(int argc, char** argv)
     std::getline(std::cin, line);
     cache.UnRegisterWindow(number);
     return 0;
+}
+
+// Starts this test as a registering child in the block `key` and lets it
+// register; returns its report ("result number"), empty when none came.
+QByteArray StartRegisteredChild(QProcess& child, const QString& key)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PE_REGISTRY_CHILD"), key);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child.waitForStarted(5000))
+        return QByteArray();
+    const auto readLine = [&child]() {
+        QElapsedTimer waited;
+        waited.start();
+        while (!child.canReadLine() && waited.elapsed() < 10000)
+            child.waitForReadyRead(50);
+        return child.readLine().trimmed();
+    };
+    if (readLine() != "ready")
+        return QByteArray();
+    child.write("go\n");
+    return readLine();
 }
 
 } // namespace
@@ -113,6 +139,12 @@ void TestCentralCache::sequences_data()
     QTest::newRow("front withdrawn") << "R R F+ F-" << "1,2" << "1,2" << "" << "" << 0 << 0 << "-/-";
     QTest::newRow("already-to-front of a stranger") << "R R F+ A7" << "1,2" << "1,2" << "" << "1,2" << 0 << 1
                                                     << "-/1";
+    // S: another editor process registers a window and keeps running;
+    // Kn: the process of window n is killed without unregistering.
+    QTest::newRow("both editors killed, the next starts afresh")
+        << "S S C+ F+ K1 K2 R" << "1,2,1" << "1" << "" << "" << 0 << 0 << "-/-";
+    QTest::newRow("one editor killed, one still runs")
+        << "S S C+ K1 R" << "1,2,3" << "2,3" << "2" << "" << 1 << 0 << "2/-";
 }
 
 void TestCentralCache::sequences()
@@ -126,15 +158,36 @@ void TestCentralCache::sequences()
     QFETCH(int, needToFront);
     QFETCH(QString, heads);
 
-    CCentralCache cache(UniqueKey("seq"));
+    const QString key = UniqueKey("seq");
+    CCentralCache cache(key);
     QVERIFY(cache.IsAttached());
     QStringList assigned;
+    // Other editors' processes by window number; those still running
+    // unregister and end when the test is done.
+    std::map<int, std::unique_ptr<QProcess>> editors;
+    const auto endEditors = qScopeGuard([&editors] {
+        for (auto& editor : editors) {
+            editor.second->closeWriteChannel();
+            editor.second->waitForFinished(5000);
+        }
+    });
     for (const QString& op : ops.split(QLatin1Char(' '))) {
         int result = 0;
         if (op == QLatin1String("R")) {
             int number = 0;
             result = cache.RegisterWindow(number);
             assigned << QString::number(number);
+        } else if (op == QLatin1String("S")) {
+            auto child = std::make_unique<QProcess>();
+            const QList<QByteArray> report = StartRegisteredChild(*child, key).split(' ');
+            QCOMPARE(report.size(), 2);
+            QCOMPARE(report.at(0), QByteArray("0"));
+            assigned << QString::fromLatin1(report.at(1));
+            editors[report.at(1).toInt()] = std::move(child);
+        } else if (op.startsWith(QLatin1Char('K'))) {
+            QProcess& child = *editors.at(op.mid(1).toInt());
+            QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+            QVERIFY(child.waitForFinished(5000));
         } else if (op.startsWith(QLatin1Char('U'))) {
             result = cache.UnRegisterWindow(op.mid(1).toInt());
         } else if (op.startsWith(QLatin1Char('A'))) {
@@ -157,7 +210,7 @@ void TestCentralCache::sequences()
     QCOMPARE(ListText(block.frontQueue), frontQueue);
     QCOMPARE(int(block.needClose), needClose);
     QCOMPARE(int(block.needToFront), needToFront);
-    QCOMPARE(int(block.lastWindowId), assigned.size());
+    QCOMPARE(int(block.lastWindowId), assigned.isEmpty() ? 0 : assigned.last().toInt());
 
     bool closePending = false;
     bool frontPending = false;
@@ -409,17 +462,7 @@ void TestCentralCache::endedWindowLeavesRequests()
             QCOMPARE(window->registry->RegisterWindow(window->number), 0);
             live << window;
         } else if (killed) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("PE_REGISTRY_CHILD"), key);
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), QStringList());
-            QVERIFY(child.waitForStarted(5000));
-            QTRY_VERIFY_WITH_TIMEOUT((child.waitForReadyRead(50), child.canReadLine()), 10000);
-            QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
-            child.write("go\n");
-            QTRY_VERIFY_WITH_TIMEOUT((child.waitForReadyRead(50), child.canReadLine()), 10000);
-            QCOMPARE(child.readLine().trimmed(), QByteArray("0 ") + QByteArray::number(place + 1));
+            QCOMPARE(StartRegisteredChild(child, key), QByteArray("0 ") + QByteArray::number(place + 1));
         } else {
             leaving = std::make_unique<CCentralCache>(key);
             int number = 0;
