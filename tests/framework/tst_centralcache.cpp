@@ -62,28 +62,35 @@ int RunRegisteringChild(int argc, char** argv)
     return 0;
 }
 
-// Starts this test as a registering child in the block `key` and lets it
-// register; returns its report ("result number"), empty when none came.
-QByteArray StartRegisteredChild(QProcess& child, const QString& key)
+// Starts this test as a registering child in the block `key`.
+void StartChild(QProcess& child, const QString& key)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PE_REGISTRY_CHILD"), key);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-    if (!child.waitForStarted(5000))
-        return QByteArray();
-    const auto readLine = [&child]() {
-        QElapsedTimer waited;
-        waited.start();
-        while (!child.canReadLine() && waited.elapsed() < 10000)
-            child.waitForReadyRead(50);
-        return child.readLine().trimmed();
-    };
-    if (readLine() != "ready")
+}
+
+// The child's next line, trimmed; empty when none came within 10 s.
+QByteArray ReadChildLine(QProcess& child)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!child.canReadLine() && waited.elapsed() < 10000)
+        child.waitForReadyRead(50);
+    return child.readLine().trimmed();
+}
+
+// Starts a registering child and lets it register; returns its report
+// ("result number"), empty when none came.
+QByteArray StartRegisteredChild(QProcess& child, const QString& key)
+{
+    StartChild(child, key);
+    if (!child.waitForStarted(5000) || ReadChildLine(child) != "ready")
         return QByteArray();
     child.write("go\n");
-    return readLine();
+    return ReadChildLine(child);
 }
 
 } // namespace
@@ -369,25 +376,12 @@ void TestCentralCache::twoProcessesRegisterAtOnce()
 {
     for (int round = 0; round < 10; ++round) {
         const QString key = UniqueKey("race");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PE_REGISTRY_CHILD"), key);
         QProcess children[2];
-        for (QProcess& child : children) {
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        }
         for (QProcess& child : children)
-            child.start(QCoreApplication::applicationFilePath(), QStringList());
-        const auto readLine = [](QProcess& child) {
-            QElapsedTimer waited;
-            waited.start();
-            while (!child.canReadLine() && waited.elapsed() < 10000)
-                child.waitForReadyRead(100);
-            return QString::fromLatin1(child.readLine()).trimmed();
-        };
+            StartChild(child, key);
         for (QProcess& child : children) {
             QVERIFY(child.waitForStarted(5000));
-            QCOMPARE(readLine(child), QStringLiteral("ready"));
+            QCOMPARE(ReadChildLine(child), QByteArray("ready"));
         }
         for (QProcess& child : children)
             child.write("go\n");
@@ -395,9 +389,9 @@ void TestCentralCache::twoProcessesRegisterAtOnce()
             child.waitForBytesWritten(1000);
         QSet<int> numbers;
         for (QProcess& child : children) {
-            const QStringList fields = readLine(child).split(QLatin1Char(' '));
+            const QList<QByteArray> fields = ReadChildLine(child).split(' ');
             QCOMPARE(fields.size(), 2);
-            QCOMPARE(fields.at(0), QStringLiteral("0"));
+            QCOMPARE(fields.at(0), QByteArray("0"));
             numbers.insert(fields.at(1).toInt());
         }
         QCOMPARE(numbers, (QSet<int>{1, 2}));

@@ -173,8 +173,7 @@ void MainWindow::InitUI()
     hardware.kind = HardwareSteps::ConnectionKind::ProductChecked;
     WireConnection(findChild<QLabel*>(QStringLiteral("textConnectStatus")),
                    findChild<QPushButton*>(QStringLiteral("btnCheckConnectStatus")), hardware,
-                   {QStringLiteral("QLabel{color:green;}"), QStringLiteral("QLabel{color:yellow;}")},
-                   [this] { OnClickBtn_CheckConnect(); });
+                   {QStringLiteral("QLabel{color:green;}"), QStringLiteral("QLabel{color:yellow;}")});
     scale.ScaleControl(m_pStatusLabel);
     scale.ScaleControl(m_pConnectButton);
 
@@ -223,11 +222,7 @@ int MainWindow::OnConnectDevice()
     return CheckConnection();
 }
 
-void MainWindow::OnClickBtn_CheckConnect()
-{
-    ResetInputStatus();
-    OnConnectDevice();
-}
+void MainWindow::OnClickBtn_CheckConnect() { CKitMainWin::OnConnectBtn_Pressed(); }
 
 void MainWindow::OnViewUpdate_Global(const char* name, INT16 tempo, INT8 timeDivision, INT8 swing)
 {

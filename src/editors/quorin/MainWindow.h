@@ -26,6 +26,8 @@ public:
 
     int ResetInitUI() override;
     int OnConnectDevice() override;
+    // The Connect button runs the form's handler, OnClickBtn_CheckConnect.
+    void OnConnectBtn_Pressed() override { OnClickBtn_CheckConnect(); }
     void OnMenu_Load() override;
     void OnMenu_Send() override;
     void OnMenu_MIDISetup() override;

@@ -252,9 +252,9 @@ bool CEditPanelBase::ShowPage(int kind, int index, const unsigned char* record, 
         return false;
 
     // Drawn from a copy: the record may be the working copy itself.
-    QByteArray shown = QByteArray(reinterpret_cast<const char*>(record), k->recordSize);
-    if (redrawOnly && k->drawsFromCopy)
-        shown = CopyOf(kind);
+    QByteArray shown = redrawOnly && k->drawsFromCopy
+                           ? CopyOf(kind)
+                           : QByteArray(reinterpret_cast<const char*>(record), k->recordSize);
     if (k->correct) {
         k->correct(reinterpret_cast<unsigned char*>(shown.data()));
         if (callerRecord)

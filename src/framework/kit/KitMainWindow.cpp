@@ -230,8 +230,7 @@ void CKitMainWin::StyleBackground(const QString& picturePath)
 }
 
 void CKitMainWin::WireConnection(QLabel* status, QPushButton* connectButton,
-                                 const HardwareSteps::HardwareModel& model, kit::StatusLook look,
-                                 std::function<void()> pressed)
+                                 const HardwareSteps::HardwareModel& model, kit::StatusLook look)
 {
     m_pStatusLabel = status;
     m_pConnectButton = connectButton;
@@ -239,16 +238,10 @@ void CKitMainWin::WireConnection(QLabel* status, QPushButton* connectButton,
     m_statusLook = std::move(look);
     if (auto* button = qobject_cast<CBtnBase*>(m_pConnectButton)) {
         button->Init(QStringLiteral("Connect"), false, -1, nullptr);
-        if (pressed)
-            connect(button, &CBtnBase::_OnBtn_Pressed, this, [pressed](int) { pressed(); });
-        else
-            connect(button, &CBtnBase::_OnBtn_Pressed, this, &CKitMainWin::OnConnectBtn_Pressed);
+        connect(button, &CBtnBase::_OnBtn_Pressed, this, &CKitMainWin::OnConnectBtn_Pressed);
     } else if (m_pConnectButton) {
         m_pConnectButton->setText(QStringLiteral("Connect"));
-        if (pressed)
-            connect(m_pConnectButton, &QPushButton::pressed, this, pressed);
-        else
-            connect(m_pConnectButton, &QPushButton::pressed, this, &CKitMainWin::OnConnectBtn_Pressed);
+        connect(m_pConnectButton, &QPushButton::pressed, this, &CKitMainWin::OnConnectBtn_Pressed);
     }
     if (m_pStatusLabel) {
         m_pStatusLabel->setText(QStringLiteral("Disconnected"));

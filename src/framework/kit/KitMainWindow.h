@@ -161,10 +161,10 @@ protected:
     void StyleBackground(const QString& picturePath = QString());
     // The status label and Connect button (a CBtnBase in push mode, or a plain
     // button acting on press): texts, style, and a press running
-    // OnConnectBtn_Pressed, or `pressed` for a window whose handler has
-    // another name.
+    // OnConnectBtn_Pressed (a window whose handler has another name overrides
+    // it to call that handler).
     void WireConnection(QLabel* status, QPushButton* connect, const HardwareSteps::HardwareModel& model,
-                        kit::StatusLook look, std::function<void()> pressed = nullptr);
+                        kit::StatusLook look);
     // The Global button (a toggle among the control buttons) showing `showGlobal`.
     void WireGlobal(CBtnBase* global, std::function<void()> showGlobal);
     // Binds a kind's buttons (index = position) and shows `showPage(index)` on
